@@ -1,0 +1,47 @@
+#include "app/WindowSet.h"
+#include "platform/Application.h"
+#include "platform/Look.h"
+#include "platform/Regional.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts without a display; a player starting the program from a terminal gets a plain
+// sentence instead.
+bool displayAvailable()
+{
+#if defined(Q_OS_LINUX)
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "xcb" && platform != "wayland")
+        return true;
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayAvailable()) {
+        std::fputs("Clairdeck needs a graphical display, and none was found (DISPLAY is not "
+                   "set).\nStart it from a desktop session, or under Xvfb for testing.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    installProgramLook();
+    Regional::reload();
+    CreateWindowSet();
+    const int status = Application::run();
+    DestroyWindowSet();
+    return status;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+// The picture store, never shown: the five card faces in code order and the card back.
+class TForm3 : public TForm
+{
+    Q_OBJECT
+
+public:
+    TForm3();
+
+    TImage *Image1; // Square
+    TImage *Image2; // Circle
+    TImage *Image3; // Cross
+    TImage *Image4; // Waves
+    TImage *Image5; // Star
+    TImage *Image6; // card back
+};
+
+extern TForm3 *Form3;

@@ -1,0 +1,96 @@
+#include "game/Unit4.h"
+
+#include "app/Unit1.h"
+#include "game/Symbols.h"
+#include "game/Unit2.h"
+#include "platform/Conversions.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+
+#include <array>
+
+namespace {
+
+std::array<std::int32_t *, 5> dealtCards()
+{
+    return {&Form1->Card1, &Form1->Card2, &Form1->Card3, &Form1->Card4, &Form1->Card5};
+}
+
+std::array<TImage *, 5> cardImages()
+{
+    return {Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5};
+}
+
+std::array<TLabel *, 5> guessLabels()
+{
+    return {Form2->Label9, Form2->Label10, Form2->Label11, Form2->Label12, Form2->Label13};
+}
+
+const std::array<QString, 5> kMissingGuessMessages = {
+    QStringLiteral("Please enter guess for first card."),
+    QStringLiteral("Please enter guess for second card."),
+    QStringLiteral("Please enter guess for third card."),
+    QStringLiteral("Please enter guess for fourth card."),
+    QStringLiteral("Please enter guess for fifth card.")};
+
+QString percentText(std::int32_t percent)
+{
+    return IntToStr(percent) + QStringLiteral(" %");
+}
+
+} // namespace
+
+void DealSpread()
+{
+    Form1->SpreadNo = wrappingAdd(Form1->SpreadNo, 1);
+    Form2->Label7->setCaption(IntToStr(Form1->SpreadNo));
+    // Reseeding at every deal, so two deals in the same millisecond give the same spread.
+    Random::randomize();
+    for (std::int32_t *card : dealtCards())
+        *card = Random::next(Symbols::kCount);
+}
+
+void ShowCards()
+{
+    const auto cards = dealtCards();
+    const auto images = cardImages();
+    for (size_t k = 0; k < cards.size(); ++k) {
+        const std::int32_t code = *cards[k];
+        if (code >= 0 && code < Symbols::kCount)
+            images[k]->setPicture(Symbols::facePicture(code));
+    }
+}
+
+void TurnCardsFaceDown()
+{
+    for (TImage *image : cardImages())
+        image->setPicture(Symbols::cardBack());
+}
+
+bool RevealSpread()
+{
+    const auto labels = guessLabels();
+    for (size_t k = 0; k < labels.size(); ++k) {
+        if (labels[k]->caption() == Symbols::kNoGuess) {
+            ShowMessage(kMissingGuessMessages[k]);
+            return false;
+        }
+    }
+
+    const auto cards = dealtCards();
+    std::int32_t hits = 0;
+    for (size_t k = 0; k < labels.size(); ++k)
+        if (Symbols::codeOfName(labels[k]->caption()) == *cards[k])
+            ++hits;
+
+    Form2->Label16->setCaption(percentText(hits * 20));
+    Form2->CardsTotal = wrappingMul(Form1->SpreadNo, 5);
+    Form2->HitsTotal = wrappingAdd(Form2->HitsTotal, hits);
+    // Multiplication first, remainder dropped: 7 hits in 15 cards give 46.
+    Form1->OverallPercent = IntDiv(wrappingMul(Form2->HitsTotal, 100), Form2->CardsTotal);
+    Form2->Label17->setCaption(percentText(Form1->OverallPercent));
+    Form2->Button3->setEnabled(false);
+    Form2->Button5->setEnabled(true);
+    ShowCards();
+    return true;
+}

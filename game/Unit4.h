@@ -1,0 +1,12 @@
+#pragma once
+
+// The game's logic, working on the global windows.
+
+// Advances the spread number and deals five new cards.
+void DealSpread();
+// Turns every card face up, showing the dealt symbols.
+void ShowCards();
+// Puts the card back on all five card images.
+void TurnCardsFaceDown();
+// Scores the spread; false when a guess is missing (the player has been told which).
+bool RevealSpread();

@@ -1,0 +1,119 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+Qt::WindowFlags flagsFor(BorderStyle border)
+{
+    switch (border) {
+    case BorderStyle::None:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case BorderStyle::Dialog:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+               | Qt::WindowCloseButtonHint;
+    case BorderStyle::Sizeable:
+        break;
+    }
+    return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+TForm::TForm(const QString &caption, BorderStyle border, QSize clientSize, Placement placement)
+    : QWidget(nullptr, flagsFor(border)), m_placement(placement)
+{
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (border == BorderStyle::Sizeable)
+        resize(clientSize);
+    else
+        setFixedSize(clientSize);
+}
+
+QSize TForm::clientForOuterSize(QSize outer)
+{
+    return outer - QSize(2 * 4, 2 * 4 + 19);
+}
+
+bool TForm::isMainForm() const
+{
+    return Application::mainForm() == this;
+}
+
+void TForm::placeForFirstShow()
+{
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    if (m_placement != Placement::Centred)
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(area.left() + qMax(0, (area.width() - outer.width()) / 2),
+         area.top() + qMax(0, (area.height() - outer.height()) / 2));
+}
+
+void TForm::Show()
+{
+    placeForFirstShow();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::Hide()
+{
+    hide();
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (isMainForm())
+        Application::terminate();
+    event->accept();
+}
+
+void TForm::setDefaultButton(QPushButton *button)
+{
+    m_defaultButton = button;
+    button->setDefault(true);
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        QPushButton *target = focused ? focused : m_defaultButton.data();
+        if (target && target->isEnabled() && target->isVisible()) {
+            target->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !isMinimized())
+            Application::restoreTogether(this);
+    }
+    QWidget::changeEvent(event);
+}

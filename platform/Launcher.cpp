@@ -1,0 +1,31 @@
+#include "platform/Launcher.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+Launcher::Launch &recorded()
+{
+    static Launcher::Launch launch;
+    return launch;
+}
+
+} // namespace
+
+void Launcher::openInTextEditor(const QString &fileName)
+{
+#if defined(Q_OS_WIN)
+    const Launch launch{QStringLiteral("C:\\windows\\notepad.exe"), {fileName}};
+#else
+    // The desktop's own opener picks the user's text editor for a .txt file.
+    const Launch launch{QStringLiteral("xdg-open"), {QFileInfo(fileName).absoluteFilePath()}};
+#endif
+    recorded() = launch;
+    QProcess::startDetached(launch.program, launch.arguments);
+}
+
+Launcher::Launch Launcher::lastLaunch()
+{
+    return recorded();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starts the system's text editor on a file beside the program, detached: the program
+// neither waits for it nor checks whether it started.
+namespace Launcher {
+
+void openInTextEditor(const QString &fileName);
+
+struct Launch
+{
+    QString program;
+    QStringList arguments;
+};
+// The last program started this way, so that callers can be checked without an editor.
+Launch lastLaunch();
+
+} // namespace Launcher

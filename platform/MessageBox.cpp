@@ -1,0 +1,47 @@
+#include "platform/MessageBox.h"
+
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+void showModalBox(const QString &text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, Application::title(), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    // Long texts wrap within half the screen's width.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int halfWidth = screen ? screen->availableGeometry().width() / 2 : 640;
+        label->setWordWrap(true);
+        label->setMaximumWidth(halfWidth);
+    }
+    box.exec();
+}
+
+} // namespace
+
+QString withClosingFullStop(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowMessage(const QString &text)
+{
+    showModalBox(text, QMessageBox::NoIcon);
+}
+
+void ShowErrorReport(const QString &message)
+{
+    showModalBox(withClosingFullStop(message), QMessageBox::Critical);
+}

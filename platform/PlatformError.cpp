@@ -1,0 +1,41 @@
+#include "platform/PlatformError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+
+PlatformError::PlatformError(const QString &message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+QString fileErrorMessage(int errorNumber, const QString &fileName)
+{
+    switch (errorNumber) {
+    case ENOENT: {
+        // A missing file in an existing folder is "not found"; a missing folder on the
+        // way to it makes the whole name invalid.
+        const QString folder = QFileInfo(fileName).path();
+        return QFileInfo(folder).isDir() ? QStringLiteral("File not found")
+                                         : QStringLiteral("Invalid filename");
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return QStringLiteral("Invalid filename");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Too many open files");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return QStringLiteral("File access denied");
+    default:
+        return QStringLiteral("I/O error %1").arg(errorNumber);
+    }
+}
+
+void raiseFileError(int errorNumber, const QString &fileName)
+{
+    throw PlatformError(fileErrorMessage(errorNumber, fileName));
+}

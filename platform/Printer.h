@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// The default printer and its canvas. Texts are placed in the printer's device units with
+// their top-left corner at the given point, on an opaque white background. The canvas font
+// keeps its size and style from one job to the next.
+class Printer
+{
+public:
+    static Printer &instance();
+    ~Printer();
+
+    // Raises "There is no default printer currently selected" or "Printer selected is not
+    // valid" when the job cannot start.
+    void BeginDoc(const QString &documentName = QString());
+    void EndDoc();
+    bool printing() const;
+
+    void setFontSize(int points);
+    void setFontBold(bool bold);
+    int fontSize() const { return m_points; }
+    bool fontBold() const { return m_bold; }
+    int verticalDpi() const;
+    void TextOut(int x, int y, const QString &text);
+
+    // Sends the next jobs to a PDF file instead of the default printer (empty: stop doing so).
+    static void redirectToPdf(const QString &fileName);
+
+private:
+    Printer();
+    QFont canvasFont() const;
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    int m_points = 8;
+    bool m_bold = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The user's long time and short date formats, taken from the process's regional settings
+// (LC_TIME) when the program starts.
+namespace Regional {
+
+void reload();
+QString longTime(const QDateTime &localTime);
+QString shortDate(const QDateTime &localTime);
+
+} // namespace Regional

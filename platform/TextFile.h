@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// A checked 8-bit text file whose lines end with CR LF. Every failing call raises the file
+// error for its cause; the file is never left open after Close or a failure.
+class TextFile
+{
+public:
+    explicit TextFile(QString fileName);
+    ~TextFile();
+    TextFile(const TextFile &) = delete;
+    TextFile &operator=(const TextFile &) = delete;
+
+    void Rewrite();   // create anew and empty, replacing any earlier content
+    void Append();    // open an existing file at its end; never creates it
+    void WriteLn(const QString &line = QString());
+    void Close();
+
+private:
+    void open(int flags);
+    void closeQuietly();
+
+    QString m_fileName;
+    int m_fd = -1;
+};

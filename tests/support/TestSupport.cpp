@@ -1,0 +1,60 @@
+#include "support/TestSupport.h"
+
+#include "app/WindowSet.h"
+#include "platform/Look.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+QList<SeenBox> answerMessageBoxes(const std::function<void()> &action)
+{
+    QList<SeenBox> seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.append({box->windowTitle(), box->text(), box->icon()});
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+TemporaryWorkingDirectory::TemporaryWorkingDirectory() : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+TemporaryWorkingDirectory::~TemporaryWorkingDirectory()
+{
+    QDir::setCurrent(m_previous);
+}
+
+ProgramFixture::ProgramFixture()
+{
+    installProgramLook();
+    m_startupBoxes = answerMessageBoxes([] { CreateWindowSet(); });
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    DestroyWindowSet();
+}
+
+QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}

@@ -1,0 +1,83 @@
+// Draws every picture of the program into a directory, at 1x and as name@2x.png at 2x.
+// Usage: artgen <output-directory>   (run with QT_QPA_PLATFORM=offscreen)
+
+#include "art.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+const QString scriptFontFile = QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf");
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw art::Error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+void writePng(const QString &path, const QImage &image)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw art::Error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image) || !file.commit())
+        throw art::Error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
+}
+
+QList<art::Picture> allPictures(int scale)
+{
+    QList<art::Picture> all = art::startScreenPictures(scale);
+    all += art::cardPictures(scale);
+    all += art::glyphPictures(scale);
+    all.append(art::logoPicture(scale));
+    all.append(art::iconPicture(scale));
+    return all;
+}
+
+void generate(const QDir &out)
+{
+    art::loadScriptFont(scriptFontFile);
+    QList<QImage> iconSizes;
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        for (const art::Picture &picture : allPictures(scale)) {
+            const QString file = out.filePath(picture.name + suffix + ".png");
+            writePng(file, picture.image);
+            std::printf("%s %dx%d\n", qPrintable(file), picture.image.width(), picture.image.height());
+            if (picture.name == QLatin1String("icon"))
+                iconSizes.append(picture.image);
+        }
+    }
+    writeFile(out.filePath("icon.ico"), art::icoFile(iconSizes));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: artgen <output-directory>\n");
+        return 2;
+    }
+    const QDir out(args.at(1));
+    if (!out.exists()) {
+        std::fprintf(stderr, "artgen: no such directory: %s\n", qPrintable(args.at(1)));
+        return 2;
+    }
+    try {
+        generate(out);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "csvreport.h"
+
+namespace report {
+namespace {
+
+QString number(const ChanceStats &s, double value, int decimals)
+{
+    return s.cards == 0 ? QString() : QString::number(value, 'f', decimals);
+}
+
+QString quoted(const QString &cell)
+{
+    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')) && !cell.contains(QLatin1Char('\n'))
+        && !cell.contains(QLatin1Char('\r')))
+        return cell;
+    QString escaped = cell;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+// Names and texts come from files anyone can write: a leading =, +, - or @ would make a
+// spreadsheet run the cell as a formula, so such a cell starts with an apostrophe.
+QString text(const QString &cell)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!cell.isEmpty() && formulaStarts.contains(cell.front()))
+        return quoted(QLatin1Char('\'') + cell);
+    return quoted(cell);
+}
+
+QStringList statsCells(const ChanceStats &s)
+{
+    return {QString::number(s.cards), QString::number(s.hits), number(s, 100.0 * s.hitRate, 2),
+            QString::number(s.expected, 'f', 1), number(s, s.z, 4), probabilityForData(s.logAtLeast),
+            probabilityForData(s.logAtMost)};
+}
+
+} // namespace
+
+QByteArray csvReport(const ReportData &data)
+{
+    QList<QStringList> rows{{QStringLiteral("kind"), QStringLiteral("order"), QStringLiteral("player"),
+                             QStringLiteral("file"), QStringLiteral("date"), QStringLiteral("time"),
+                             QStringLiteral("date_read_as"), QStringLiteral("sessions"), QStringLiteral("spreads"),
+                             QStringLiteral("cards"), QStringLiteral("hits"), QStringLiteral("hit_rate_percent"),
+                             QStringLiteral("expected_hits"), QStringLiteral("z"), QStringLiteral("p_at_least"),
+                             QStringLiteral("p_at_most")}};
+    int order = 0;
+    for (const ReportSession &rs : data.sessions) {
+        const Session &s = rs.session;
+        rows << (QStringList{QStringLiteral("session"), QString::number(++order), text(s.player), text(s.file),
+                             text(s.date), text(s.time), text(rs.time.readAs), QStringLiteral("1"),
+                             QString::number(s.spreads)}
+                 + statsCells(rs.stats));
+    }
+    for (const Total &player : data.players)
+        rows << (QStringList{QStringLiteral("player"), QString(), text(player.label), QString(), QString(), QString(),
+                             QString(), QString::number(player.sessions), QString()}
+                 + statsCells(player.stats));
+    rows << (QStringList{QStringLiteral("all"), QString(), QString(), QString(), QString(), QString(), QString(),
+                         QString::number(data.overall.sessions), QString()}
+             + statsCells(data.overall.stats));
+
+    QByteArray csv;
+    for (const QStringList &row : rows)
+        csv += row.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    return csv;
+}
+
+} // namespace report

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "reportdata.h"
+
+#include <QByteArray>
+
+namespace report {
+
+// One table for spreadsheets: a row per session in date order, per player and for all.
+// UTF-8, comma-separated, CR LF line ends.
+QByteArray csvReport(const ReportData &data);
+
+} // namespace report

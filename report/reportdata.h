@@ -1,0 +1,38 @@
+#pragma once
+
+#include "chancestats.h"
+#include "sessionparser.h"
+#include "sessiontime.h"
+
+#include <QList>
+
+namespace report {
+
+struct ReportSession {
+    Session session;
+    SessionTime time;
+    ChanceStats stats;
+};
+
+struct Total {
+    QString label;
+    int sessions = 0;
+    ChanceStats stats;
+};
+
+struct ReportData {
+    QList<ReportSession> sessions; // in date order
+    QList<Total> players;          // by name
+    Total overall;
+};
+
+ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &formats);
+
+// Text from a file made fit for a terminal or a picture: control characters, which could
+// steer a terminal, and the two characters XML forbids (U+FFFE, U+FFFF) become U+FFFD.
+QString printable(const QString &text);
+
+// The empty name of a game saved without a player is shown as such.
+QString displayName(const QString &player);
+
+} // namespace report

@@ -1,0 +1,219 @@
+#include "sessionparser.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace report {
+namespace {
+
+const QString closingLine = QStringLiteral("Printet by Clairdeck 1.0.");
+
+struct Summary {
+    QString player;
+    QString time;
+    QString date;
+};
+
+// Read from the right: the name comes first and may itself contain " has scored ".
+std::optional<Summary> parseSummary(const QString &line)
+{
+    static const QString dateMark = QStringLiteral(". Date ");
+    static const QString timeMark = QStringLiteral(" overall. Time: ");
+    static const QRegularExpression head(QStringLiteral("^(.*) has scored (\\d{1,3}) %$"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    if (!line.endsWith(QLatin1Char('.')))
+        return std::nullopt;
+    const QString body = line.chopped(1);
+    const qsizetype datePos = body.lastIndexOf(dateMark);
+    if (datePos < 0)
+        return std::nullopt;
+    const qsizetype timePos = body.lastIndexOf(timeMark, datePos);
+    if (timePos < 0)
+        return std::nullopt;
+    const auto match = head.match(body.left(timePos));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Summary{match.captured(1),
+                   body.mid(timePos + timeMark.size(), datePos - timePos - timeMark.size()),
+                   body.mid(datePos + dateMark.size())};
+}
+
+struct SpreadLine {
+    qint64 number = 0;
+    int percent = 0;
+};
+
+std::optional<SpreadLine> parseSpread(const QString &line)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,10}) Score: (-?\\d{1,10}) %$"));
+    const auto match = form.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return SpreadLine{match.captured(1).toLongLong(), match.captured(2).toInt()};
+}
+
+class Parser
+{
+public:
+    Parser(const QByteArray &bytes, const QString &file) : m_file(file)
+    {
+        m_lines = bytes.split('\n');
+        m_endsWithNewline = bytes.endsWith('\n');
+        if (m_endsWithNewline)
+            m_lines.removeLast();
+    }
+
+    ParsedFile run()
+    {
+        if (m_lines.isEmpty())
+            return reject(0, QStringLiteral("the file is empty; not a saved Clairdeck session"));
+        while (m_index < m_lines.size()) {
+            const bool ok = text(m_index).isEmpty() ? closingBlock() : spreadLine();
+            if (!ok)
+                return m_result;
+        }
+        if (m_spreadsPending)
+            return reject(static_cast<int>(m_lines.size()),
+                          QStringLiteral("the file ends without the closing block (empty line, summary line, "
+                                         "empty line, \"%1\"); it is cut short or was never saved")
+                              .arg(closingLine));
+        return m_result;
+    }
+
+private:
+    QString text(qsizetype index) const
+    {
+        QByteArray raw = m_lines.at(index);
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        return QString::fromLocal8Bit(raw);
+    }
+
+    bool cutInLastLine(qsizetype index) const
+    {
+        return index == m_lines.size() - 1 && !m_endsWithNewline;
+    }
+
+    ParsedFile reject(int line, const QString &message)
+    {
+        m_result.sessions.clear();
+        m_result.problems = {Problem{m_file, line, message}};
+        m_result.rejected = true;
+        m_result.notASession = !m_lookedLikeSession;
+        return m_result;
+    }
+
+    // Rejects for a line that is not what the format has at this place.
+    bool unexpected(qsizetype index, const QString &expected)
+    {
+        const int lineNo = static_cast<int>(index + 1);
+        if (index >= m_lines.size())
+            reject(static_cast<int>(m_lines.size()),
+                   QStringLiteral("the file ends inside the closing block; it is cut short"));
+        else if (cutInLastLine(index))
+            reject(lineNo, QStringLiteral("the file ends in the middle of this line; it is cut short"));
+        else if (!m_lookedLikeSession && index <= 1)
+            reject(lineNo, QStringLiteral("not a saved Clairdeck session (\"%1\" where %2 should be)")
+                               .arg(text(index).left(60), expected));
+        else
+            reject(lineNo, QStringLiteral("\"%1\" where %2 should be").arg(text(index).left(60), expected));
+        return false;
+    }
+
+    bool closingBlock()
+    {
+        const qsizetype start = m_index;
+        std::optional<Summary> summary;
+        if (start + 1 < m_lines.size())
+            summary = parseSummary(text(start + 1));
+        if (!summary)
+            return unexpected(start + 1, QStringLiteral("the summary line \"<name> has scored <n> % overall. "
+                                                        "Time: <time>. Date <date>.\""));
+        m_lookedLikeSession = true;
+        if (start + 2 >= m_lines.size() || !text(start + 2).isEmpty())
+            return unexpected(start + 2, QStringLiteral("an empty line"));
+        if (start + 3 >= m_lines.size() || text(start + 3) != closingLine)
+            return unexpected(start + 3, QStringLiteral("\"%1\"").arg(closingLine));
+
+        // A block with no spread since the previous one is a repeated save of the same
+        // session (the game keeps its log until the next session starts): ignored.
+        if (m_spreadsPending || m_blocks == 0) {
+            if (!m_spreadsPending)
+                m_result.sessions.append(Session{});
+            Session &session = m_result.sessions.last();
+            session.file = m_file;
+            session.summaryLine = static_cast<int>(start + 2);
+            session.player = summary->player;
+            session.time = summary->time;
+            session.date = summary->date;
+            session.identity += m_lines.at(start + 1);
+        }
+        ++m_blocks;
+        m_spreadsPending = false;
+        m_index = start + 4;
+        return true;
+    }
+
+    bool spreadLine()
+    {
+        const int lineNo = static_cast<int>(m_index + 1);
+        const auto spread = parseSpread(text(m_index));
+        if (!spread)
+            return unexpected(m_index, QStringLiteral("a spread line such as \"3 Score: 40 %\""));
+        m_lookedLikeSession = true;
+        if (spread->percent < 0 || spread->percent > 100 || spread->percent % 20 != 0) {
+            reject(lineNo, QStringLiteral("spread score %1 % is not one of 0, 20, 40, 60, 80 or 100 %")
+                               .arg(spread->percent));
+            return false;
+        }
+        if (!m_spreadsPending)
+            openSession(spread->number);
+        Session &session = m_result.sessions.last();
+        if (spread->number <= m_lastNumber) {
+            m_result.problems.append(Problem{
+                m_file, lineNo,
+                QStringLiteral("spread %1 was revealed again after its cards had been shown; "
+                               "this line is not counted")
+                    .arg(spread->number)});
+        } else {
+            ++session.spreads;
+            session.hits += spread->percent / 20;
+            m_lastNumber = spread->number;
+        }
+        session.identity += m_lines.at(m_index);
+        m_spreadsPending = true;
+        ++m_index;
+        return true;
+    }
+
+    // After a save the game starts again at spread 1; a higher number after a closing
+    // block means the save failed and the same session went on.
+    void openSession(qint64 number)
+    {
+        const bool goesOn = m_blocks > 0 && number != 1 && m_result.sessions.last().spreads > 0;
+        if (!goesOn) {
+            m_result.sessions.append(Session{});
+            m_lastNumber = 0;
+        }
+    }
+
+    QString m_file;
+    QList<QByteArray> m_lines;
+    bool m_endsWithNewline = false;
+    qsizetype m_index = 0;
+    int m_blocks = 0;
+    bool m_spreadsPending = false;
+    bool m_lookedLikeSession = false;
+    qint64 m_lastNumber = 0;
+    ParsedFile m_result;
+};
+
+} // namespace
+
+ParsedFile parseSessionFile(const QByteArray &bytes, const QString &file)
+{
+    return Parser(bytes, file).run();
+}
+
+} // namespace report

@@ -1,0 +1,124 @@
+#include "texttable.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace report {
+namespace {
+
+// Cells padded to their column's width; 'r' in `align` right-aligns that column.
+void writeColumns(QTextStream &out, const QList<QStringList> &rows, const QString &align)
+{
+    QList<qsizetype> widths(align.size(), 0);
+    for (const QStringList &row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    for (const QStringList &row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const int width = static_cast<int>(widths[c]);
+            line += QStringLiteral("  ");
+            line += align[c] == QLatin1Char('r') ? row[c].rightJustified(width) : row[c].leftJustified(width);
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        out << line << '\n';
+    }
+}
+
+QString percent(const ChanceStats &s)
+{
+    return s.cards == 0 ? QStringLiteral("-") : QStringLiteral("%1 %").arg(100.0 * s.hitRate, 0, 'f', 1);
+}
+
+QString zText(const ChanceStats &s)
+{
+    return s.cards == 0 ? QStringLiteral("-") : QString::asprintf("%+.2f", s.z);
+}
+
+QStringList totalRow(const Total &t)
+{
+    return {displayName(t.label), QString::number(t.sessions), QString::number(t.stats.cards),
+            QString::number(t.stats.hits), percent(t.stats), QString::number(t.stats.expected, 'f', 1),
+            zText(t.stats), formatProbability(t.stats.logAtLeast), formatProbability(t.stats.logAtMost)};
+}
+
+void writeDateNote(QTextStream &out, const ReportData &data)
+{
+    QMap<QString, QStringList> filesBy;
+    for (const ReportSession &rs : data.sessions) {
+        const SessionTime &t = rs.time;
+        QString key;
+        switch (t.source) {
+        case DateSource::RegionalFormat:
+            key = QStringLiteral("0Dates read as %1 (this computer's date format)").arg(t.readAs);
+            break;
+        case DateSource::OtherFormat:
+            key = QStringLiteral("1Dates read as %1 (not this computer's date format)").arg(t.readAs);
+            break;
+        case DateSource::FileTime:
+            key = QStringLiteral("2Dates not readable, the file's time used instead");
+            break;
+        }
+        filesBy[key] << rs.session.file;
+    }
+    for (auto it = filesBy.cbegin(); it != filesBy.cend(); ++it) {
+        const qsizetype n = it.value().size();
+        out << it.key().mid(1) << ": " << n << (n == 1 ? " session" : " sessions");
+        if (!it.key().startsWith(QLatin1Char('0'))) {
+            QStringList files = it.value();
+            files.removeDuplicates();
+            out << " (" << printable(files.join(QStringLiteral(", "))) << ')';
+        }
+        out << ".\n";
+    }
+}
+
+void writeWrapped(QTextStream &out, const QString &text, int width)
+{
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            out << line << '\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        out << line << '\n';
+}
+
+} // namespace
+
+void writeTextReport(QTextStream &out, const ReportData &data)
+{
+    out << "Sessions in date order\n\n";
+    QList<QStringList> rows{{QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Date"),
+                             QStringLiteral("Time"), QStringLiteral("Spreads"), QStringLiteral("Cards"),
+                             QStringLiteral("Hits"), QStringLiteral("Hit rate"), QStringLiteral("File")}};
+    int number = 0;
+    for (const ReportSession &rs : data.sessions) {
+        const Session &s = rs.session;
+        rows << QStringList{QString::number(++number), displayName(s.player), printable(s.date),
+                            printable(s.time), QString::number(s.spreads), QString::number(rs.stats.cards),
+                            QString::number(rs.stats.hits), percent(rs.stats), printable(s.file)};
+    }
+    writeColumns(out, rows, QStringLiteral("rlllrrrrl"));
+
+    out << "\nTotals against chance (each card 1 in 5)\n\n";
+    QList<QStringList> totals{{QStringLiteral("Player"), QStringLiteral("Sessions"), QStringLiteral("Cards"),
+                               QStringLiteral("Hits"), QStringLiteral("Hit rate"), QStringLiteral("Expected"),
+                               QStringLiteral("z"), QStringLiteral("P(X>=hits)"), QStringLiteral("P(X<=hits)")}};
+    for (const Total &player : data.players)
+        totals << totalRow(player);
+    totals << totalRow(data.overall);
+    writeColumns(out, totals, QStringLiteral("lrrrrrrrr"));
+
+    out << '\n';
+    writeDateNote(out, data);
+    out << '\n';
+    writeWrapped(out, QStringLiteral("Verdict: ") + verdict(data.overall.stats, data.overall.sessions), 78);
+}
+
+} // namespace report

@@ -1,0 +1,107 @@
+#include "report/binomial.h"
+#include "report/chancestats.h"
+
+#include <QTest>
+
+#include <cmath>
+
+// Reference values were worked out independently in Python: exactly with fractions for
+// n up to 1000, and by summing terms in 50-digit arithmetic (mpmath) for n in the millions.
+class TestBinomial : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tails_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<qint64>("x");
+        QTest::addColumn<double>("atLeast");
+        QTest::addColumn<double>("atMost");
+        QTest::newRow("5, none") << qint64(5) << qint64(0) << 1.0 << 0.32768;
+        QTest::newRow("5, one") << qint64(5) << qint64(1) << 0.67232 << 0.73728;
+        QTest::newRow("5, three") << qint64(5) << qint64(3) << 0.05792 << 0.99328;
+        QTest::newRow("5, all") << qint64(5) << qint64(5) << 0.00032 << 1.0;
+        QTest::newRow("25, 10") << qint64(25) << qint64(10) << 0.0173318695418456830902 << 0.9944450795125251829137;
+        QTest::newRow("100, 12") << qint64(100) << qint64(12) << 0.98742512365187827445 << 0.025328753221396968237;
+        QTest::newRow("100, 30") << qint64(100) << qint64(30) << 0.011248978720991634134 << 0.99394066451895702093;
+        QTest::newRow("1000, 250") << qint64(1000) << qint64(250) << 6.8830122227346432241e-05 << 0.99994929546349167429;
+        QTest::newRow("1000, 150") << qint64(1000) << qint64(150) << 0.99998166846768616380 << 2.6443381908983118491e-05;
+        QTest::newRow("1e6, 199000") << qint64(1000000) << qint64(199000) << 0.99383519365373809557 << 0.0062085379850006708372;
+        QTest::newRow("1e6, 199800") << qint64(1000000) << qint64(199800) << 0.69183652619651987054 << 0.30904393956209655756;
+        QTest::newRow("1e6, 200500") << qint64(1000000) << qint64(200500) << 0.10590379599609686379 << 0.89455262189592898119;
+        QTest::newRow("1e6, 201000") << qint64(1000000) << qint64(201000) << 0.0062546388214117025401 << 0.99378927083957423323;
+        QTest::newRow("1e6, 202500") << qint64(1000000) << qint64(202500) << 2.1977306941734696431e-10 << 0.99999999978370106793;
+        QTest::newRow("5e7, 10003000") << qint64(50000000) << qint64(10003000) << 0.1444633712926770764 << -1.0;
+    }
+
+    void tails()
+    {
+        QFETCH(qint64, n);
+        QFETCH(qint64, x);
+        QFETCH(double, atLeast);
+        QFETCH(double, atMost);
+        const auto close = [](double logValue, double expected) {
+            return std::abs(std::exp(logValue) - expected) <= 1e-11 * expected;
+        };
+        QVERIFY2(close(report::logUpperTail(n, x, 0.2), atLeast),
+                 qPrintable(QString::number(std::exp(report::logUpperTail(n, x, 0.2)), 'g', 17)));
+        if (atMost >= 0)
+            QVERIFY2(close(report::logLowerTail(n, x, 0.2), atMost),
+                     qPrintable(QString::number(std::exp(report::logLowerTail(n, x, 0.2)), 'g', 17)));
+    }
+
+    // Far beyond the range of double: the logarithms still hold every digit that matters.
+    void tailsBelowDoubleRange_data()
+    {
+        QTest::addColumn<qint64>("x");
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<double>("logP");
+        QTest::newRow("every card a hit") << qint64(1000000) << true << -1609437.912434100374600759;
+        QTest::newRow("no hit at all") << qint64(0) << false << -223143.5513142097557662951;
+        QTest::newRow("26 % of a million") << qint64(260000) << true << -10528.92752634108743966732;
+    }
+
+    void tailsBelowDoubleRange()
+    {
+        QFETCH(qint64, x);
+        QFETCH(bool, upper);
+        QFETCH(double, logP);
+        const double got = upper ? report::logUpperTail(1000000, x, 0.2) : report::logLowerTail(1000000, x, 0.2);
+        QVERIFY2(std::abs(got - logP) < 1e-6, qPrintable(QString::number(got, 'g', 17)));
+    }
+
+    void formatting()
+    {
+        QCOMPARE(report::formatProbability(std::log(0.0643)), QStringLiteral("0.0643"));
+        QCOMPARE(report::formatProbability(std::log(2.1977e-10)), QStringLiteral("2.2e-10"));
+        // ln 0.2 per card over a million cards: 10^-698970.004 = 9.9e-698971.
+        QCOMPARE(report::formatProbability(-1609437.912434100374600759), QStringLiteral("9.9e-698971"));
+        QCOMPARE(report::formatProbability(-std::numeric_limits<double>::infinity()), QStringLiteral("0"));
+    }
+
+    void chanceRange_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<qint64>("lo");
+        QTest::addColumn<qint64>("hi");
+        QTest::newRow("one spread") << qint64(5) << qint64(0) << qint64(3);
+        QTest::newRow("two spreads") << qint64(10) << qint64(0) << qint64(5);
+        QTest::newRow("ten spreads") << qint64(50) << qint64(5) << qint64(16);
+        QTest::newRow("100 spreads") << qint64(500) << qint64(83) << qint64(118);
+        QTest::newRow("1000 spreads") << qint64(5000) << qint64(945) << qint64(1056);
+    }
+
+    void chanceRange()
+    {
+        QFETCH(qint64, n);
+        QFETCH(qint64, lo);
+        QFETCH(qint64, hi);
+        const report::HitRange range = report::chanceRange(n, 0.2, 0.95);
+        QCOMPARE(range.lo, lo);
+        QCOMPARE(range.hi, hi);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBinomial)
+#include "tst_binomial.moc"

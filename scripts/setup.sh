@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian machine lacks, then configures and builds Clairdeck.
+#   scripts/setup.sh [run|test] [build-dir] [extra cmake arguments...]
+# "run" installs what building and playing need; "test" also what the tests use.
+set -euo pipefail
+
+purpose=${1:-run}
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${2:-$top/build}
+shift $(( $# > 2 ? 2 : $# ))
+
+run_packages=(
+    build-essential cmake ninja-build
+    qt6-base-dev libgl-dev
+    fonts-liberation fonts-ebgaramond
+    xdg-utils
+)
+test_packages=(
+    xvfb xauth x11-utils xdotool faketime imagemagick
+    cups printer-driver-cups-pdf poppler-utils
+    locales e2fsprogs
+    at-spi2-core dbus-x11 python3-pyatspi
+)
+
+packages=("${run_packages[@]}")
+[ "$purpose" = test ] && packages+=("${test_packages[@]}")
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$purpose" = test ]; then
+    # The regional-format tests read these locales.
+    wanted=(en_US.UTF-8 da_DK.UTF-8 de_DE.UTF-8)
+    if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
+        sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        for name in "${wanted[@]}"; do
+            "${sudo[@]}" sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+        done
+        "${sudo[@]}" locale-gen >/dev/null
+    fi
+fi
+
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build" -j"$(nproc)"

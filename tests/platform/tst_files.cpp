@@ -1,0 +1,211 @@
+// Checked text files, the file-existence test and the copy through memory, against real
+// faults of the file system.
+#include "platform/FileOps.h"
+#include "platform/PlatformError.h"
+#include "platform/TextFile.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QString failureOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const PlatformError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Makes a folder immutable, so that even root cannot create files in it.
+class ImmutableFolder
+{
+public:
+    explicit ImmutableFolder(QString path) : m_path(std::move(path))
+    {
+        QDir().mkpath(m_path);
+        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+    }
+    ~ImmutableFolder()
+    {
+        if (m_ok)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok = false;
+};
+
+} // namespace
+
+class FilesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TemporaryWorkingDirectory> m_dir;
+
+private slots:
+    void init() { m_dir = std::make_unique<TemporaryWorkingDirectory>(); }
+    void cleanup() { m_dir.reset(); }
+
+    void linesEndWithCarriageReturnAndLineFeed()
+    {
+        TextFile log(QStringLiteral("mid.cdk"));
+        log.Rewrite();
+        log.WriteLn(QStringLiteral("1 Score: 40 %"));
+        log.Close();
+        log.Append();
+        log.WriteLn();
+        log.WriteLn(QString::fromUtf8("Åse has scored 20 % overall."));
+        log.Close();
+        QCOMPARE(fileBytes(QStringLiteral("mid.cdk")),
+                 QByteArray("1 Score: 40 %\r\n\r\n\xc3\x85se has scored 20 % overall.\r\n"));
+        log.Rewrite();
+        log.Close();
+        QCOMPARE(fileBytes(QStringLiteral("mid.cdk")), QByteArray(""));
+    }
+
+    void fileFaults()
+    {
+        QCOMPARE(failureOf([] { TextFile(QStringLiteral("gone.cdk")).Append(); }),
+                 QStringLiteral("File not found"));
+        QCOMPARE(failureOf([] { TextFile(QStringLiteral("nowhere/mid.cdk")).Rewrite(); }),
+                 QStringLiteral("Invalid filename"));
+        QCOMPARE(failureOf([] { TextFile(QStringLiteral("nowhere/mid.cdk")).Append(); }),
+                 QStringLiteral("Invalid filename"));
+
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("full.cdk")));
+        QCOMPARE(failureOf([] {
+                     TextFile log(QStringLiteral("full.cdk"));
+                     log.Append();
+                     log.WriteLn(QStringLiteral("1 Score: 0 %"));
+                 }),
+                 QStringLiteral("I/O error 28"));
+    }
+
+    void noWriteAccess()
+    {
+        ImmutableFolder locked(QStringLiteral("locked"));
+        if (!locked.ok())
+            QSKIP("chattr +i is not permitted here");
+        QCOMPARE(failureOf([] { TextFile(QStringLiteral("locked/mid.cdk")).Rewrite(); }),
+                 QStringLiteral("File access denied"));
+        writeFile(QStringLiteral("mid.cdk"), "log\r\n");
+        QCOMPARE(failureOf([] {
+                     CopyFileThroughMemory(QStringLiteral("mid.cdk"),
+                                           QStringLiteral("locked/s.txt"));
+                 }),
+                 QStringLiteral("Cannot create file locked/s.txt"));
+    }
+
+    void tooManyOpenFiles()
+    {
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        QList<int> held;
+        rlimit tight = saved;
+        tight.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &tight), 0);
+        for (int fd; (fd = ::dup(0)) >= 0;)
+            held.append(fd);
+        const QString message = failureOf([] { TextFile(QStringLiteral("mid.cdk")).Rewrite(); });
+        for (int fd : held)
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &saved);
+        QCOMPARE(message, QStringLiteral("Too many open files"));
+    }
+
+    void existence_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("file") << "anna.txt" << true;
+        QTest::newRow("missing") << "bert.txt" << false;
+        QTest::newRow("folder") << "folder.txt" << false;
+        QTest::newRow("star") << "an*.txt" << true;
+        QTest::newRow("question mark") << "ann?.txt" << true;
+        QTest::newRow("star over everything") << "*" << true;
+        QTest::newRow("wildcard matching only a folder") << "fold*" << false;
+        QTest::newRow("no match") << "x*.txt" << false;
+        QTest::newRow("too short for ?") << "anna?.txt" << false;
+        QTest::newRow("subfolder") << "sub/carl.txt" << true;
+        QTest::newRow("wildcard in subfolder") << "sub/c*" << true;
+        QTest::newRow("missing folder") << "nowhere/*.txt" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("brackets are plain") << "[a]*" << false;
+    }
+
+    void existence()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        writeFile(QStringLiteral("anna.txt"), "x");
+        QDir().mkdir(QStringLiteral("folder.txt"));
+        QDir().mkdir(QStringLiteral("sub"));
+        writeFile(QStringLiteral("sub/carl.txt"), "x");
+        QCOMPARE(FileExists(name), exists);
+    }
+
+    void copyThroughMemory()
+    {
+        const QByteArray content("1 Score: 40 %\r\n\r\nAnna has scored 40 % overall.\r\n");
+        writeFile(QStringLiteral("mid.cdk"), content);
+        writeFile(QStringLiteral("old.txt"), "something much longer than the log ...........");
+        CopyFileThroughMemory(QStringLiteral("mid.cdk"), QStringLiteral("old.txt"));
+        QCOMPARE(fileBytes(QStringLiteral("old.txt")), content);
+        QCOMPARE(QDir().entryList(QDir::Files).size(), 2);
+    }
+
+    void copyFaults()
+    {
+        writeFile(QStringLiteral("mid.cdk"), "log\r\n");
+        QDir().mkdir(QStringLiteral("folder.txt"));
+        QCOMPARE(failureOf([] {
+                     CopyFileThroughMemory(QStringLiteral("gone.cdk"), QStringLiteral("a.txt"));
+                 }),
+                 QStringLiteral("Cannot open file gone.cdk"));
+        QCOMPARE(failureOf([] {
+                     CopyFileThroughMemory(QStringLiteral("mid.cdk"),
+                                           QStringLiteral("nowhere/a.txt"));
+                 }),
+                 QStringLiteral("Cannot create file nowhere/a.txt"));
+        QCOMPARE(failureOf([] {
+                     CopyFileThroughMemory(QStringLiteral("mid.cdk"), QStringLiteral("folder.txt"));
+                 }),
+                 QStringLiteral("Cannot create file folder.txt"));
+        // Nothing but the log, the folder and no half-written leftovers.
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("folder.txt"), QStringLiteral("mid.cdk")}));
+    }
+
+    void truncateUndoesAppends()
+    {
+        writeFile(QStringLiteral("mid.cdk"), "1 Score: 0 %\r\n");
+        const qint64 before = FileSizeOf(QStringLiteral("mid.cdk"));
+        TextFile log(QStringLiteral("mid.cdk"));
+        log.Append();
+        log.WriteLn(QStringLiteral("closing"));
+        log.Close();
+        TruncateFile(QStringLiteral("mid.cdk"), before);
+        QCOMPARE(fileBytes(QStringLiteral("mid.cdk")), QByteArray("1 Score: 0 %\r\n"));
+        QCOMPARE(failureOf([] { FileSizeOf(QStringLiteral("gone.cdk")); }),
+                 QStringLiteral("File not found"));
+    }
+};
+
+QTEST_GUILESS_MAIN(FilesTest)
+#include "tst_files.moc"

@@ -1,0 +1,174 @@
+// Whole numbers, division, the title and full-stop rules, the generator and regional formats.
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Conversions.h"
+#include "platform/MessageBox.h"
+#include "platform/PlatformError.h"
+#include "platform/Random.h"
+#include "platform/Regional.h"
+
+#include <QtTest>
+#include <clocale>
+
+class ValuesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "12" << true << 12;
+        QTest::newRow("leading blanks") << "   7" << true << 7;
+        QTest::newRow("minus") << "-5" << true << -5;
+        QTest::newRow("plus") << "+5" << true << 5;
+        QTest::newRow("hex") << "$F" << true << 15;
+        QTest::newRow("hex all bits") << "$FFFFFFFF" << true << -1;
+        QTest::newRow("negative hex") << "-$10" << true << -16;
+        QTest::newRow("largest") << "2147483647" << true << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("blanks only") << "  " << false << 0;
+        QTest::newRow("sign only") << "-" << false << 0;
+        QTest::newRow("dollar only") << "$" << false << 0;
+        QTest::newRow("trailing blank") << "7 " << false << 0;
+        QTest::newRow("letter") << "a" << false << 0;
+        QTest::newRow("digits then letter") << "1a" << false << 0;
+        QTest::newRow("overflow") << "2147483648" << false << 0;
+        QTest::newRow("hex overflow") << "$100000000" << false << 0;
+        QTest::newRow("tab is no blank") << "\t1" << false << 0;
+        QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0661") << false << 0;
+    }
+
+    void wholeNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        try {
+            const int result = StrToInt(text);
+            QVERIFY2(valid, qPrintable(QStringLiteral("accepted: ") + text));
+            QCOMPARE(result, value);
+        } catch (const PlatformError &error) {
+            QVERIFY2(!valid, qPrintable(error.message()));
+            QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+    }
+
+    void divisionDropsTheRemainderAndRefusesZero()
+    {
+        QCOMPARE(IntDiv(700, 15), 46);
+        QCOMPARE(IntDiv(-35, 2), -17);
+        try {
+            IntDiv(5, 0);
+            QFAIL("no error");
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Division by zero"));
+        }
+    }
+
+    void titleRule_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/Clairdeck" << "Clairdeck";
+        QTest::newRow("upper case") << "C:/Games/CLAIRDECK.EXE" << "Clairdeck";
+        QTest::newRow("two dots") << "/opt/clairdeck.test.bin" << "clairdeck";
+        QTest::newRow("first letter kept") << "tst_Values" << "tst_values";
+    }
+
+    void titleRule()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(Application::titleFor(path), title);
+    }
+
+    void fullStopRule_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "File not found" << "File not found.";
+        QTest::newRow("digit") << "I/O error 28" << "I/O error 28.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("quote") << "'a' is not a valid integer value" << "'a' is not a valid integer value.";
+        QTest::newRow("closing quote") << "Cannot open file 'x'" << "Cannot open file 'x'";
+        QTest::newRow("blank") << "Hm " << "Hm ";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void fullStopRule()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(withClosingFullStop(message), shown);
+    }
+
+    // Worked out from the formula alone: state = state * 134775813 + 1 (mod 2^32), draw =
+    // high 32 bits of state * range.
+    void generatorDraws_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<quint32>("finalState");
+        QTest::newRow("0") << 0u << QList<int>{0, 0, 4, 1, 1} << 1172187917u;
+        QTest::newRow("1") << 1u << QList<int>{0, 4, 1, 1, 3} << 2884733762u;
+        QTest::newRow("14:03:27.890") << 50607890u << QList<int>{2, 3, 4, 2, 3} << 3166327239u;
+        QTest::newRow("last ms of the day") << 86399999u << QList<int>{3, 4, 1, 1, 0} << 658233048u;
+    }
+
+    void generatorDraws()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QList<int>, draws);
+        QFETCH(quint32, finalState);
+        Random::setSeed(seed);
+        QList<int> got;
+        for (int i = 0; i < draws.size(); ++i)
+            got.append(Random::next(5));
+        QCOMPARE(got, draws);
+        QCOMPARE(Random::seed(), finalState);
+    }
+
+    void randomizeSeedsFromMillisecondsSinceMidnightUtc()
+    {
+        Clock::freezeAt(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 27, 890), Qt::UTC));
+        Random::randomize();
+        QCOMPARE(Random::seed(), 50607890u);
+        Clock::freezeAt(QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::UTC));
+        Random::randomize();
+        QCOMPARE(Random::seed(), 0u);
+        Clock::release();
+    }
+
+    void regionalFormats_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("C") << QByteArray("C") << "14:03:27" << "12/15/26";
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "02:03:27 PM" << "12/15/2026";
+        QTest::newRow("da_DK") << QByteArray("da_DK.UTF-8") << "14:03:27" << "15-12-2026";
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "14:03:27" << "15.12.2026";
+    }
+
+    void regionalFormats()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, time);
+        QFETCH(QString, date);
+        if (!std::setlocale(LC_TIME, locale.constData()))
+            QSKIP("locale not generated on this machine (the test set-up generates it)");
+        Regional::reload();
+        const QDateTime at(QDate(2026, 12, 15), QTime(14, 3, 27));
+        QCOMPARE(Regional::longTime(at), time);
+        QCOMPARE(Regional::shortDate(at), date);
+        std::setlocale(LC_TIME, "C");
+        Regional::reload();
+    }
+};
+
+QTEST_GUILESS_MAIN(ValuesTest)
+#include "tst_values.moc"

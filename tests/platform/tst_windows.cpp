@@ -1,0 +1,172 @@
+// The window set as created at start-up, window operations, and how failures reach the player.
+#include "about/Unit10.h"
+#include "about/Unit7.h"
+#include "about/Unit8.h"
+#include "app/Unit1.h"
+#include "app/Unit5.h"
+#include "app/WindowSet.h"
+#include "game/Unit2.h"
+#include "game/Unit3.h"
+#include "platform/Application.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Look.h"
+#include "platform/MessageBox.h"
+#include "platform/PlatformError.h"
+#include "session/Unit11.h"
+#include "session/Unit12.h"
+#include "session/Unit6.h"
+#include "support/TestSupport.h"
+
+#include <QScreen>
+#include <QtTest>
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installProgramLook(); }
+
+    void windowSet_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("border"); // 0 none, 1 dialog, 2 sizeable
+        QTest::addColumn<QSize>("clientSize");
+        QTest::newRow("Form1") << 0 << "Clairdeck 1.0" << 0 << QSize(515, 356);
+        QTest::newRow("Form2") << 1 << "Clairdeck 1.0..." << 0 << QSize(804, 585);
+        QTest::newRow("Form3") << 2 << "Form3" << 2 << QSize();
+        QTest::newRow("Form5") << 3 << "Options" << 1 << QSize(161, 158);
+        QTest::newRow("Form6") << 4 << "Name" << 1 << QSize(275, 132);
+        QTest::newRow("Form7") << 5 << "About..." << 2 << QSize(370, 286);
+        QTest::newRow("Form8") << 6 << "Order Clairdeck 1.0" << 2 << QSize(461, 425);
+        QTest::newRow("Form10") << 7 << "Form10" << 0 << QSize(163, 94);
+        QTest::newRow("Form11") << 8 << "Save session?" << 0 << QSize(306, 158);
+        QTest::newRow("Form12") << 9 << "Save session..." << 1 << QSize(230, 109);
+    }
+
+    void windowSet()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(int, border);
+        QFETCH(QSize, clientSize);
+        ProgramFixture program;
+        const QList<TForm *> inOrder = {Form1, Form2, Form3, Form5, Form6,
+                                        Form7, Form8, Form10, Form11, Form12};
+        QCOMPARE(Application::forms().size(), inOrder.size());
+        TForm *form = inOrder[index];
+        QCOMPARE(Application::forms()[index].data(), form);
+        QCOMPARE(Application::mainForm(), Form1);
+        QCOMPARE(form->windowTitle(), caption);
+        QVERIFY(form->isHidden());
+        const Qt::WindowFlags flags = form->windowFlags();
+        QCOMPARE(bool(flags & Qt::FramelessWindowHint), border == 0);
+        if (border == 1) {
+            QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+            QCOMPARE(form->minimumSize(), form->maximumSize());
+        }
+        if (border == 2)
+            QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        if (clientSize.isValid())
+            QCOMPARE(form->size(), clientSize);
+    }
+
+    void centredOnFirstShowOnly()
+    {
+        ProgramFixture program;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        Form5->Show();
+        QCOMPARE(Form5->pos(), QPoint((screen.width() - 161) / 2, (screen.height() - 158) / 2));
+        Form5->move(10, 20);
+        Form5->Close();
+        QVERIFY(Form5->isHidden());
+        Form5->Show();
+        QCOMPARE(Form5->pos(), QPoint(10, 20));
+        Form5->Show(); // already visible: only brought to the front
+        QVERIFY(Form5->isVisible());
+    }
+
+    void closingTheMainWindowEndsTheProgram()
+    {
+        ProgramFixture program;
+        Form1->Show();
+        Form2->Show();
+        Form1->Hide(); // a hidden start screen does not end the program
+        QVERIFY(Form2->isVisible());
+        Form5->Show();
+        Form5->Close(); // other windows only hide
+        QVERIFY(Form5->isHidden());
+        QTimer::singleShot(0, [] { Form1->Close(); });
+        QCOMPARE(QApplication::exec(), 0);
+        for (const auto &form : Application::forms())
+            QVERIFY(form->isHidden());
+    }
+
+    void messageBoxes()
+    {
+        const auto boxes = answerMessageBoxes([] {
+            ShowMessage(QStringLiteral("Please enter your name."));
+            runGuarded([] { throw PlatformError(QStringLiteral("I/O error 28")); });
+            runGuarded([] { throw PlatformError(QStringLiteral("Division by zero")); });
+        });
+        QCOMPARE(boxes.size(), 3);
+        for (const SeenBox &box : boxes)
+            QCOMPARE(box.title, Application::title());
+        QCOMPARE(boxes[0].text, QStringLiteral("Please enter your name."));
+        QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes[1].text, QStringLiteral("I/O error 28."));
+        QCOMPARE(boxes[1].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[2].text, QStringLiteral("Division by zero."));
+    }
+
+    void handlerStopsAtTheFailureAndTheProgramCarriesOn()
+    {
+        QStringList done;
+        const auto boxes = answerMessageBoxes([&done] {
+            runGuarded([&done] {
+                done << QStringLiteral("before");
+                throw PlatformError(QStringLiteral("File not found"));
+                done << QStringLiteral("after");
+            });
+            runGuarded([&done] { done << QStringLiteral("next handler"); });
+        });
+        QCOMPARE(done, QStringList({QStringLiteral("before"), QStringLiteral("next handler")}));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
+    }
+
+    void hints()
+    {
+        ProgramFixture program;
+        QCOMPARE(Form2->Button3->toolTipDuration(), kHintDurationMs);
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), kHintDelayMs);
+    }
+
+    void startUpWithoutWriteAccess()
+    {
+        TemporaryWorkingDirectory outer;
+        QDir().mkdir(QStringLiteral("locked"));
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), QStringLiteral("locked")}) != 0)
+            QSKIP("chattr +i is not permitted here");
+        QDir::setCurrent(QStringLiteral("locked"));
+        const auto boxes = answerMessageBoxes([] { CreateWindowSet(); });
+        QDir::setCurrent(outer.path());
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), QStringLiteral("locked")});
+
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        // The rest of the game window's creation was skipped, the other windows were made.
+        QVERIFY(Form2->Button5->isEnabledTo(Form2));
+        QCOMPARE(Form1->SpreadNo, 0);
+        QVERIFY(Form12 != nullptr);
+        QVERIFY(Form1->isHidden());
+        Form1->Show();
+        QVERIFY(Form1->isVisible());
+        DestroyWindowSet();
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "tst_windows.moc"

@@ -118,3 +118,13 @@ QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry,
     button->setAutoDefault(false);
     return button;
 }
+
+QLineEdit *makeEditBox(QWidget *parent, const QString &name, QRect geometry, int maxLength)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -74,3 +75,6 @@ public:
 // A push button at a fixed geometry.
 QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry,
                         const QString &caption);
+
+// An edit box at a fixed geometry; a `maxLength` of 0 leaves its length unlimited.
+QLineEdit *makeEditBox(QWidget *parent, const QString &name, QRect geometry, int maxLength = 0);

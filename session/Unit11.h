@@ -3,15 +3,23 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-#include <cstdint>
+#include <QPushButton>
 
-// The save question.
+// The save question, asked when a session ends.
 class TForm11 : public TForm
 {
     Q_OBJECT
 
 public:
     TForm11();
+
+    TPanel *Panel1;
+    TLabel *Label1;
+    QPushButton *Button1; // Yes
+    QPushButton *Button2; // No
+
+    void Button1Click();
+    void Button2Click();
 };
 
 extern TForm11 *Form11;

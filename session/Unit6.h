@@ -3,7 +3,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-#include <cstdint>
+#include <QLineEdit>
+#include <QPushButton>
 
 // The name window: names the player and starts a clean session.
 class TForm6 : public TForm
@@ -12,6 +13,15 @@ class TForm6 : public TForm
 
 public:
     TForm6();
+
+    TPanel *Panel1;
+    TLabel *Label1;
+    QLineEdit *Edit1; // the player's name
+    QPushButton *Button1; // Ok
+    QPushButton *Button2; // Cancle
+
+    void Button1Click();
+    void Button2Click();
 };
 
 extern TForm6 *Form6;

@@ -95,8 +95,9 @@ QString verdict(const ChanceStats &stats, int sessions)
                               .arg(sessions == 1 ? QString() : QStringLiteral("s"));
     const QString asFar = stats.logAsFar >= std::log(0.995)
         ? QStringLiteral("A result at least this far from chance, above or below, is what chance alone gives almost every time.")
-        : QStringLiteral("Chance alone gives a result at least this far from 20 %, above or below, with probability %1 (%2).")
-              .arg(formatProbability(stats.logAsFar), oneIn(stats.logAsFar));
+        : QStringLiteral("Chance alone gives a result at least this far from 20 %, above or below, with probability %1%2.")
+              .arg(formatProbability(stats.logAsFar),
+                   stats.logAsFar < std::log(0.1) ? QStringLiteral(" (%1)").arg(oneIn(stats.logAsFar)) : QString());
 
     const double p = std::exp(stats.logAsFar);
     const QString direction = static_cast<double>(stats.hits) >= stats.expected ? QStringLiteral("more") : QStringLiteral("fewer");

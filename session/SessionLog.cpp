@@ -1,8 +1,25 @@
 #include "session/SessionLog.h"
 
 #include "game/Unit2.h"
-#include "platform/PlatformError.h"
+#include "platform/Clock.h"
+#include "platform/Regional.h"
 #include "platform/TextFile.h"
+
+#include <QStringList>
+
+namespace {
+
+// Append never creates the file: a log that has vanished is reported, not silently restarted.
+void appendLines(const QStringList &lines)
+{
+    TextFile log(SessionLog::kFileName);
+    log.Append();
+    for (const QString &line : lines)
+        log.WriteLn(line);
+    log.Close();
+}
+
+} // namespace
 
 void SessionLog::Start()
 {
@@ -13,10 +30,16 @@ void SessionLog::Start()
 
 void SessionLog::AppendSpreadLine()
 {
-    throw PlatformError(QStringLiteral("Session log: spread lines are not written yet"));
+    appendLines({Form2->Label7->caption() + QStringLiteral(" Score: ") + Form2->Label16->caption()});
 }
 
 void SessionLog::AppendClosingBlock()
 {
-    throw PlatformError(QStringLiteral("Session log: closing block is not written yet"));
+    // One reading of the clock, so that time and date cannot straddle midnight.
+    const QDateTime now = Clock::now();
+    const QString summary = Form2->Label23->caption() + QStringLiteral(" has scored ")
+                            + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
+                            + Regional::longTime(now) + QStringLiteral(". Date ")
+                            + Regional::shortDate(now) + QStringLiteral(".");
+    appendLines({QString(), summary, QString(), QStringLiteral("Printet by Clairdeck 1.0.")});
 }

@@ -3,8 +3,6 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-#include <cstdint>
-
 // The borderless notice shown while the order page prints.
 class TForm10 : public TForm
 {
@@ -12,6 +10,9 @@ class TForm10 : public TForm
 
 public:
     TForm10();
+
+    TPanel *Panel1;
+    TLabel *Label1; // "Printing..."
 };
 
 extern TForm10 *Form10;

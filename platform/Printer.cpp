@@ -3,6 +3,8 @@
 #include "platform/PlatformError.h"
 
 #include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
@@ -19,6 +21,33 @@ QString &pdfRedirect()
 PlatformError invalidPrinter()
 {
     return PlatformError(QStringLiteral("Printer selected is not valid"));
+}
+
+// number × numerator ÷ denominator through a 64-bit product, halves rounded away from zero.
+int mulDiv(int number, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    const long long rounded = (product < 0) == (denominator < 0) ? product + half : product - half;
+    return static_cast<int>(rounded / denominator);
+}
+
+std::unique_ptr<QPrinter> pdfPrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdfRedirect());
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(0, 0, 0, 0)));
+    return printer;
+}
+
+std::unique_ptr<QPrinter> defaultPrinter()
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull())
+        throw PlatformError(QStringLiteral("There is no default printer currently selected"));
+    return std::make_unique<QPrinter>(target, QPrinter::HighResolution);
 }
 
 } // namespace
@@ -46,17 +75,7 @@ void Printer::BeginDoc(const QString &documentName)
 {
     if (printing())
         throw PlatformError(QStringLiteral("Printing in progress"));
-    std::unique_ptr<QPrinter> printer;
-    if (!pdfRedirect().isEmpty()) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfRedirect());
-    } else {
-        const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-        if (target.isNull())
-            throw PlatformError(QStringLiteral("There is no default printer currently selected"));
-        printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
-    }
+    std::unique_ptr<QPrinter> printer = pdfRedirect().isEmpty() ? defaultPrinter() : pdfPrinter();
     if (!printer->isValid())
         throw invalidPrinter();
     printer->setDocName(documentName);
@@ -97,12 +116,11 @@ int Printer::verticalDpi() const
     return m_printer ? m_printer->logicalDpiY() : 0;
 }
 
-QFont Printer::canvasFont() const
+QFont Printer::canvasFont(int points, bool bold, int dotsPerInch)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    // A size in points becomes a character height in the printer's own dots.
-    font.setPixelSize(qMax(1, (m_points * verticalDpi() + 36) / 72));
-    font.setBold(m_bold);
+    font.setPixelSize(qMax(1, mulDiv(points, dotsPerInch, 72)));
+    font.setBold(bold);
     return font;
 }
 
@@ -110,7 +128,6 @@ void Printer::TextOut(int x, int y, const QString &text)
 {
     if (!printing())
         throw PlatformError(QStringLiteral("Printer is not currently printing"));
-    m_painter->setFont(canvasFont());
-    const int ascent = m_painter->fontMetrics().ascent();
-    m_painter->drawText(x, y + ascent, text);
+    m_painter->setFont(canvasFont(m_points, m_bold, verticalDpi()));
+    m_painter->drawText(x, y + m_painter->fontMetrics().ascent(), text);
 }

@@ -29,12 +29,16 @@ public:
     int verticalDpi() const;
     void TextOut(int x, int y, const QString &text);
 
+    // The canvas font at a given vertical resolution: the size in points becomes a character
+    // height in dots, rounded as the Windows MulDiv rounds.
+    static QFont canvasFont(int points, bool bold, int dotsPerInch);
+
     // Sends the next jobs to a PDF file instead of the default printer (empty: stop doing so).
+    // The file stands in for a printer whose printable area is the whole A4 page.
     static void redirectToPdf(const QString &fileName);
 
 private:
     Printer();
-    QFont canvasFont() const;
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;

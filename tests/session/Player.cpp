@@ -1,0 +1,105 @@
+#include "Player.h"
+
+#include "app/Unit1.h"
+#include "game/Unit2.h"
+#include "session/Unit6.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QWindow *exposedWindowOf(QWidget *control)
+{
+    QWidget *window = control->window();
+    if (!QTest::qWaitForWindowExposed(window))
+        qFatal("window %s is not on screen", qPrintable(window->windowTitle()));
+    return window->windowHandle();
+}
+
+QPoint centreInWindow(QWidget *control)
+{
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+} // namespace
+
+void moveMouseOver(QWidget *control)
+{
+    QTest::mouseMove(exposedWindowOf(control), centreInWindow(control));
+}
+
+void pressOn(QWidget *control, Qt::MouseButton button)
+{
+    QWindow *window = exposedWindowOf(control);
+    const QPoint at = centreInWindow(control);
+    QTest::mouseMove(window, at);
+    QTest::mousePress(window, button, Qt::NoModifier, at);
+    // The press may hide the window; the release then goes nowhere, as on screen.
+    if (window->isVisible())
+        QTest::mouseRelease(window, button, Qt::NoModifier, at);
+}
+
+void clickOn(QWidget *control)
+{
+    pressOn(control, Qt::LeftButton);
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    for (const char32_t character : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&character, 1);
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, typed, Qt::NoModifier);
+    }
+}
+
+void pressEnterIn(QWidget *control)
+{
+    QTest::keyClick(control, Qt::Key_Return);
+}
+
+void startSessionAs(const QString &name)
+{
+    Form1->Show();
+    moveMouseOver(Form1->Image2);
+    pressOn(Form1->Image6);
+    Form6->Edit1->selectAll();
+    typeInto(Form6->Edit1, name);
+    clickOn(Form6->Button1);
+}
+
+void guessCard(int card, int code)
+{
+    clickOn(Form2->findChild<QWidget *>(QStringLiteral("BitBtn%1").arg(5 * (card - 1) + code + 1)));
+}
+
+void playSpread(int hits)
+{
+    const std::int32_t dealt[5] = {Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4,
+                                   Form1->Card5};
+    for (int k = 0; k < 5; ++k)
+        guessCard(k + 1, k < hits ? dealt[k] : (dealt[k] + 1) % 5);
+    clickOn(Form2->Button3);
+}
+
+ImmutableFolder::ImmutableFolder(QString path) : m_path(std::move(path))
+{
+    QDir().mkpath(m_path);
+    m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+}
+
+ImmutableFolder::~ImmutableFolder()
+{
+    release();
+}
+
+void ImmutableFolder::release()
+{
+    if (m_ok)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    m_ok = false;
+}

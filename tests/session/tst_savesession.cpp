@@ -1,0 +1,302 @@
+// Ending a session: the save question, the session-name window, where the player goes next,
+// and what a failed save leaves behind.
+#include "app/Unit1.h"
+#include "app/Unit5.h"
+#include "game/Symbols.h"
+#include "game/Unit2.h"
+#include "platform/Clock.h"
+#include "platform/Regional.h"
+#include "session/SessionLog.h"
+#include "session/Unit11.h"
+#include "session/Unit12.h"
+#include "session/Unit6.h"
+#include "support/TestSupport.h"
+#include "Player.h"
+
+#include <QDirIterator>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kPlayer = QStringLiteral("Anna");
+
+// Anna's two spreads: 2 hits, then 1, so 30 % overall.
+void playTwoSpreads()
+{
+    startSessionAs(kPlayer);
+    QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
+    clickOn(Form2->Button5);
+    QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
+}
+
+// Exit in the game window, or New session in the options window.
+void endSession(bool newSession)
+{
+    if (newSession) {
+        clickOn(Form2->Button6);
+        clickOn(Form5->Button5);
+    } else {
+        clickOn(Form2->Button1);
+    }
+    QVERIFY(Form11->isVisible());
+}
+
+QByteArray closingBlock(const QString &player, const QString &overall)
+{
+    const QDateTime now = Clock::now();
+    return (QStringLiteral("\r\n") + player + QStringLiteral(" has scored ") + overall
+            + QStringLiteral(" overall. Time: ") + Regional::longTime(now)
+            + QStringLiteral(". Date ") + Regional::shortDate(now)
+            + QStringLiteral(".\r\n\r\nPrintet by Clairdeck 1.0.\r\n"))
+        .toLocal8Bit();
+}
+
+QStringList everythingInTheFolder()
+{
+    QStringList entries;
+    QDirIterator it(QDir::currentPath(), QDir::AllEntries | QDir::Hidden | QDir::System
+                        | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir::current().relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QList<SeenBox> saveAs(const QString &sessionName)
+{
+    Form12->Edit1->selectAll();
+    QTest::keyClick(Form12->Edit1, Qt::Key_Delete);
+    typeInto(Form12->Edit1, sessionName);
+    return answerMessageBoxes([] { clickOn(Form12->Button1); });
+}
+
+void verifyAnnasSessionGoesOn()
+{
+    QVERIFY(Form12->isVisible());
+    QCOMPARE(Form2->Label23->caption(), kPlayer);
+    QCOMPARE(Form2->Label7->caption(), QStringLiteral("2"));
+    QCOMPARE(Form2->Label17->caption(), QStringLiteral("30 %"));
+    QCOMPARE(Form2->HitsTotal, 3);
+}
+
+} // namespace
+
+class SaveSessionTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFixture> m_program;
+
+private slots:
+    void init()
+    {
+        Clock::freezeAt(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 27)));
+        m_program = std::make_unique<ProgramFixture>();
+        QVERIFY(m_program->startupBoxes().isEmpty());
+    }
+    void cleanup()
+    {
+        m_program.reset();
+        Clock::release();
+    }
+
+    void savedNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("folder"); // made beforehand
+        QTest::addColumn<bool>("newSession");
+        QTest::newRow("plain") << "s1" << "s1.txt" << "" << false;
+        QTest::newRow("empty") << "" << ".txt" << "" << false;
+        QTest::newRow("cut at ten characters") << "abcdefghijkl" << "abcdefghij.txt" << ""
+                                               << false;
+        QTest::newRow("subfolder") << "sub/s1" << "sub/s1.txt" << "sub" << false;
+        QTest::newRow("wildcard matching nothing") << "s?" << "s?.txt" << "" << false;
+        QTest::newRow("wildcard matching a folder only") << "d*" << "d*.txt" << "dir.txt"
+                                                         << false;
+        QTest::newRow("new session asked for") << "s1" << "s1.txt" << "" << true;
+    }
+
+    void savedNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, fileName);
+        QFETCH(QString, folder);
+        QFETCH(bool, newSession);
+        if (!folder.isEmpty())
+            QVERIFY(QDir().mkpath(folder));
+        playTwoSpreads();
+        const QByteArray expected = fileBytes(SessionLog::kFileName) + closingBlock(kPlayer, "30 %");
+        endSession(newSession);
+        clickOn(Form11->Button1);
+        QVERIFY(Form11->isHidden());
+        QVERIFY(Form12->isVisible());
+
+        QVERIFY(saveAs(typed).isEmpty());
+
+        QCOMPARE(fileBytes(fileName), expected);
+        QCOMPARE(fileBytes(SessionLog::kFileName), expected);
+        QVERIFY(Form12->isHidden());
+        QCOMPARE(Form2->Label23->caption(), QString());
+        QCOMPARE(Form2->Label7->caption(), QStringLiteral("1"));
+        QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
+        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
+        QCOMPARE(Form2->Label9->caption(), Symbols::kNoGuess);
+        QCOMPARE(Form2->HitsTotal, 0);
+        QCOMPARE(Form2->CardsTotal, 0);
+        QCOMPARE(Form1->OverallPercent, 0);
+        QCOMPARE(Form1->SpreadNo, 1);
+        QVERIFY(Form2->Button3->isEnabled());
+        QVERIFY(!Form2->Button5->isEnabled());
+        QCOMPARE(Form6->isVisible(), newSession);
+        QCOMPARE(Form2->isVisible(), newSession);
+        QCOMPARE(Form1->isVisible(), !newSession);
+    }
+
+    void existingNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("existing") << "old";
+        QTest::newRow("star matching it") << "*";
+        QTest::newRow("question mark matching it") << "ol?";
+    }
+
+    void existingNames()
+    {
+        QFETCH(QString, typed);
+        writeFile(QStringLiteral("old.txt"), "an earlier session\r\n");
+        playTwoSpreads();
+        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        endSession(false);
+        clickOn(Form11->Button1);
+        const QStringList filesBefore = everythingInTheFolder();
+
+        const QList<SeenBox> boxes = saveAs(typed);
+
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Session ") + typed
+                                    + " exists. Please find another name, or delete old session.");
+        QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(fileBytes(QStringLiteral("old.txt")), QByteArray("an earlier session\r\n"));
+        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(everythingInTheFolder(), filesBefore);
+        verifyAnnasSessionGoesOn();
+    }
+
+    void failedSaves_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folder");     // made beforehand
+        QTest::addColumn<QString>("readOnly");   // folder made immutable
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder") << "no/s1" << "" << ""
+                                        << "Cannot create file no/s1.txt.";
+        QTest::newRow("folder with the file's name") << "dir" << "dir.txt" << ""
+                                                     << "Cannot create file dir.txt.";
+        QTest::newRow("read-only folder") << "ro/s1" << "ro" << "ro"
+                                          << "Cannot create file ro/s1.txt.";
+        QTest::newRow("read-only working folder") << "s1" << "" << "."
+                                                  << "Cannot create file s1.txt.";
+    }
+
+    // A failed save leaves the log as it was and no file under the session name, so that a
+    // retry under a good name saves one closing block.
+    void failedSaves()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, folder);
+        QFETCH(QString, readOnly);
+        QFETCH(QString, message);
+        if (!folder.isEmpty())
+            QVERIFY(QDir().mkpath(folder));
+        playTwoSpreads();
+        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        endSession(false);
+        clickOn(Form11->Button1);
+        const QStringList filesBefore = everythingInTheFolder();
+        std::unique_ptr<ImmutableFolder> lock;
+        if (!readOnly.isEmpty()) {
+            lock = std::make_unique<ImmutableFolder>(readOnly);
+            if (!lock->ok())
+                QSKIP("chattr +i is not available or not permitted here");
+        }
+
+        const QList<SeenBox> boxes = saveAs(typed);
+
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, message);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(everythingInTheFolder(), filesBefore);
+        verifyAnnasSessionGoesOn();
+
+        if (lock)
+            lock->release();
+        QVERIFY(saveAs(QStringLiteral("good")).isEmpty());
+        QCOMPARE(fileBytes(QStringLiteral("good.txt")),
+                 logBefore + closingBlock(kPlayer, "30 %"));
+    }
+
+    void noSavesNothing_data()
+    {
+        QTest::addColumn<bool>("newSession");
+        QTest::newRow("after Exit") << false;
+        QTest::newRow("after New session") << true;
+    }
+
+    void noSavesNothing()
+    {
+        QFETCH(bool, newSession);
+        playTwoSpreads();
+        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        endSession(newSession);
+        const QStringList filesBefore = everythingInTheFolder();
+        clickOn(Form11->Button2);
+
+        QVERIFY(Form11->isHidden());
+        QVERIFY(Form12->isHidden());
+        QCOMPARE(Form6->isVisible(), newSession);
+        QCOMPARE(Form2->isVisible(), newSession);
+        QCOMPARE(Form1->isVisible(), !newSession);
+        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(everythingInTheFolder(), filesBefore);
+        QCOMPARE(Form2->Label17->caption(), QStringLiteral("30 %"));
+    }
+
+    // Exit enabled "Reveal cards" although the spread was revealed; Cancle leaves it so.
+    void cancleGoesBackToTheGame()
+    {
+        playTwoSpreads();
+        QVERIFY(!Form2->Button3->isEnabled());
+        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        endSession(false);
+        clickOn(Form11->Button1);
+        typeInto(Form12->Edit1, QStringLiteral("s1"));
+        clickOn(Form12->Button2);
+
+        QVERIFY(Form12->isHidden());
+        QVERIFY(Form2->isVisible());
+        QVERIFY(Form1->isHidden());
+        QVERIFY(Form2->Button3->isEnabled());
+        QVERIFY(!Form2->Button5->isEnabled());
+        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QVERIFY(!QFile::exists(QStringLiteral("s1.txt")));
+        QCOMPARE(Form2->Label17->caption(), QStringLiteral("30 %"));
+        // The name typed stays for the next save.
+        clickOn(Form2->Button1);
+        clickOn(Form11->Button1);
+        QCOMPARE(Form12->Edit1->text(), QStringLiteral("s1"));
+    }
+};
+
+QTEST_MAIN(SaveSessionTest)
+#include "tst_savesession.moc"

@@ -73,7 +73,7 @@ QString oneIn(double logP)
         const double step = std::pow(10.0, std::max(0.0, std::floor(std::log10(odds)) - 1.0));
         return QStringLiteral("about 1 in %L1").arg(static_cast<qint64>(std::round(odds / step) * step));
     }
-    return QStringLiteral("about %1").arg(formatProbability(logP));
+    return QStringLiteral("less than 1 in a million");
 }
 
 } // namespace
@@ -100,17 +100,18 @@ QString verdict(const ChanceStats &stats, int sessions)
                    stats.logAsFar < std::log(0.1) ? QStringLiteral(" (%1)").arg(oneIn(stats.logAsFar)) : QString());
 
     const double p = std::exp(stats.logAsFar);
-    const QString direction = static_cast<double>(stats.hits) >= stats.expected ? QStringLiteral("more") : QStringLiteral("fewer");
+    const bool above = static_cast<double>(stats.hits) >= stats.expected;
     QString reading;
     if (p >= 0.05)
         reading = QStringLiteral("That is well within ordinary luck: no sign of guessing better or worse than chance.");
     else if (p >= 0.001)
-        reading = QStringLiteral("That is %1 hits than usual, but results like it turn up by luck now and then, "
-                                 "so chance is not ruled out.").arg(direction);
+        reading = QStringLiteral("That is %1 hits than chance usually gives, but results like it turn up by luck now "
+                                 "and then, so chance is not ruled out.")
+                      .arg(above ? QStringLiteral("more") : QStringLiteral("fewer"));
     else
-        reading = QStringLiteral("Luck rarely gives this many %1 hits; before reading anything into it, check that "
+        reading = QStringLiteral("Luck alone rarely gives this %1 hits; before reading anything into it, check that "
                                  "every session was counted and that no spread was guessed after its cards were seen.")
-                      .arg(direction);
+                      .arg(above ? QStringLiteral("many") : QStringLiteral("few"));
     return facts + QLatin1Char(' ') + asFar + QLatin1Char(' ') + reading + QLatin1Char(' ') + caution;
 }
 

@@ -78,6 +78,10 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err, 
         err << "clairdeck-report: no saved sessions to report\n";
         return InputSkipped;
     }
+    if (!input.skipped.isEmpty())
+        err << "clairdeck-report: the report leaves out what " << (input.skipped.size() == 1 ? "this problem" : "these problems")
+            << " names\n";
+    err.flush(); // before the report, when both go to one terminal
 
     const ReportData data = buildReport(input.sessions, formats);
     writeTextReport(out, data);
@@ -86,9 +90,6 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err, 
         written = writeFile(parser.value(csvOption), csvReport(data), err) && written;
     if (parser.isSet(chartOption))
         written = writeFile(parser.value(chartOption), svgChart(data), err) && written;
-    if (!input.skipped.isEmpty())
-        err << "clairdeck-report: " << input.skipped.size()
-            << (input.skipped.size() == 1 ? " problem" : " problems") << " above; the report leaves that input out\n";
     if (!written)
         return OutputFailed;
     return input.skipped.isEmpty() ? AllCounted : InputSkipped;

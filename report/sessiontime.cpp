@@ -18,34 +18,68 @@ namespace {
 enum class Field { Day, Month, Year };
 using Order = std::array<Field, 3>;
 
-struct NamedOrder {
+// A numeric date form: the order of its fields and the mark between them.
+struct DateForm {
     Order order;
-    const char *name;
+    QChar separator;
 };
 
-constexpr std::array<NamedOrder, 3> commonOrders{{
-    {{Field::Year, Field::Month, Field::Day}, "year-month-day"},
-    {{Field::Day, Field::Month, Field::Year}, "day.month.year"},
-    {{Field::Month, Field::Day, Field::Year}, "month/day/year"},
+constexpr Order ymd{Field::Year, Field::Month, Field::Day};
+constexpr Order dmy{Field::Day, Field::Month, Field::Year};
+constexpr Order mdy{Field::Month, Field::Day, Field::Year};
+
+// Tried when this computer's own form does not fit: the forms of the common regional
+// settings, the international one first and the American before the British.
+const std::array<DateForm, 7> commonForms{{
+    {ymd, QLatin1Char('-')},
+    {dmy, QLatin1Char('.')},
+    {dmy, QLatin1Char('-')},
+    {mdy, QLatin1Char('/')},
+    {dmy, QLatin1Char('/')},
+    {ymd, QLatin1Char('/')},
+    {ymd, QLatin1Char('.')},
 }};
 
-// Field order of a strftime date format; none when it holds names or fewer than three numbers.
-std::optional<Order> orderOf(const QString &format)
+QString nameOf(const DateForm &form)
+{
+    QStringList names;
+    for (Field field : form.order)
+        names << (field == Field::Day ? QStringLiteral("day") : field == Field::Month ? QStringLiteral("month")
+                                                                                    : QStringLiteral("year"));
+    return names.join(form.separator);
+}
+
+// The first mark other than a blank in the text between two fields.
+QChar separatorIn(const QString &between)
+{
+    for (QChar c : between)
+        if (!c.isSpace())
+            return c;
+    return QLatin1Char(' ');
+}
+
+// Form of a strftime date format; none when it holds month names or fewer than three numbers.
+std::optional<DateForm> formOf(const QString &format)
 {
     QList<Field> fields;
-    for (qsizetype i = 0; i + 1 < format.size(); ++i) {
-        if (format.at(i) != QLatin1Char('%'))
+    QString between;
+    QChar separator;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format.at(i) != QLatin1Char('%') || i + 1 == format.size()) {
+            if (fields.size() == 1)
+                between += format.at(i);
             continue;
+        }
         qsizetype c = i + 1;
-        if (format.at(c) == QLatin1Char('E') || format.at(c) == QLatin1Char('O') || format.at(c) == QLatin1Char('-'))
-            if (c + 1 < format.size())
-                ++c;
+        if ((format.at(c) == QLatin1Char('E') || format.at(c) == QLatin1Char('O') || format.at(c) == QLatin1Char('-'))
+            && c + 1 < format.size())
+            ++c;
         switch (format.at(c).toLatin1()) {
         case 'd': case 'e': fields << Field::Day; break;
         case 'm': fields << Field::Month; break;
-        case 'y': case 'Y': case 'C': fields << Field::Year; break;
-        case 'D': fields << Field::Month << Field::Day << Field::Year; break;
-        case 'F': fields << Field::Year << Field::Month << Field::Day; break;
+        case 'y': case 'Y': fields << Field::Year; break;
+        case 'D': fields << Field::Month << Field::Day << Field::Year; separator = QLatin1Char('/'); break;
+        case 'F': fields << Field::Year << Field::Month << Field::Day; separator = QLatin1Char('-'); break;
         case 'b': case 'B': case 'h': return std::nullopt;
         default: break;
         }
@@ -53,15 +87,57 @@ std::optional<Order> orderOf(const QString &format)
     }
     if (fields.size() != 3)
         return std::nullopt;
-    return Order{fields[0], fields[1], fields[2]};
+    if (separator.isNull())
+        separator = separatorIn(between);
+    return DateForm{{fields[0], fields[1], fields[2]}, separator};
 }
 
-QString nameOf(const Order &order)
+// The three numbers of a written date, their widths and the mark between the first two.
+struct WrittenDate {
+    QList<int> numbers;
+    QList<qsizetype> widths;
+    QChar separator;
+};
+
+std::optional<WrittenDate> writtenDate(const QString &text)
 {
-    for (const auto &named : commonOrders)
-        if (named.order == order)
-            return QString::fromLatin1(named.name);
-    return QStringLiteral("another order");
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    WrittenDate written;
+    qsizetype previousEnd = -1;
+    for (auto it = digits.globalMatch(text); it.hasNext();) {
+        const auto match = it.next();
+        if (match.capturedLength() > 4)
+            return std::nullopt;
+        if (previousEnd >= 0 && written.numbers.size() == 1)
+            written.separator = separatorIn(text.mid(previousEnd, match.capturedStart() - previousEnd));
+        written.numbers << match.captured().toInt();
+        written.widths << match.capturedLength();
+        previousEnd = match.capturedEnd();
+    }
+    if (written.numbers.size() != 3)
+        return std::nullopt;
+    return written;
+}
+
+std::optional<QDate> dateIn(const WrittenDate &written, const DateForm &form)
+{
+    if (written.separator != form.separator)
+        return std::nullopt;
+    int day = 0, month = 0, year = 0;
+    qsizetype yearWidth = 0;
+    for (int i = 0; i < 3; ++i) {
+        switch (form.order[static_cast<size_t>(i)]) {
+        case Field::Day: day = written.numbers[i]; break;
+        case Field::Month: month = written.numbers[i]; break;
+        case Field::Year: year = written.numbers[i]; yearWidth = written.widths[i]; break;
+        }
+    }
+    if (form.order[0] == Field::Year && yearWidth != 4)
+        return std::nullopt; // a leading two-digit number is too easily a day
+    if (yearWidth <= 2)
+        year += year < 69 ? 2000 : 1900; // the C library's pivot for %y
+    const QDate date(year, month, day);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 QList<int> numbersIn(const QString &text)
@@ -75,22 +151,6 @@ QList<int> numbersIn(const QString &text)
         numbers << run.toInt();
     }
     return numbers;
-}
-
-std::optional<QDate> dateIn(const QList<int> &numbers, const QList<int> &widths, const Order &order)
-{
-    int day = 0, month = 0, year = 0, yearWidth = 0;
-    for (int i = 0; i < 3; ++i) {
-        switch (order[static_cast<size_t>(i)]) {
-        case Field::Day: day = numbers[i]; break;
-        case Field::Month: month = numbers[i]; break;
-        case Field::Year: year = numbers[i]; yearWidth = widths[i]; break;
-        }
-    }
-    if (yearWidth <= 2)
-        year += year < 69 ? 2000 : 1900; // the C library's pivot for %y
-    const QDate date(year, month, day);
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 QTime timeIn(const QString &text, const RegionalFormats &formats)
@@ -134,26 +194,16 @@ RegionalFormats systemRegionalFormats()
 SessionTime readSessionTime(const QString &date, const QString &time, const RegionalFormats &formats,
                             const QDateTime &fileTime)
 {
-    static const QRegularExpression digits(QStringLiteral("\\d+"));
-    QList<int> numbers;
-    QList<int> widths;
-    for (auto it = digits.globalMatch(date); it.hasNext();) {
-        const QString run = it.next().captured();
-        numbers << (run.size() <= 4 ? run.toInt() : -1);
-        widths << static_cast<int>(run.size());
-    }
-    if (numbers.size() == 3 && !numbers.contains(-1)) {
+    if (const auto written = writtenDate(date)) {
         const QTime clock = timeIn(time, formats);
         const auto at = [&clock](const QDate &day) { return QDateTime(day, clock.isValid() ? clock : QTime(0, 0)); };
-        if (const auto regional = orderOf(formats.date)) {
-            if (const auto day = dateIn(numbers, widths, *regional))
+        if (const auto regional = formOf(formats.date)) {
+            if (const auto day = dateIn(*written, *regional))
                 return {at(*day), DateSource::RegionalFormat, nameOf(*regional)};
         }
-        for (const auto &named : commonOrders) {
-            if (named.order[0] == Field::Year && widths[0] != 4)
-                continue; // a leading two-digit year is too easily a day
-            if (const auto day = dateIn(numbers, widths, named.order))
-                return {at(*day), DateSource::OtherFormat, QString::fromLatin1(named.name)};
+        for (const DateForm &form : commonForms) {
+            if (const auto day = dateIn(*written, form))
+                return {at(*day), DateSource::OtherFormat, nameOf(form)};
         }
     }
     return {fileTime, DateSource::FileTime, QStringLiteral("file time")};

@@ -34,9 +34,9 @@ public:
 
     void write(const ReportData &data)
     {
-        for (const ReportSession &rs : data.sessions)
-            if (rs.stats.cards > 0)
-                m_drawn << &rs;
+        for (qsizetype i = 0; i < data.sessions.size(); ++i)
+            if (data.sessions[i].stats.cards > 0)
+                m_drawn << Drawn{i + 1, &data.sessions[i]};
 
         m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("svg"));
@@ -104,8 +104,8 @@ private:
     {
         text(left, 34, QStringLiteral("Clairdeck: hit rate per session"), 22);
         qint64 cards = 0;
-        for (const ReportSession *rs : std::as_const(m_drawn))
-            cards += rs->stats.cards;
+        for (const Drawn &d : std::as_const(m_drawn))
+            cards += d.session->stats.cards;
         QString sub = QStringLiteral("%1 session%2, %3 cards, in date order")
                           .arg(m_drawn.size())
                           .arg(m_drawn.size() == 1 ? QString() : QStringLiteral("s"))
@@ -130,11 +130,13 @@ private:
     void bands()
     {
         for (qsizetype i = 0; i < m_drawn.size(); ++i) {
-            const qint64 n = m_drawn[i]->stats.cards;
+            const qint64 n = m_drawn[i].session->stats.cards;
             const HitRange range = chanceRange(n, chanceHitRate, 0.95);
             const double high = yOf(static_cast<double>(range.hi) / static_cast<double>(n));
             const double low = yOf(static_cast<double>(range.lo) / static_cast<double>(n));
-            rect(left + static_cast<double>(i) * slot(), high, slot(), low - high, bandColour);
+            const double overlap = i + 1 < m_drawn.size() ? 0.5 : 0.0; // no seam between neighbours
+            rect(left + static_cast<double>(i) * slot(), high, slot() + overlap, low - high, bandColour);
+            m_xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
         }
     }
 
@@ -155,7 +157,7 @@ private:
         }
         QStringList path;
         for (qsizetype i = 0; i < m_drawn.size(); ++i)
-            path << num(xOf(i)) + QLatin1Char(',') + num(yOf(m_drawn[i]->stats.hitRate));
+            path << num(xOf(i)) + QLatin1Char(',') + num(yOf(m_drawn[i].session->stats.hitRate));
         m_xml.writeEmptyElement(QStringLiteral("polyline"));
         m_xml.writeAttribute(QStringLiteral("points"), path.join(QLatin1Char(' ')));
         m_xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
@@ -170,7 +172,7 @@ private:
 
     void point(qsizetype index, double radius)
     {
-        const ReportSession &rs = *m_drawn[index];
+        const ReportSession &rs = *m_drawn[index].session;
         const HitRange range = chanceRange(rs.stats.cards, chanceHitRate, 0.95);
         const QString colour = rs.stats.hits > range.hi ? aboveColour
                              : rs.stats.hits < range.lo ? belowColour
@@ -183,7 +185,7 @@ private:
         m_xml.writeAttribute(QStringLiteral("fill"), colour);
         m_xml.writeTextElement(QStringLiteral("title"),
                                QStringLiteral("%1 %2, %3 %4: %5 of %6 hits (%7 %)")
-                                   .arg(index + 1)
+                                   .arg(m_drawn[index].number)
                                    .arg(displayName(rs.session.player), printable(rs.session.date),
                                         printable(rs.session.time))
                                    .arg(rs.stats.hits)
@@ -195,13 +197,14 @@ private:
     void xAxis()
     {
         const qsizetype count = m_drawn.size();
-        const qsizetype ticks = std::min<qsizetype>(count, 8);
+        const auto room = static_cast<qsizetype>((right - left) / 75.0); // a date label is about 65 px wide
+        const qsizetype ticks = std::min(count, room);
         for (qsizetype t = 0; t < ticks; ++t) {
             const qsizetype i = ticks == 1 ? 0 : (t * (count - 1) + (ticks - 1) / 2) / (ticks - 1);
             const double x = xOf(i);
             line(x, bottom, x, bottom + 5, QStringLiteral("#333333"), 1);
-            text(x, bottom + 22, QString::number(i + 1), 13, QStringLiteral("middle"));
-            text(x, bottom + 39, m_drawn[i]->time.when.date().toString(Qt::ISODate), 12, QStringLiteral("middle"),
+            text(x, bottom + 22, QString::number(m_drawn[i].number), 13, QStringLiteral("middle"));
+            text(x, bottom + 39, m_drawn[i].session->time.when.date().toString(Qt::ISODate), 12, QStringLiteral("middle"),
                  QStringLiteral("#555555"));
         }
         text((left + right) / 2, bottom + 66, QStringLiteral("Session (number and date), in date order"), 15,
@@ -231,8 +234,14 @@ private:
         text(x + 28, y, QStringLiteral("what chance gives 95 % of the time for the session's size"), 13);
     }
 
+    // Sessions keep the numbers of the printed table, which also lists those without spreads.
+    struct Drawn {
+        qsizetype number;
+        const ReportSession *session;
+    };
+
     QXmlStreamWriter m_xml;
-    QList<const ReportSession *> m_drawn;
+    QList<Drawn> m_drawn;
 };
 
 } // namespace

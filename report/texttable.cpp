@@ -69,7 +69,12 @@ void writeDateNote(QTextStream &out, const ReportData &data)
         if (!it.key().startsWith(QLatin1Char('0'))) {
             QStringList files = it.value();
             files.removeDuplicates();
-            out << " (" << printable(files.join(QStringLiteral(", "))) << ')';
+            constexpr qsizetype shown = 5;
+            const qsizetype more = files.size() - shown;
+            QString list = files.mid(0, shown).join(QStringLiteral(", "));
+            if (more > 0)
+                list += QStringLiteral(" and %1 more").arg(more);
+            out << " (" << printable(list) << ')';
         }
         out << ".\n";
     }
@@ -78,7 +83,14 @@ void writeDateNote(QTextStream &out, const ReportData &data)
 void writeWrapped(QTextStream &out, const QString &text, int width)
 {
     QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = words.size() - 1; i > 0; --i) {
+        if (words[i].startsWith(QLatin1Char('%'))) { // keep "20 %" on one line
+            words[i - 1] += QLatin1Char(' ') + words[i];
+            words.removeAt(i);
+        }
+    }
+    for (const QString &word : std::as_const(words)) {
         if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
             out << line << '\n';
             line.clear();

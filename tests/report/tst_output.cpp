@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(xs.size(), 3);
         QVERIFY(xs[0] < xs[1] && xs[1] < xs[2]);
         QVERIFY(ys[1] < ys[2] && ys[2] < ys[0]); // 100 %, then 20.5 %, then 0 %, from the top
-        QVERIFY2(titles[1].startsWith(QStringLiteral("2 Zoë <&> Ås, 14.03.2001")), qPrintable(titles[1]));
+        // Numbered as in the printed table, where Cara's session is number 2.
+        QVERIFY2(titles[1].startsWith(QStringLiteral("3 Zoë <&> Ås, 14.03.2001")), qPrintable(titles[1]));
     }
 
     void csvKeepsNamesButNeverRunsThem()

@@ -202,9 +202,13 @@ private slots:
         QTest::newRow("da_DK") << "12-03-2026" << "14:03:27" << "%d-%m-%Y" << "%T" << "2026-03-12T14:03:27" << regional;
         QTest::newRow("de_DE") << "12.03.2026" << "14:03:27" << "%d.%m.%Y" << "%T" << "2026-03-12T14:03:27" << regional;
         QTest::newRow("ambiguous, this computer's order wins")
-            << "04.03.2026" << "08:00:00" << "%m/%d/%Y" << "%T" << "2026-04-03T08:00:00" << regional;
-        QTest::newRow("saved under another locale") << "25.12.2025" << "18:30:00" << "%m/%d/%y" << "%T"
-                                                    << "2025-12-25T18:30:00" << other;
+            << "04/03/2026" << "08:00:00" << "%m/%d/%Y" << "%T" << "2026-04-03T08:00:00" << regional;
+        QTest::newRow("saved under another locale") << "01.12.2026" << "18:30:00" << "%m/%d/%y" << "%T"
+                                                    << "2026-12-01T18:30:00" << other;
+        QTest::newRow("British on an American computer") << "25/12/2025" << "18:30:00" << "%m/%d/%y" << "%T"
+                                                         << "2025-12-25T18:30:00" << other;
+        QTest::newRow("blanks after the marks") << "1. 12. 2026" << "18:30:00" << "%d. %m. %Y" << "%T"
+                                                << "2026-12-01T18:30:00" << regional;
         QTest::newRow("ISO date") << "2026-03-12" << "14:03:27" << "%m/%d/%y" << "%T" << "2026-03-12T14:03:27" << other;
         QTest::newRow("month names") << "12 Mar 2026" << "14:03:27" << "%d %b %Y" << "%T" << "2020-01-02T03:04:05"
                                      << fileTime;

@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# Plays the road of one session in the real program, under an X server of its own, with real
+# mouse and key events: "Test & Train", a name, two spreads guessed and revealed, Exit, "Yes",
+# a session name, "Save"; then checks the saved session byte for byte and that "Exit" on the
+# start screen ends the program. The clock is stopped from outside, so every deal sees the
+# same millisecond and the cards, the time and the date are known.
+#
+# Usage: e2e_session.sh <Clairdeck executable> [screenshot folder]
+# Exits 77 (skipped) when Xvfb, xdotool or faketime is missing.
+set -euo pipefail
+
+program=$(readlink -f "$1")
+screens=${2:-$PWD/screens}
+
+for tool in Xvfb xdotool faketime; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+frozen_at='2026-12-15 14:03:27' # read as universal time: TZ=UTC below
+seed_ms=$(( (14 * 3600 + 3 * 60 + 27) * 1000 ))
+player=Anna
+session=Road
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    shot failure
+    exit 1
+}
+
+# --- an X server on a free display -------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+rm -rf "$screens"
+mkdir -p "$screens"
+step=0
+shot() {
+    step=$((step + 1))
+    if command -v import >/dev/null; then
+        import -window root "$screens/$(printf %02d "$step")-$1.png" 2>/dev/null || true
+    fi
+}
+
+# --- the cards every deal gives at the stopped clock -------------------------------------
+# The generator: state = state * 134775813 + 1 (mod 2^32), draw = high 32 bits of state * 5.
+cards=()
+state=$seed_ms
+for _ in 1 2 3 4 5; do
+    state=$(( (state * 134775813 + 1) & 0xFFFFFFFF ))
+    cards+=($(( (state * 5) >> 32 )))
+done
+echo "cards dealt at $frozen_at: ${cards[*]}"
+
+# --- the program, in a fresh folder, with the clock stopped ------------------------------
+cd "$work"
+LC_ALL=C TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    faketime -f "$frozen_at" "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+# Waits for the visible window with exactly this caption and sets WX, WY to its top left.
+wait_for_window() {
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+        fail "window \"$1\" did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/W/')"
+}
+wait_until_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "window \"$1\" did not go away"
+}
+# No message box (captioned with the application title) may stand on the screen.
+no_message_box() {
+    if xdotool search --onlyvisible --name '^Clairdeck$' >/dev/null; then
+        fail "an unexpected message box is open"
+    fi
+}
+# Moves the pointer to a point of the window last waited for, in its client coordinates.
+point_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)); }
+click_at() { point_at "$1" "$2"; xdotool click 1; }
+
+start_caption='Clairdeck 1\.0'
+game_caption='Clairdeck 1\.0\.\.\.'
+
+# Start screen: the words lie on a panel at 2, 2.
+wait_for_window "$start_caption"
+shot start-screen
+point_at 60 300                  # over the background first
+point_at $((2 + 192 + 58)) $((2 + 121 + 15))  # "Test & Train", which lights up
+sleep 0.3
+shot test-and-train-lit
+xdotool click 1                  # the press reaches the lit twin lying on top
+
+wait_for_window "$game_caption"
+wait_for_window Name
+wait_until_gone "$start_caption"
+shot name-window
+click_at $((2 + 40 + 92)) $((2 + 50 + 10))  # the name box
+xdotool type --delay 20 "$player"
+xdotool key Return
+wait_until_gone Name
+no_message_box
+
+# Game window: everything lies on a panel at 2, 2.
+wait_for_window "$game_caption"
+first_button_left=(56 198 344 490 634)
+first_button_top=(298 296 294 292 290)
+die_dx=(0 57 29 0 57)
+die_dy=(0 0 50 100 100)
+guess() { # card 1..5, symbol code 0..4: the centre of that 46 x 43 button
+    local k=$(($1 - 1)) j=$2
+    click_at $((2 + first_button_left[k] + die_dx[j] + 23)) $((2 + first_button_top[k] + die_dy[j] + 21))
+}
+# Guesses the first $1 cards right and the others wrong.
+guess_spread() {
+    for k in 1 2 3 4 5; do
+        local dealt=${cards[k - 1]}
+        if ((k <= $1)); then guess "$k" "$dealt"; else guess "$k" $(((dealt + 1) % 5)); fi
+    done
+}
+reveal() { click_at $((2 + 457 + 43)) $((2 + 492 + 12)); }
+new_spread() { click_at $((2 + 572 + 37)) $((2 + 492 + 12)); }
+exit_game() { click_at $((2 + 679 + 37)) $((2 + 492 + 12)); }
+
+guess_spread 2
+shot spread-1-guessed
+reveal
+sleep 0.5
+no_message_box
+shot spread-1-revealed
+new_spread
+guess_spread 1
+reveal
+sleep 0.5
+no_message_box
+shot spread-2-revealed
+
+exit_game
+wait_for_window 'Save session\?'
+shot save-question
+click_at $((2 + 56 + 37)) $((2 + 93 + 12))  # "Yes"
+wait_for_window 'Save session\.\.\.'
+wait_until_gone 'Save session\?'
+click_at $((2 + 50 + 60)) $((2 + 29 + 10))  # the session name box
+xdotool type --delay 20 "$session"
+shot session-name
+click_at $((2 + 29 + 37)) $((2 + 66 + 12))  # "Save"
+wait_until_gone 'Save session\.\.\.'
+wait_until_gone "$game_caption"
+wait_for_window "$start_caption"
+no_message_box
+shot saved-back-at-start
+
+expected=$work/expected.txt
+printf '1 Score: 40 %%\r\n2 Score: 20 %%\r\n\r\n%s has scored 30 %% overall. Time: 14:03:27. Date 12/15/26.\r\n\r\nPrintet by Clairdeck 1.0.\r\n' \
+    "$player" >"$expected"
+[[ -f $session.txt ]] || fail "no saved session $session.txt"
+if ! cmp "$expected" "$session.txt"; then
+    echo "expected:" >&2; od -c "$expected" >&2
+    echo "saved:" >&2; od -c "$session.txt" >&2
+    fail "the saved session differs"
+fi
+
+# "Exit" on the start screen ends the program.
+point_at 60 300
+point_at $((2 + 318 + 24)) $((2 + 183 + 13))
+sleep 0.3
+shot exit-lit
+xdotool click 1
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on Exit"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+if ((status != 0)); then
+    cat "$work/program.log" >&2
+    fail "the program ended with status $status"
+fi
+echo "PASS: $session.txt saved byte for byte; screenshots in $screens"

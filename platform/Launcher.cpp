@@ -11,6 +11,8 @@ Launcher::Launch &recorded()
     return launch;
 }
 
+bool startingPrograms = true;
+
 } // namespace
 
 void Launcher::openInTextEditor(const QString &fileName)
@@ -22,10 +24,16 @@ void Launcher::openInTextEditor(const QString &fileName)
     const Launch launch{QStringLiteral("xdg-open"), {QFileInfo(fileName).absoluteFilePath()}};
 #endif
     recorded() = launch;
-    QProcess::startDetached(launch.program, launch.arguments);
+    if (startingPrograms)
+        QProcess::startDetached(launch.program, launch.arguments);
 }
 
 Launcher::Launch Launcher::lastLaunch()
 {
     return recorded();
+}
+
+void Launcher::setStartingPrograms(bool enabled)
+{
+    startingPrograms = enabled;
 }

@@ -16,5 +16,7 @@ struct Launch
 };
 // The last program started this way, so that callers can be checked without an editor.
 Launch lastLaunch();
+// Tests that press buttons at random turn real starting off; the launch is still recorded.
+void setStartingPrograms(bool enabled);
 
 } // namespace Launcher

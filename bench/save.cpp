@@ -1,0 +1,90 @@
+// Times saving a long session: the closing block appended to the log and the log copied to
+// the saved file, alone and as the Save button of the session-name window does it.
+#include "bench/BenchSupport.h"
+#include "game/Unit2.h"
+#include "session/SessionLog.h"
+#include "session/Unit12.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kSpreads = 100000;
+constexpr int kRuns = 15;
+constexpr double kTargetMs = 20.0;
+
+QByteArray longLog()
+{
+    QByteArray log;
+    for (int spread = 1; spread <= kSpreads; ++spread)
+        log += QByteArray::number(spread) + " Score: " + QByteArray::number(spread * 7 % 6 * 20)
+               + " %\r\n";
+    return log;
+}
+
+void writeLog(const QByteArray &content)
+{
+    QFile file(SessionLog::kFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        fail(QStringLiteral("cannot write the log: ") + file.errorString());
+}
+
+double timedMs(const std::function<void()> &action)
+{
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void expectSaved(const QString &fileName, qint64 logSize)
+{
+    if (QFileInfo(fileName).size() <= logSize)
+        fail(fileName + QStringLiteral(" was not saved with the whole log"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    useOffscreenUnlessChosen();
+    QApplication application(argc, argv);
+    BenchProgram program;
+    Form2->Label23->setCaption(QStringLiteral("Bench"));
+    const QByteArray log = longLog();
+
+    std::vector<double> closingBlock;
+    std::vector<double> copy;
+    std::vector<double> saveButton;
+    for (int run = 0; run < kRuns; ++run) {
+        writeLog(log);
+        const QString copyName = QStringLiteral("copy%1.txt").arg(run);
+        closingBlock.push_back(timedMs([] { SessionLog::AppendClosingBlock(); }));
+        copy.push_back(timedMs([&] { CopyLogFile(SessionLog::kFileName, copyName); }));
+        expectSaved(copyName, log.size());
+
+        writeLog(log);
+        Form12->Edit1->setText(QStringLiteral("save%1").arg(run));
+        saveButton.push_back(timedMs([] { Form12->Button1->click(); }));
+        expectSaved(QStringLiteral("save%1.txt").arg(run), log.size());
+        QCoreApplication::processEvents();
+    }
+
+    const double wholeSave = median(saveButton);
+    std::printf("save: log of %d spreads, %.2f MiB, in %s; medians of %d runs\n", kSpreads,
+                static_cast<double>(log.size()) / (1024.0 * 1024.0),
+                qPrintable(QDir::currentPath()), kRuns);
+    std::printf("save: closing block %.2f ms, copy to the saved file (written, synced, renamed) "
+                "%.2f ms, whole Save button %.2f ms\n",
+                median(closingBlock), median(copy), wholeSave);
+    printResult(QStringLiteral("saving 100,000 spreads (Save button)"),
+                QStringLiteral("%1 ms").arg(wholeSave, 0, 'f', 2),
+                QStringLiteral("< %1 ms").arg(kTargetMs), wholeSave < kTargetMs);
+    return 0;
+}

@@ -1,0 +1,85 @@
+// Plays spreads through the game window's own buttons and watches the resident memory: a
+// long session must not make the program grow.
+#include "bench/BenchSupport.h"
+#include "game/Unit2.h"
+#include "session/SessionLog.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QList>
+#include <cstdio>
+
+namespace {
+
+constexpr int kWarmUpSpreads = 100;
+constexpr int kMeasuredSpreads = 1000;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+QList<TBitBtn *> guessButtons()
+{
+    QList<TBitBtn *> buttons;
+    for (int number = 1; number <= 25; ++number) {
+        auto *button = Form2->findChild<TBitBtn *>(QStringLiteral("BitBtn%1").arg(number));
+        if (!button)
+            fail(QStringLiteral("the game window has no BitBtn%1").arg(number));
+        buttons.append(button);
+    }
+    return buttons;
+}
+
+// Five guesses, Reveal cards, New spread, then what the event loop would do in between.
+void playSpread(const QList<TBitBtn *> &guesses, int spread)
+{
+    for (int card = 0; card < 5; ++card)
+        guesses[card * 5 + (spread + card) % 5]->click();
+    Form2->Button3->click();
+    if (!Form2->Button5->isEnabled())
+        fail(QStringLiteral("Reveal cards did not enable New spread in spread %1").arg(spread));
+    Form2->Button5->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+int logLineCount()
+{
+    QFile log(SessionLog::kFileName);
+    if (!log.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read the log: ") + log.errorString());
+    return static_cast<int>(log.readAll().count("\r\n"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    useOffscreenUnlessChosen();
+    QApplication application(argc, argv);
+    BenchProgram program;
+    Form2->Show();
+    const QList<TBitBtn *> guesses = guessButtons();
+
+    for (int spread = 0; spread < kWarmUpSpreads; ++spread)
+        playSpread(guesses, spread);
+    const long long before = residentBytes();
+    QElapsedTimer clock;
+    clock.start();
+    for (int spread = kWarmUpSpreads; spread < kWarmUpSpreads + kMeasuredSpreads; ++spread)
+        playSpread(guesses, spread);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const long long after = residentBytes();
+
+    if (logLineCount() != kWarmUpSpreads + kMeasuredSpreads)
+        fail(QStringLiteral("the log holds %1 lines, not one per spread").arg(logLineCount()));
+
+    const double growth = static_cast<double>(after - before) / kMiB;
+    std::printf("spreads: %d played after %d to warm up, %.2f ms each\n", kMeasuredSpreads,
+                kWarmUpSpreads, seconds * 1000.0 / kMeasuredSpreads);
+    std::printf("spreads: resident memory %.2f MiB before, %.2f MiB after, growth %.3f MiB\n",
+                static_cast<double>(before) / kMiB, static_cast<double>(after) / kMiB, growth);
+    printResult(QStringLiteral("memory growth over 1,000 spreads"),
+                QStringLiteral("%1 MiB").arg(growth, 0, 'f', 3), QStringLiteral("< 1 MiB"),
+                growth < 1.0);
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The program's start-up as the player gets it, ending once the start screen is painted.
+// Keep in step with app/main.cpp.
+#include "app/Unit1.h"
+#include "app/WindowSet.h"
+#include "bench/FirstPaint.h"
+#include "platform/Application.h"
+#include "platform/Look.h"
+#include "platform/Regional.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    installProgramLook();
+    Regional::reload();
+    CreateWindowSet();
+    QuitAfterFirstPaint quit(Form1);
+    const int status = Application::run();
+    DestroyWindowSet();
+    return status;
+}

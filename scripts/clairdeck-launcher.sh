@@ -1,0 +1,30 @@
+#!/bin/sh
+# Starts Clairdeck in the player's own folder. The program reads its help texts from, and
+# writes its session log and saved sessions to, the folder it is started in; that must be
+# one the player owns, never the folder the program is installed in.
+set -eu
+
+here=$(dirname "$(readlink -f "$0")")
+program="$here/@CLAIRDECK_LAUNCHER_PROGRAM_DIR@/Clairdeck"
+shared="$here/@CLAIRDECK_LAUNCHER_SHARE_DIR@"
+
+# A relative XDG_DATA_HOME is invalid and is ignored, as the XDG base directory rules say.
+case "${XDG_DATA_HOME:-}" in
+    /*) data_home=$XDG_DATA_HOME ;;
+    *) data_home="${HOME:?HOME is not set}/.local/share" ;;
+esac
+folder="$data_home/clairdeck"
+
+# The folder holds the player's name and scores: private to the player.
+mkdir -p -m 700 "$folder"
+
+# A copy is replaced only by a newer installed text; -p keeps the installed file's time on
+# the copy so that the comparison holds across package upgrades.
+for text in QuickHelp.txt CreditCards.txt; do
+    if [ ! -e "$folder/$text" ] || [ "$shared/$text" -nt "$folder/$text" ]; then
+        cp -p "$shared/$text" "$folder/$text"
+    fi
+done
+
+cd "$folder"
+exec "$program" "$@"

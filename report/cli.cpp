@@ -12,8 +12,8 @@
 namespace report {
 namespace {
 
+const char *const usageLine = "Usage: clairdeck-report [--csv FILE] [--chart FILE.svg] SESSION.txt|FOLDER...\n";
 const char *const helpText =
-    "Usage: clairdeck-report [--csv FILE] [--chart FILE.svg] SESSION.txt|FOLDER...\n"
     "\n"
     "Reads sessions saved by Clairdeck and tells how the hits compare with chance\n"
     "(each card is a hit one time in five). A FOLDER stands for every saved session\n"
@@ -57,23 +57,23 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err, 
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOptions({csvOption, chartOption, helpOption});
     if (!parser.parse(QStringList{QStringLiteral("clairdeck-report")} + arguments)) {
-        err << "clairdeck-report: " << parser.errorText() << "\n\n" << helpText;
+        err << "clairdeck-report: " << parser.errorText() << '\n' << usageLine << "Try --help for more.\n";
         return UsageError;
     }
     if (parser.isSet(helpOption)) {
-        out << helpText;
+        out << usageLine << helpText;
         return AllCounted;
     }
     if (parser.positionalArguments().isEmpty()) {
-        err << "clairdeck-report: name at least one saved session or folder\n\n" << helpText;
+        err << "clairdeck-report: name at least one saved session or folder\n" << usageLine << "Try --help for more.\n";
         return UsageError;
     }
 
     const Collected input = collectSessions(parser.positionalArguments());
     for (const Problem &problem : input.skipped)
-        err << where(problem) << ": " << problem.message << '\n';
+        err << where(problem) << ": " << printable(problem.message) << '\n';
     for (const Problem &note : input.notes)
-        err << where(note) << ": note: " << note.message << '\n';
+        err << where(note) << ": note: " << printable(note.message) << '\n';
     if (input.sessions.isEmpty()) {
         err << "clairdeck-report: no saved sessions to report\n";
         return InputSkipped;

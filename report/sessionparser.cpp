@@ -41,7 +41,7 @@ std::optional<Summary> parseSummary(const QString &line)
 
 struct SpreadLine {
     qint64 number = 0;
-    int percent = 0;
+    qint64 percent = 0;
 };
 
 std::optional<SpreadLine> parseSpread(const QString &line)
@@ -50,7 +50,7 @@ std::optional<SpreadLine> parseSpread(const QString &line)
     const auto match = form.match(line);
     if (!match.hasMatch())
         return std::nullopt;
-    return SpreadLine{match.captured(1).toLongLong(), match.captured(2).toInt()};
+    return SpreadLine{match.captured(1).toLongLong(), match.captured(2).toLongLong()};
 }
 
 class Parser

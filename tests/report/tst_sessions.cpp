@@ -118,6 +118,8 @@ private slots:
             << "spread score 30 % is not one of 0, 20, 40, 60, 80 or 100 %";
         QTest::newRow("score above 100") << "high.txt" << QByteArray("1 Score: 120 %\r\n") << "high.txt:1"
                                          << "spread score 120 %";
+        QTest::newRow("score beyond 32 bits") << "huge.txt" << QByteArray("1 Score: 4294967296 %\r\n") << "huge.txt:1"
+                                              << "spread score 4294967296 %";
         QTest::newRow("cut before the closing block")
             << "cut.txt" << annaTwoSpreads.left(30) << "cut.txt:2" << "the file ends without the closing block";
         QTest::newRow("cut inside the closing block")

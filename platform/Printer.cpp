@@ -12,6 +12,12 @@
 
 namespace {
 
+// Qt hands every printer a vector page, so the canvas resolution is ours to choose: that of a
+// 300-dpi printer, for which the order page's positions were made. At the 1200 dpi Qt would
+// otherwise take, 12-point lines set 100 dots apart overlap, and the opaque background of
+// each line wipes out half of the line above.
+constexpr int kCanvasDpi = 300;
+
 QString &pdfRedirect()
 {
     static QString fileName;
@@ -23,7 +29,7 @@ PlatformError invalidPrinter()
     return PlatformError(QStringLiteral("Printer selected is not valid"));
 }
 
-// number × numerator ÷ denominator through a 64-bit product, halves rounded away from zero.
+// Windows' MulDiv: a 64-bit product divided with halves rounded away from zero.
 int mulDiv(int number, int numerator, int denominator)
 {
     const long long product = static_cast<long long>(number) * numerator;
@@ -48,6 +54,15 @@ std::unique_ptr<QPrinter> defaultPrinter()
     if (target.isNull())
         throw PlatformError(QStringLiteral("There is no default printer currently selected"));
     return std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+}
+
+// The size in points becomes a character height in dots.
+QFont canvasFont(int points, bool bold, int dotsPerInch)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(qMax(1, mulDiv(points, dotsPerInch, 72)));
+    font.setBold(bold);
+    return font;
 }
 
 } // namespace
@@ -79,6 +94,7 @@ void Printer::BeginDoc(const QString &documentName)
     if (!printer->isValid())
         throw invalidPrinter();
     printer->setDocName(documentName);
+    printer->setResolution(kCanvasDpi);
 
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(printer.get()))
@@ -114,14 +130,6 @@ void Printer::setFontBold(bool bold)
 int Printer::verticalDpi() const
 {
     return m_printer ? m_printer->logicalDpiY() : 0;
-}
-
-QFont Printer::canvasFont(int points, bool bold, int dotsPerInch)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(qMax(1, mulDiv(points, dotsPerInch, 72)));
-    font.setBold(bold);
-    return font;
 }
 
 void Printer::TextOut(int x, int y, const QString &text)

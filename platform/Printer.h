@@ -7,9 +7,9 @@
 class QPainter;
 class QPrinter;
 
-// The default printer and its canvas. Texts are placed in the printer's device units with
-// their top-left corner at the given point, on an opaque white background. The canvas font
-// keeps its size and style from one job to the next.
+// The default printer and its canvas. Texts are placed in the canvas's dots (300 per inch)
+// with their top-left corner at the given point, on an opaque white background. The canvas
+// font keeps its size and style from one job to the next.
 class Printer
 {
 public:
@@ -28,10 +28,6 @@ public:
     bool fontBold() const { return m_bold; }
     int verticalDpi() const;
     void TextOut(int x, int y, const QString &text);
-
-    // The canvas font at a given vertical resolution: the size in points becomes a character
-    // height in dots, rounded as the Windows MulDiv rounds.
-    static QFont canvasFont(int points, bool bold, int dotsPerInch);
 
     // Sends the next jobs to a PDF file instead of the default printer (empty: stop doing so).
     // The file stands in for a printer whose printable area is the whole A4 page.

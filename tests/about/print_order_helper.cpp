@@ -1,0 +1,43 @@
+// Fills the order form and presses "Print order" once, as a player would, then checks the
+// outcome: no box at all, or exactly the error box given with --expect-error. Used by the
+// CUPS printing test; --pdf sends the page to a PDF file instead of the default printer.
+
+#include "OrderFiller.h"
+#include "about/Unit10.h"
+#include "about/Unit8.h"
+#include "platform/Printer.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QCommandLineParser options;
+    options.addOption({QStringLiteral("pdf"), QStringLiteral("Print to this PDF file."),
+                       QStringLiteral("file")});
+    options.addOption({QStringLiteral("expect-error"),
+                       QStringLiteral("The error box the printout must end with."),
+                       QStringLiteral("text")});
+    options.process(application);
+
+    const ProgramFixture program;
+    Printer::redirectToPdf(options.value(QStringLiteral("pdf")));
+    fillSampleOrder();
+    Form8->Show();
+    const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
+
+    bool ok = !Form10->isVisible() && Form8->Edit1->text() == QStringLiteral("Jane Q. Player");
+    if (options.isSet(QStringLiteral("expect-error")))
+        ok = ok && boxes.size() == 1 && boxes[0].icon == QMessageBox::Critical
+             && boxes[0].text == options.value(QStringLiteral("expect-error"));
+    else
+        ok = ok && boxes.isEmpty();
+    for (const SeenBox &box : boxes)
+        std::fprintf(stderr, "box: %s\n", qPrintable(box.text));
+    if (Form10->isVisible())
+        std::fprintf(stderr, "the printing notice is still on the screen\n");
+    return ok ? 0 : 1;
+}

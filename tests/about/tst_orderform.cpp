@@ -1,0 +1,204 @@
+// The about window and the order form: price, required fields, payment text file, and a
+// printer failure.
+#include "about/Unit10.h"
+#include "about/Unit7.h"
+#include "about/Unit8.h"
+#include "platform/Launcher.h"
+#include "platform/Printer.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const char *const kRequiredFields[] = {"Edit1", "Edit6", "Edit8", "Edit9", "Edit2", "Edit3"};
+
+QLineEdit *field(const char *name)
+{
+    return Form8->findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
+void fillRequiredFields(const QString &text)
+{
+    for (const char *name : kRequiredFields)
+        field(name)->setText(text);
+}
+
+QStringList textsOf(const QList<SeenBox> &boxes)
+{
+    QStringList texts;
+    for (const SeenBox &box : boxes)
+        texts.append(box.text);
+    return texts;
+}
+
+} // namespace
+
+class OrderFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // No printing system answers here, so there is no default printer.
+        qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("clairdeck-no-cups.sock")).toLocal8Bit());
+    }
+
+    void init()
+    {
+        m_program = std::make_unique<ProgramFixture>();
+        Form7->Show();
+    }
+
+    void cleanup()
+    {
+        Printer::redirectToPdf(QString());
+        m_program.reset();
+    }
+
+    void aboutOpensOrderFormAndCloses()
+    {
+        QCOMPARE(Form7->Label3->caption().isEmpty(), false);
+        QTest::mouseClick(Form7->Button1, Qt::LeftButton);
+        QVERIFY(Form8->isVisible());
+        QVERIFY(Form7->isVisible());
+        QTest::mouseClick(Form7->Button3, Qt::LeftButton);
+        QVERIFY(!Form7->isVisible());
+        QTest::mouseClick(Form8->Button2, Qt::LeftButton);
+        QVERIFY(!Form8->isVisible());
+    }
+
+    void price_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("error");
+        const QString dollars = QStringLiteral("U.S. Dollars");
+        const QString kroner = QStringLiteral("Danske Kroner (Danish currency)");
+        // Each row starts from a quantity of 3 in its currency.
+        QTest::newRow("empty counts as 0") << dollars << "" << "0" << "Dollars" << "";
+        QTest::newRow("0") << dollars << "0" << "0" << "Dollars" << "";
+        QTest::newRow("12 dollars") << dollars << "12" << "84" << "Dollars" << "";
+        QTest::newRow("12 kroner") << kroner << "12" << "600" << "Kroner" << "";
+        QTest::newRow("negative") << dollars << "-5" << "-35" << "Dollars" << "";
+        QTest::newRow("hexadecimal") << dollars << "$F" << "105" << "Dollars" << "";
+        QTest::newRow("leading blank") << kroner << " 7" << "350" << "Kroner" << "";
+        QTest::newRow("letter, dollars") << dollars << "a" << "21" << "Dollars"
+                                         << "'a' is not a valid integer value.";
+        QTest::newRow("letter, kroner") << kroner << "a" << "150" << "Kroner"
+                                        << "'a' is not a valid integer value.";
+        QTest::newRow("typed currency") << "Euro" << "12" << "0" << "Dollars" << "";
+    }
+
+    void price()
+    {
+        QFETCH(QString, currency);
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(QString, word);
+        QFETCH(QString, error);
+        Form8->ComboBox1->setEditText(currency);
+        QVERIFY(answerMessageBoxes([] { Form8->Edit4->setText(QStringLiteral("3")); }).isEmpty());
+
+        const QList<SeenBox> boxes = answerMessageBoxes([&] { Form8->Edit4->setText(quantity); });
+        QCOMPARE(textsOf(boxes), error.isEmpty() ? QStringList() : QStringList{error});
+        if (!error.isEmpty())
+            QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(Form8->Edit5->text(), price);
+        QCOMPARE(Form8->Label9->caption(), word);
+        QCOMPARE(Form8->Edit4->text(), quantity);
+    }
+
+    void quantityTakesTwoCharactersAsTyped()
+    {
+        Form8->Show();
+        Form8->Edit4->selectAll();
+        QTest::keyClicks(Form8->Edit4, QStringLiteral("123"));
+        QCOMPARE(Form8->Edit4->text(), QStringLiteral("12"));
+        QCOMPARE(Form8->Edit5->text(), QStringLiteral("84"));
+        QVERIFY(!Form8->Edit5->isEnabled());
+    }
+
+    void currencyShowsOnlyAtTheNextQuantityChange()
+    {
+        Form8->Edit4->setText(QStringLiteral("12"));
+        Form8->ComboBox1->setCurrentIndex(1);
+        QCOMPARE(Form8->Edit5->text(), QStringLiteral("84"));
+        QCOMPARE(Form8->Label9->caption(), QStringLiteral("Dollars"));
+        Form8->Edit4->setText(QStringLiteral("1"));
+        QCOMPARE(Form8->Edit5->text(), QStringLiteral("50"));
+        QCOMPARE(Form8->Label9->caption(), QStringLiteral("Kroner"));
+        QCOMPARE(Form8->ComboBox1->count(), 2);
+    }
+
+    void requiredFields_data()
+    {
+        QTest::addColumn<QString>("empty");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name") << "Edit1" << "Please enter your name.";
+        QTest::newRow("street") << "Edit6" << "Please enter your street name.";
+        QTest::newRow("city") << "Edit8" << "Please enter your City/state name.";
+        QTest::newRow("post code") << "Edit9" << "Please enter your postcode.";
+        QTest::newRow("country") << "Edit2" << "Please enter your country name.";
+        QTest::newRow("email") << "Edit3" << "Please enter your Email address.";
+        QTest::newRow("blanks are filled") << "" << "";
+    }
+
+    void requiredFields()
+    {
+        QFETCH(QString, empty);
+        QFETCH(QString, message);
+        fillRequiredFields(QStringLiteral("  "));
+        // Fields after the empty one stay empty too: the first empty one is named.
+        bool after = false;
+        for (const char *name : kRequiredFields) {
+            after = after || empty == QLatin1String(name);
+            if (after)
+                field(name)->clear();
+        }
+        const QString pdf = QStringLiteral("order.pdf");
+        Printer::redirectToPdf(pdf);
+
+        const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
+        QCOMPARE(textsOf(boxes), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(QFile::exists(pdf), message.isEmpty());
+        QVERIFY(!Form10->isVisible());
+        QCOMPARE(Form8->Edit1->text(), empty == "Edit1" ? QString() : QStringLiteral("  "));
+    }
+
+    void printerFailureClosesTheNoticeAndKeepsTheForm()
+    {
+        fillRequiredFields(QStringLiteral("x"));
+        Form8->Edit4->setText(QStringLiteral("4"));
+        Form8->Show();
+        const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
+        QCOMPARE(textsOf(boxes),
+                 QStringList{QStringLiteral("There is no default printer currently selected.")});
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(!Form10->isVisible());
+        QVERIFY(Form8->isVisible());
+        QCOMPARE(Form8->Edit3->text(), QStringLiteral("x"));
+        QCOMPARE(Form8->Edit5->text(), QStringLiteral("28"));
+    }
+
+    void creditCardsOpenInTheTextEditor()
+    {
+        QTest::mouseClick(Form8->Button3, Qt::LeftButton);
+        const QStringList arguments = Launcher::lastLaunch().arguments;
+        QVERIFY(!arguments.isEmpty());
+        QVERIFY2(arguments.last().endsWith(QStringLiteral("CreditCards.txt")),
+                 qPrintable(arguments.join(u' ')));
+    }
+
+private:
+    std::unique_ptr<ProgramFixture> m_program;
+};
+
+QTEST_MAIN(OrderFormTest)
+#include "tst_orderform.moc"

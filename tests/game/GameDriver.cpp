@@ -1,0 +1,89 @@
+#include "GameDriver.h"
+
+#include "app/Unit1.h"
+#include "game/Unit2.h"
+#include "game/Unit3.h"
+
+#include <QtTest>
+
+namespace GameDriver {
+
+TBitBtn *guessButton(int card, int code)
+{
+    return Form2->findChild<TBitBtn *>(QStringLiteral("BitBtn%1").arg(5 * (card - 1) + code + 1));
+}
+
+void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+std::array<int, 5> dealtCards()
+{
+    return {Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4, Form1->Card5};
+}
+
+void setDealtCards(const std::array<int, 5> &codes)
+{
+    Form1->Card1 = codes[0];
+    Form1->Card2 = codes[1];
+    Form1->Card3 = codes[2];
+    Form1->Card4 = codes[3];
+    Form1->Card5 = codes[4];
+}
+
+void guessWithHits(int hits)
+{
+    const auto cards = dealtCards();
+    for (int k = 0; k < 5; ++k) {
+        const int code = k < hits ? cards[k] : (cards[k] + 1) % 5;
+        click(guessButton(k + 1, code));
+    }
+}
+
+QStringList guessCaptions()
+{
+    return {Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
+            Form2->Label12->caption(), Form2->Label13->caption()};
+}
+
+QList<SeenBox> reveal()
+{
+    return answerMessageBoxes([] { click(Form2->Button3); });
+}
+
+const QPixmap &storeFace(int code)
+{
+    TImage *const faces[5] = {Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4,
+                              Form3->Image5};
+    return faces[code]->picture();
+}
+
+namespace {
+
+std::array<TImage *, 5> cardImages()
+{
+    return {Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5};
+}
+
+} // namespace
+
+bool showsDealtFaces()
+{
+    const auto cards = dealtCards();
+    const auto images = cardImages();
+    for (int k = 0; k < 5; ++k)
+        if (images[k]->picture().toImage() != storeFace(cards[k]).toImage())
+            return false;
+    return true;
+}
+
+bool showsBacks()
+{
+    for (TImage *image : cardImages())
+        if (image->picture().toImage() != Form3->Image6->picture().toImage())
+            return false;
+    return true;
+}
+
+} // namespace GameDriver

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+#include <array>
+
+class QAbstractButton;
+class TBitBtn;
+
+// Plays the game window as a player would: real clicks on its buttons.
+namespace GameDriver {
+
+// The guess button of card 1 to 5 for a symbol code 0 to 4, found by its designer name.
+TBitBtn *guessButton(int card, int code);
+void click(QAbstractButton *button);
+
+std::array<int, 5> dealtCards();
+void setDealtCards(const std::array<int, 5> &codes);
+
+// Guesses the first `hits` cards right and the rest wrong.
+void guessWithHits(int hits);
+QStringList guessCaptions();
+
+// Presses "Reveal cards" and answers every box it opens.
+QList<SeenBox> reveal();
+
+// Whether the five card images hold the store's face of their dealt code, or the back.
+bool showsDealtFaces();
+bool showsBacks();
+const QPixmap &storeFace(int code);
+
+} // namespace GameDriver

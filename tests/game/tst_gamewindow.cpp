@@ -1,0 +1,272 @@
+// The game window played through its buttons: guessing, revealing, scoring, new spreads, and
+// the log line each reveal leaves behind.
+#include "GameDriver.h"
+
+#include "app/Unit1.h"
+#include "app/Unit5.h"
+#include "app/WindowSet.h"
+#include "game/Unit2.h"
+#include "game/Unit3.h"
+#include "platform/Application.h"
+#include "platform/Look.h"
+#include "session/Unit11.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace GameDriver;
+
+namespace {
+
+const QString kLog = QStringLiteral("mid.cdk");
+
+QStringList nones()
+{
+    return QStringList(5, QStringLiteral("None"));
+}
+
+} // namespace
+
+class GameWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startupBoxes().isEmpty());
+        QCOMPARE(Form1->SpreadNo, 1);
+        QCOMPARE(Form2->Label7->caption(), QStringLiteral("1"));
+        QCOMPARE(guessCaptions(), nones());
+        QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
+        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
+        QVERIFY(Form2->Button3->isEnabledTo(Form2));
+        QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+        QVERIFY(!Form3->Image6->picture().isNull());
+        QVERIFY(showsBacks());
+        QVERIFY(QFile::exists(kLog));
+        QCOMPARE(fileBytes(kLog), QByteArray(""));
+    }
+
+    // The rest of the creation handler is skipped when the log cannot be created: no spread
+    // is dealt and "New spread" stays enabled.
+    void startWhenTheLogCannotBeCreated()
+    {
+        TemporaryWorkingDirectory dir;
+        QVERIFY(QDir().mkdir(kLog));
+        installProgramLook();
+        const QList<SeenBox> boxes = answerMessageBoxes([] { CreateWindowSet(); });
+        const auto cleanup = qScopeGuard([] { DestroyWindowSet(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));
+        QCOMPARE(Form1->SpreadNo, 0);
+        QVERIFY(Form2->Button3->isEnabledTo(Form2));
+        QVERIFY(Form2->Button5->isEnabledTo(Form2));
+    }
+
+    void guessButtonsNameTheirSymbol()
+    {
+        ProgramFixture program;
+        Form2->Show();
+        const QStringList names = {"Square", "Circle", "Cross", "Waves", "Star"};
+        for (int card = 1; card <= 5; ++card) {
+            for (int code = 0; code < 5; ++code) {
+                QStringList expected = guessCaptions();
+                expected[card - 1] = names[code];
+                click(guessButton(card, code));
+                QCOMPARE(guessCaptions(), expected);
+            }
+        }
+        // After a reveal a guess can still be rewritten, but the score stays.
+        QVERIFY(reveal().isEmpty());
+        const QString spreadScore = Form2->Label16->caption();
+        click(guessButton(1, 1));
+        QCOMPARE(Form2->Label9->caption(), QStringLiteral("Circle"));
+        QCOMPARE(Form2->Label16->caption(), spreadScore);
+        QVERIFY(!Form2->Button3->isEnabledTo(Form2));
+    }
+
+    void scoring_data()
+    {
+        QTest::addColumn<QList<int>>("hits");
+        QTest::addColumn<QList<int>>("fixedCards"); // empty: as dealt
+        QTest::addColumn<QStringList>("spreadScores");
+        QTest::addColumn<QStringList>("overallScores");
+        QTest::addColumn<QByteArray>("log");
+        QTest::newRow("all right in the first spread")
+            << QList<int>{5} << QList<int>{} << QStringList{"100 %"} << QStringList{"100 %"}
+            << QByteArray("1 Score: 100 %\r\n");
+        QTest::newRow("2 then 0 hits")
+            << QList<int>{2, 0} << QList<int>{} << QStringList{"40 %", "0 %"}
+            << QStringList{"40 %", "20 %"} << QByteArray("1 Score: 40 %\r\n2 Score: 0 %\r\n");
+        QTest::newRow("7 hits in three spreads, remainder dropped")
+            << QList<int>{3, 1, 3} << QList<int>{} << QStringList{"60 %", "20 %", "60 %"}
+            << QStringList{"60 %", "40 %", "46 %"}
+            << QByteArray("1 Score: 60 %\r\n2 Score: 20 %\r\n3 Score: 60 %\r\n");
+        QTest::newRow("five equal cards, a symbol guessed four times")
+            << QList<int>{4} << QList<int>{4, 4, 4, 4, 4} << QStringList{"80 %"}
+            << QStringList{"80 %"} << QByteArray("1 Score: 80 %\r\n");
+    }
+
+    void scoring()
+    {
+        QFETCH(QList<int>, hits);
+        QFETCH(QList<int>, fixedCards);
+        QFETCH(QStringList, spreadScores);
+        QFETCH(QStringList, overallScores);
+        QFETCH(QByteArray, log);
+        ProgramFixture program;
+        Form2->Show();
+        int hitsSoFar = 0;
+        for (int spread = 1; spread <= hits.size(); ++spread) {
+            QCOMPARE(Form2->Label7->caption(), QString::number(spread));
+            if (!fixedCards.isEmpty())
+                setDealtCards({fixedCards[0], fixedCards[1], fixedCards[2], fixedCards[3],
+                               fixedCards[4]});
+            guessWithHits(hits[spread - 1]);
+            QVERIFY(reveal().isEmpty());
+            hitsSoFar += hits[spread - 1];
+            QCOMPARE(Form2->Label16->caption(), spreadScores[spread - 1]);
+            QCOMPARE(Form2->Label17->caption(), overallScores[spread - 1]);
+            QCOMPARE(Form2->HitsTotal, hitsSoFar);
+            QCOMPARE(Form2->CardsTotal, 5 * spread);
+            QVERIFY(!Form2->Button3->isEnabledTo(Form2));
+            QVERIFY(Form2->Button5->isEnabledTo(Form2));
+            QVERIFY(showsDealtFaces());
+            if (spread == hits.size())
+                break;
+
+            click(Form2->Button5);
+            QCOMPARE(guessCaptions(), nones());
+            QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
+            QCOMPARE(Form2->Label17->caption(), overallScores[spread - 1]);
+            QVERIFY(Form2->Button3->isEnabledTo(Form2));
+            QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+            QVERIFY(showsBacks());
+        }
+        QCOMPARE(Form1->OverallPercent, overallScores.last().section(' ', 0, 0).toInt());
+        QCOMPARE(fileBytes(kLog), log);
+    }
+
+    void missingGuess_data()
+    {
+        QTest::addColumn<QList<int>>("guessedCards");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none") << QList<int>{} << "Please enter guess for first card.";
+        QTest::newRow("cards 1, 2 and 4") << QList<int>{1, 2, 4}
+                                          << "Please enter guess for third card.";
+        QTest::newRow("card 3 added") << QList<int>{1, 2, 3, 4}
+                                      << "Please enter guess for fifth card.";
+        QTest::newRow("all but the first") << QList<int>{2, 3, 4, 5}
+                                           << "Please enter guess for first card.";
+        QTest::newRow("all but the fourth") << QList<int>{1, 2, 3, 5}
+                                            << "Please enter guess for fourth card.";
+    }
+
+    void missingGuess()
+    {
+        QFETCH(QList<int>, guessedCards);
+        QFETCH(QString, message);
+        ProgramFixture program;
+        Form2->Show();
+        for (int card : guessedCards)
+            click(guessButton(card, 2));
+        const QStringList guesses = guessCaptions();
+
+        const QList<SeenBox> boxes = reveal();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, message);
+        QCOMPARE(boxes[0].title, Application::title());
+        QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(guessCaptions(), guesses);
+        QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
+        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
+        QCOMPARE(Form2->HitsTotal, 0);
+        QCOMPARE(Form2->CardsTotal, 0);
+        QVERIFY(Form2->Button3->isEnabledTo(Form2));
+        QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+        QVERIFY(showsBacks());
+        QCOMPARE(fileBytes(kLog), QByteArray(""));
+    }
+
+    // The reveal has taken effect by the time the log fails; only the line is missing.
+    void logFailsAfterReveal_data()
+    {
+        QTest::addColumn<QString>("linkTarget"); // empty: the log is removed
+        QTest::addColumn<QString>("message");
+        QTest::newRow("log removed") << QString() << "File not found.";
+        QTest::newRow("log on a full device") << "/dev/full" << "I/O error 28.";
+    }
+
+    void logFailsAfterReveal()
+    {
+        QFETCH(QString, linkTarget);
+        QFETCH(QString, message);
+        ProgramFixture program;
+        Form2->Show();
+        QVERIFY(QFile::remove(kLog));
+        if (!linkTarget.isEmpty())
+            QVERIFY(QFile::link(linkTarget, kLog));
+        guessWithHits(5);
+
+        const QList<SeenBox> boxes = reveal();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, message);
+        QCOMPARE(boxes[0].title, Application::title());
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(Form2->Label16->caption(), QStringLiteral("100 %"));
+        QCOMPARE(Form2->Label17->caption(), QStringLiteral("100 %"));
+        QVERIFY(!Form2->Button3->isEnabledTo(Form2));
+        QVERIFY(Form2->Button5->isEnabledTo(Form2));
+        QVERIFY(showsDealtFaces());
+        if (linkTarget.isEmpty())
+            QVERIFY(!QFile::exists(kLog)); // appending never creates the log
+    }
+
+    // Only a skipped first deal leaves the spread number at 0; the reveal then stops at the
+    // division, after the spread score and the totals.
+    void divisionByZero()
+    {
+        ProgramFixture program;
+        Form2->Show();
+        Form1->SpreadNo = 0;
+        guessWithHits(3);
+
+        const QList<SeenBox> boxes = reveal();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Division by zero."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(Form2->Label16->caption(), QStringLiteral("60 %"));
+        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
+        QCOMPARE(Form2->HitsTotal, 3);
+        QCOMPARE(Form2->CardsTotal, 0);
+        QVERIFY(Form2->Button3->isEnabledTo(Form2));
+        QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+        QVERIFY(showsBacks());
+        QCOMPARE(fileBytes(kLog), QByteArray(""));
+    }
+
+    void optionsAndExit()
+    {
+        ProgramFixture program;
+        Form2->Show();
+        click(Form2->Button6);
+        QVERIFY(Form5->isVisible());
+
+        guessWithHits(1);
+        QVERIFY(reveal().isEmpty());
+        Form5->NewSessionPending = 1;
+        click(Form2->Button1);
+        QCOMPARE(Form5->NewSessionPending, 0);
+        QVERIFY(Form11->isVisible());
+        QVERIFY(Form2->isVisible());
+        QVERIFY(Form2->Button3->isEnabledTo(Form2));
+        QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+    }
+};
+
+QTEST_MAIN(GameWindowTest)
+#include "tst_gamewindow.moc"

@@ -17,6 +17,9 @@ public:
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return kHintDelayMs;
+        // Message boxes show a plain "OK", without a symbol on the button.
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };

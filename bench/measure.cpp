@@ -1,7 +1,9 @@
 // Starts a floor program and a subject program in turn, many times, and compares the time
 // from starting each to its first paint (which the program prints, see FirstPaint.h), its
 // whole run, its CPU time and its peak resident memory.
-//   bench_measure RUNS FLOOR SUBJECT
+//   bench_measure RUNS FLOOR SUBJECT [NAME]
+// Without NAME the subject is the program and its ratios are printed as results against the
+// targets; with NAME they are printed for comparison only.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -118,7 +120,7 @@ double minimumOf(const std::vector<Sample> &samples, double Sample::*field)
 
 void printRow(const char *name, const std::vector<Sample> &samples)
 {
-    std::printf("start-up: %-7s first paint %6.1f ms (fastest %6.1f), whole run %6.1f ms, "
+    std::printf("start-up: %-12s first paint %6.1f ms (fastest %6.1f), whole run %6.1f ms, "
                 "CPU %6.1f ms, peak memory %5.1f MiB\n",
                 name, medianOf(samples, &Sample::firstPaintMs),
                 minimumOf(samples, &Sample::firstPaintMs), medianOf(samples, &Sample::wholeRunMs),
@@ -139,8 +141,8 @@ void printResult(const char *measure, const std::vector<Sample> &subject,
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4)
-        fail("usage: bench_measure RUNS FLOOR SUBJECT");
+    if (argc != 4 && argc != 5)
+        fail("usage: bench_measure RUNS FLOOR SUBJECT [NAME]");
     const int runs = std::atoi(argv[1]);
     if (runs < 1)
         fail("RUNS must be a positive number");
@@ -158,9 +160,17 @@ int main(int argc, char *argv[])
         subject.push_back(runOnce(subjectProgram));
     }
 
+    const std::string name = argc == 5 ? argv[4] : "program";
     std::printf("start-up: %d runs each, alternating; medians\n", runs);
     printRow("bare", floor);
-    printRow("program", subject);
+    printRow(name.c_str(), subject);
+    if (argc == 5) {
+        std::printf("start-up: %s: first paint %.2f x bare, peak memory %.2f x bare\n", name.c_str(),
+                    medianOf(subject, &Sample::firstPaintMs) / medianOf(floor, &Sample::firstPaintMs),
+                    medianOf(subject, &Sample::maxResidentMiB)
+                        / medianOf(floor, &Sample::maxResidentMiB));
+        return 0;
+    }
     printResult("start-up to first paint", subject, floor, &Sample::firstPaintMs, "ms");
     printResult("start-up, CPU time of the whole run", subject, floor, &Sample::cpuMs, "ms");
     printResult("peak memory", subject, floor, &Sample::maxResidentMiB, "MiB");

@@ -22,8 +22,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCLAIRDECK_BENCHMARKS=ON \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 --target bench_bare_window bench_startup bench_spreads bench_save \
-    bench_measure >/dev/null
+cmake --build "$build" -j2 --target bench_bare_window bench_startup bench_start_screen \
+    bench_spreads bench_save bench_measure >/dev/null
 bench=$build/bench
 
 work=$(mktemp -d)
@@ -68,13 +68,16 @@ run_bench() {
         cat "$work/out" "$work/err"
         exit 1
     }
-    grep -v '^result: ' "$work/out"
-    grep '^result: ' "$work/out" >>"$work/results"
+    sed '/^result: /d' "$work/out"
+    sed -n '/^result: /p' "$work/out" >>"$work/results"
 }
 
 # Every benchmark runs in the scratch folder: the program writes its log where it starts.
 cd "$work"
 run_bench bench_measure "$runs" "$bench/bench_bare_window" "$bench/bench_startup"
+# For comparison: the start screen created alone, without the nine hidden windows.
+run_bench bench_measure "$runs" "$bench/bench_bare_window" "$bench/bench_start_screen" \
+    "start screen"
 run_bench bench_spreads
 run_bench bench_save
 

@@ -1,5 +1,6 @@
 // The program's start-up as the player gets it, ending once the start screen is painted.
-// Keep in step with app/main.cpp.
+// Keep in step with app/main.cpp. Built a second time as bench_start_screen, which creates
+// the start screen alone, to tell what the nine hidden windows add.
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
 #include "bench/FirstPaint.h"
@@ -18,7 +19,11 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
     Regional::reload();
+#ifdef BENCH_START_SCREEN_ONLY
+    Application::createForm(Form1);
+#else
     CreateWindowSet();
+#endif
     QuitAfterFirstPaint quit(Form1);
     const int status = Application::run();
     DestroyWindowSet();

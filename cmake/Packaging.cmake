@@ -17,9 +17,12 @@ cmake_path(RELATIVE_PATH clairdeck_share_dir BASE_DIRECTORY ${CMAKE_INSTALL_BIND
 configure_file(${PROJECT_SOURCE_DIR}/scripts/clairdeck-launcher.sh
                ${PROJECT_BINARY_DIR}/launcher/clairdeck @ONLY)
 
+# Both link only system libraries; Debian's policy wants no run path in installed programs.
+set_target_properties(Clairdeck PROPERTIES INSTALL_RPATH "")
 install(TARGETS Clairdeck RUNTIME DESTINATION ${clairdeck_program_dir})
 install(PROGRAMS ${PROJECT_BINARY_DIR}/launcher/clairdeck DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET clairdeck-report)
+    set_target_properties(clairdeck-report PROPERTIES INSTALL_RPATH "")
     install(TARGETS clairdeck-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
@@ -40,12 +43,11 @@ set(CPACK_PACKAGE_NAME clairdeck)
 set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_VENDOR "Clairdeck")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Card guessing trainer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Clairdeck tests and trains your ability to guess hidden cards. Five face-down cards\n"
-    "are dealt from five symbols; you name a symbol for each card, reveal, and see the\n"
-    "share of right guesses for the spread and the session. Sessions are saved as text\n"
-    "files in ~/.local/share/clairdeck.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION "\
+Clairdeck tests and trains your ability to guess hidden cards. Five face-down cards
+are dealt from five symbols. You name a symbol for each card, reveal, and see the
+share of right guesses for the spread and for the session. Sessions are saved as
+text files in ~/.local/share/clairdeck.")
 set(CPACK_PACKAGE_CONTACT "Clairdeck packaging <packaging@clairdeck.example>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -53,7 +53,11 @@ std::unique_ptr<QPrinter> defaultPrinter()
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull())
         throw PlatformError(QStringLiteral("There is no default printer currently selected"));
-    return std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+    auto printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+    // The canvas starts at the corner of the printable area, not inside Qt's default margins.
+    const QPageLayout layout = printer->pageLayout();
+    printer->setPageMargins(layout.minimumMargins(), layout.units());
+    return printer;
 }
 
 // The size in points becomes a character height in dots.

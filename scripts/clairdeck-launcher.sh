@@ -15,13 +15,15 @@ case "${XDG_DATA_HOME:-}" in
 esac
 folder="$data_home/clairdeck"
 
-# The folder holds the player's name and scores: private to the player.
+# The folder holds the player's name and scores: private to the player. Folders above it
+# that are missing get the usual permissions.
+# shellcheck disable=SC2174
 mkdir -p -m 700 "$folder"
 
 # A copy is replaced only by a newer installed text; -p keeps the installed file's time on
 # the copy so that the comparison holds across package upgrades.
 for text in QuickHelp.txt CreditCards.txt; do
-    if [ ! -e "$folder/$text" ] || [ "$shared/$text" -nt "$folder/$text" ]; then
+    if [ ! -e "$folder/$text" ] || [ -n "$(find "$shared/$text" -newer "$folder/$text")" ]; then
         cp -p "$shared/$text" "$folder/$text"
     fi
 done

@@ -3,6 +3,7 @@
 #include "about/Unit7.h"
 #include "game/Unit2.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Pictures.h"
 #include "session/Unit6.h"
 
 #include <QPixmap>
@@ -13,7 +14,7 @@ namespace {
 
 QPixmap startPicture(const char *name)
 {
-    return QPixmap(QStringLiteral(":/pictures/start_%1.png").arg(QLatin1String(name)));
+    return loadPicture(QStringLiteral("start_") + QLatin1String(name));
 }
 
 } // namespace

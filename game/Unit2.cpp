@@ -6,6 +6,7 @@
 #include "game/Unit4.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Look.h"
+#include "platform/Pictures.h"
 #include "session/SessionLog.h"
 #include "session/Unit11.h"
 
@@ -66,7 +67,7 @@ TForm2::TForm2() : TForm(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, 
     TLabel **guessWords[5] = {&Label1, &Label2, &Label3, &Label4, &Label5};
     TLabel **guesses[5] = {&Label9, &Label10, &Label11, &Label12, &Label13};
     TBitBtn **buttons[25] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5, &BitBtn6, &BitBtn7, &BitBtn8, &BitBtn9, &BitBtn10, &BitBtn11, &BitBtn12, &BitBtn13, &BitBtn14, &BitBtn15, &BitBtn16, &BitBtn17, &BitBtn18, &BitBtn19, &BitBtn20, &BitBtn21, &BitBtn22, &BitBtn23, &BitBtn24, &BitBtn25};
-    const QPixmap cardBack(QStringLiteral(":/pictures/card_back.png"));
+    const QPixmap cardBack = loadPicture(QStringLiteral("card_back"));
     for (int k = 0; k < 5; ++k) {
         const CardLayout &card = kCards[k];
         *panels[k] = new TPanel(Panel1, name(card.panel), QRect(card.panelLeft, 86, 123, 169), 1);
@@ -78,7 +79,7 @@ TForm2::TForm2() : TForm(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, 
     }
     for (int n = 0; n < 25; ++n) {
         const int k = n / 5, j = n % 5;
-        const QPixmap glyph(QStringLiteral(":/pictures/glyph_%1.png").arg(name(kGlyphs[j])));
+        const QPixmap glyph = loadPicture(QStringLiteral("glyph_") + name(kGlyphs[j]));
         *buttons[n] = new TBitBtn(Panel1, QStringLiteral("BitBtn%1").arg(n + 1),
                                   QRect(kCards[k].firstButtonAt + kDieOffsets[j], QSize(46, 43)),
                                   glyph);

@@ -1,5 +1,6 @@
 #include "game/Unit3.h"
 
+#include "platform/Pictures.h"
 #include <QPixmap>
 
 TForm3 *Form3 = nullptr;
@@ -9,7 +10,7 @@ namespace {
 TImage *storeImage(QWidget *parent, const QString &name, int left, const QString &picture)
 {
     auto *image = new TImage(parent, name, QRect(left, 0, 112, 157), true);
-    image->setPicture(QPixmap(QStringLiteral(":/pictures/%1.png").arg(picture)));
+    image->setPicture(loadPicture(picture));
     return image;
 }
 

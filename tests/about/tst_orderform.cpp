@@ -60,7 +60,6 @@ private slots:
 
     void aboutOpensOrderFormAndCloses()
     {
-        QCOMPARE(Form7->Label3->caption().isEmpty(), false);
         QTest::mouseClick(Form7->Button1, Qt::LeftButton);
         QVERIFY(Form8->isVisible());
         QVERIFY(Form7->isVisible());

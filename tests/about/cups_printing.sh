@@ -33,6 +33,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM # so that a timed-out run still stops its scheduler
 
 cat >"$work/conf/cups-files.conf" <<CONF
 ServerRoot $work/conf

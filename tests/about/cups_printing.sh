@@ -23,13 +23,14 @@ work=$(mktemp -d /tmp/clairdeck-cups.XXXXXX)
 chmod 755 "$work" # the scheduler's filters run as the lp user
 mkdir -p "$work"/{conf,spool/tmp,cache,state,log}
 cupsd_pid=
-new_pdfs=()
 cleanup() {
     if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" 2>/dev/null || true
         wait "$cupsd_pid" 2>/dev/null || true
     fi
-    [ ${#new_pdfs[@]} -eq 0 ] || rm -f "${new_pdfs[@]}"
+    if [ -f "$work/pdfs-before" ]; then
+        comm -13 "$work/pdfs-before" <(pdfs_now) | while read -r pdf; do rm -f "$pdf"; done
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -87,14 +88,15 @@ lpstat -d | grep -q ': PDF$' || fail "PDF is not the default printer"
 # cups-pdf writes into the printing user's folder named in its configuration.
 user=$(id -un)
 home=$(getent passwd "$user" | cut -d: -f6)
-out=$(awk '$1 == "Out" { print $2 }' /etc/cups/cups-pdf.conf 2>/dev/null || true)
-[ -n "$out" ] || out='/var/spool/cups-pdf/${USER}'
-out=$(sed -e "s|\${HOME}|$home|g" -e "s|\${USER}|$user|g" <<<"$out")
-pdfs_now() { { find "$out" -maxdepth 1 -name '*.pdf' 2>/dev/null || true; } | sort; }
+folder=$(awk '$1 == "Out" { print $2 }' /etc/cups/cups-pdf.conf 2>/dev/null || true)
+[ -n "$folder" ] || folder='/var/spool/cups-pdf/${USER}'
+folder=$(sed -e "s|\${HOME}|$home|g" -e "s|\${USER}|$user|g" <<<"$folder")
+pdfs_now() { { find "$folder" -maxdepth 1 -name '*.pdf' 2>/dev/null || true; } | sort; }
 
 # Runs from several build folders at once take turns, as they share that folder.
 exec 9>/tmp/clairdeck-cups-printing.lock
 flock 9
+pdfs_now >"$work/pdfs-before" # cleaning up removes what this run adds
 
 # Prints once and sets `delivered` to the one PDF this printout added.
 print_and_collect() {
@@ -108,9 +110,8 @@ print_and_collect() {
     done
     sleep 0.5 # a job finishing late would show as a second file
     after=$(comm -13 <(echo "$before") <(pdfs_now))
-    [ -n "$after" ] || fail "no PDF arrived in $out; scheduler log: $(tail -5 "$work/log/error_log")"
+    [ -n "$after" ] || fail "no PDF arrived in $folder; scheduler log: $(tail -5 "$work/log/error_log")"
     mapfile -t added <<<"$after"
-    new_pdfs+=("${added[@]}")
     [ ${#added[@]} -eq 1 ] || fail "one printout gave ${#added[@]} files: ${added[*]}"
     delivered=${added[0]}
     local pages

@@ -94,16 +94,8 @@ void CopyFileThroughMemory(const QString &source, const QString &destination)
         ::unlink(tempName.constData());
         raiseFileError(error, destination);
     };
-    qsizetype written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + written,
-                                  static_cast<size_t>(content.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(errno);
-        written += n;
-    }
+    if (const int error = writeAllBytes(fd, content))
+        fail(error);
     if (::fsync(fd) != 0 && errno != EINVAL)
         fail(errno);
     if (::close(fd) != 0) {

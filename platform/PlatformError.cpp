@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <unistd.h>
 
 PlatformError::PlatformError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)
@@ -38,4 +39,19 @@ QString fileErrorMessage(int errorNumber, const QString &fileName)
 void raiseFileError(int errorNumber, const QString &fileName)
 {
     throw PlatformError(fileErrorMessage(errorNumber, fileName));
+}
+
+int writeAllBytes(int fd, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written,
+                                  static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        written += n;
+    }
+    return 0;
 }

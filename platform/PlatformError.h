@@ -20,3 +20,6 @@ private:
 
 // The message a file error number is reported with ("File not found", "I/O error 28", ...).
 QString fileErrorMessage(int errorNumber, const QString &fileName);
+
+// Writes all bytes to an open file descriptor; 0 when done, otherwise the errno value.
+int writeAllBytes(int fd, const QByteArray &bytes);

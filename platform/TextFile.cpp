@@ -40,18 +40,9 @@ void TextFile::WriteLn(const QString &line)
     if (m_fd < 0)
         throw PlatformError(QStringLiteral("I/O error 103"));
     const QByteArray bytes = line.toLocal8Bit() + "\r\n";
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(m_fd, bytes.constData() + written,
-                                  static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            closeQuietly();
-            raiseFileError(error, m_fileName);
-        }
-        written += n;
+    if (const int error = writeAllBytes(m_fd, bytes)) {
+        closeQuietly();
+        raiseFileError(error, m_fileName);
     }
 }
 

@@ -29,27 +29,6 @@ void writeFile(const QString &name, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Makes a folder immutable, so that even root cannot create files in it.
-class ImmutableFolder
-{
-public:
-    explicit ImmutableFolder(QString path) : m_path(std::move(path))
-    {
-        QDir().mkpath(m_path);
-        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
-    }
-    ~ImmutableFolder()
-    {
-        if (m_ok)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_path;
-    bool m_ok = false;
-};
-
 } // namespace
 
 class FilesTest : public QObject

@@ -146,13 +146,13 @@ private slots:
     void startUpWithoutWriteAccess()
     {
         TemporaryWorkingDirectory outer;
-        QDir().mkdir(QStringLiteral("locked"));
-        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), QStringLiteral("locked")}) != 0)
+        ImmutableFolder locked(QStringLiteral("locked"));
+        if (!locked.ok())
             QSKIP("chattr +i is not permitted here");
         QDir::setCurrent(QStringLiteral("locked"));
         const auto boxes = answerMessageBoxes([] { CreateWindowSet(); });
         QDir::setCurrent(outer.path());
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), QStringLiteral("locked")});
+        locked.release();
 
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));

@@ -85,21 +85,3 @@ void playSpread(int hits)
         guessCard(k + 1, k < hits ? dealt[k] : (dealt[k] + 1) % 5);
     clickOn(Form2->Button3);
 }
-
-ImmutableFolder::ImmutableFolder(QString path) : m_path(std::move(path))
-{
-    QDir().mkpath(m_path);
-    m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
-}
-
-ImmutableFolder::~ImmutableFolder()
-{
-    release();
-}
-
-void ImmutableFolder::release()
-{
-    if (m_ok)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-    m_ok = false;
-}

@@ -22,20 +22,3 @@ void startSessionAs(const QString &name);
 void guessCard(int card, int code);
 // Guesses so that exactly the first `hits` cards are right, then "Reveal cards".
 void playSpread(int hits);
-
-// Makes a folder immutable (chattr +i), so that even root cannot create files in it, and
-// lifts the flag again when it goes out of scope.
-class ImmutableFolder
-{
-public:
-    explicit ImmutableFolder(QString path);
-    ~ImmutableFolder();
-    ImmutableFolder(const ImmutableFolder &) = delete;
-    ImmutableFolder &operator=(const ImmutableFolder &) = delete;
-    bool ok() const { return m_ok; }
-    void release();
-
-private:
-    QString m_path;
-    bool m_ok = false;
-};

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 
 QList<SeenBox> answerMessageBoxes(const std::function<void()> &action)
@@ -57,4 +58,22 @@ QByteArray fileBytes(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+ImmutableFolder::ImmutableFolder(QString path) : m_path(std::move(path))
+{
+    QDir().mkpath(m_path);
+    m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+}
+
+ImmutableFolder::~ImmutableFolder()
+{
+    release();
+}
+
+void ImmutableFolder::release()
+{
+    if (m_ok)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    m_ok = false;
 }

@@ -49,5 +49,22 @@ private:
     QList<SeenBox> m_startupBoxes;
 };
 
+// Makes a folder immutable (chattr +i), so that even root cannot create files in it, and
+// lifts the flag again when it goes out of scope.
+class ImmutableFolder
+{
+public:
+    explicit ImmutableFolder(QString path);
+    ~ImmutableFolder();
+    ImmutableFolder(const ImmutableFolder &) = delete;
+    ImmutableFolder &operator=(const ImmutableFolder &) = delete;
+    bool ok() const { return m_ok; }
+    void release();
+
+private:
+    QString m_path;
+    bool m_ok = false;
+};
+
 // The whole content of a file, or a null array when it cannot be read.
 QByteArray fileBytes(const QString &fileName);

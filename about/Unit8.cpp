@@ -17,15 +17,6 @@ namespace {
 const QString kDollars = QStringLiteral("U.S. Dollars");
 const QString kKroner = QStringLiteral("Danske Kroner (Danish currency)");
 
-QLineEdit *makeEdit(QWidget *parent, const QString &name, QRect geometry,
-                    const QString &text = QString())
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    return edit;
-}
-
 QRadioButton *makeRadio(QWidget *parent, const QString &name, QRect geometry,
                         const QString &caption)
 {
@@ -57,21 +48,21 @@ TForm8::TForm8()
 {
     Panel1 = new TPanel(this, QStringLiteral("Panel1"), {2, 2, 457, 421}, 3);
     Label1 = new TLabel(Panel1, QStringLiteral("Label1"), {20, 23}, QStringLiteral("Name:"));
-    Edit1 = makeEdit(Panel1, QStringLiteral("Edit1"), {18, 44, 169, 21});
+    Edit1 = makeEditBox(Panel1, QStringLiteral("Edit1"), {18, 44, 169, 21});
     Label2 = new TLabel(Panel1, QStringLiteral("Label2"), {20, 81}, QStringLiteral("Street:"));
-    Edit6 = makeEdit(Panel1, QStringLiteral("Edit6"), {18, 103, 167, 21});
-    Edit7 = makeEdit(Panel1, QStringLiteral("Edit7"), {18, 135, 167, 21});
+    Edit6 = makeEditBox(Panel1, QStringLiteral("Edit6"), {18, 103, 167, 21});
+    Edit7 = makeEditBox(Panel1, QStringLiteral("Edit7"), {18, 135, 167, 21});
     Label5 = new TLabel(Panel1, QStringLiteral("Label5"), {20, 170},
                         QStringLiteral("City/State:"));
-    Edit8 = makeEdit(Panel1, QStringLiteral("Edit8"), {20, 195, 121, 21});
+    Edit8 = makeEditBox(Panel1, QStringLiteral("Edit8"), {20, 195, 121, 21});
     Label10 = new TLabel(Panel1, QStringLiteral("Label10"), {20, 224},
                          QStringLiteral("Post code:"));
-    Edit9 = makeEdit(Panel1, QStringLiteral("Edit9"), {20, 243, 121, 21});
+    Edit9 = makeEditBox(Panel1, QStringLiteral("Edit9"), {20, 243, 121, 21});
     Label3 = new TLabel(Panel1, QStringLiteral("Label3"), {24, 281}, QStringLiteral("Country:"));
-    Edit2 = makeEdit(Panel1, QStringLiteral("Edit2"), {22, 304, 171, 21});
+    Edit2 = makeEditBox(Panel1, QStringLiteral("Edit2"), {22, 304, 171, 21});
     Label4 = new TLabel(Panel1, QStringLiteral("Label4"), {26, 333},
                         QStringLiteral("Your Email:"));
-    Edit3 = makeEdit(Panel1, QStringLiteral("Edit3"), {22, 354, 173, 21});
+    Edit3 = makeEditBox(Panel1, QStringLiteral("Edit3"), {22, 354, 173, 21});
 
     Label7 = new TLabel(Panel1, QStringLiteral("Label7"), {228, 23}, QStringLiteral("Currency"));
     ComboBox1 = new QComboBox(Panel1);
@@ -84,10 +75,11 @@ TForm8::TForm8()
     ComboBox1->setCurrentIndex(0);
 
     Label6 = new TLabel(Panel1, QStringLiteral("Label6"), {236, 115}, QStringLiteral("Qty:"));
-    Edit4 = makeEdit(Panel1, QStringLiteral("Edit4"), {234, 142, 25, 21}, QStringLiteral("0"));
-    Edit4->setMaxLength(2);
+    Edit4 = makeEditBox(Panel1, QStringLiteral("Edit4"), {234, 142, 25, 21}, 2);
+    Edit4->setText(QStringLiteral("0"));
     Label8 = new TLabel(Panel1, QStringLiteral("Label8"), {326, 117}, QStringLiteral("Price:"));
-    Edit5 = makeEdit(Panel1, QStringLiteral("Edit5"), {322, 142, 37, 21}, QStringLiteral("0"));
+    Edit5 = makeEditBox(Panel1, QStringLiteral("Edit5"), {322, 142, 37, 21});
+    Edit5->setText(QStringLiteral("0"));
     Edit5->setEnabled(false);
     Label9 = new TLabel(Panel1, QStringLiteral("Label9"), {376, 145}, QStringLiteral("Dollars"));
 

@@ -31,13 +31,13 @@ TForm1::TForm1() : TForm(QStringLiteral("Clairdeck 1.0"), BorderStyle::None, QSi
     Image8 = new TImage(Panel1, QStringLiteral("Image8"), QRect(74, 183, 137, 36), true);
     Image9 = new TImage(Panel1, QStringLiteral("Image9"), QRect(276, 179, 128, 41), true);
 
-    Image1->setPicture(startPicture("background"));
-    Image2->setPicture(startPicture("testtrain"));
-    Image3->setPicture(startPicture("about"));
-    Image5->setPicture(startPicture("exit"));
-    Image6->setPicture(startPicture("testtrain_lit"));
-    Image8->setPicture(startPicture("about_lit"));
-    Image9->setPicture(startPicture("exit_lit"));
+    Image1->setPicture(startPicture("background"), QStringLiteral("Clairdeck"));
+    Image2->setPicture(startPicture("testtrain"), QStringLiteral("Test & Train"));
+    Image3->setPicture(startPicture("about"), QStringLiteral("About"));
+    Image5->setPicture(startPicture("exit"), QStringLiteral("Exit"));
+    Image6->setPicture(startPicture("testtrain_lit"), QStringLiteral("Test & Train"));
+    Image8->setPicture(startPicture("about_lit"), QStringLiteral("About"));
+    Image9->setPicture(startPicture("exit_lit"), QStringLiteral("Exit"));
     Image6->hide();
     Image8->hide();
     Image9->hide();
@@ -49,6 +49,24 @@ TForm1::TForm1() : TForm(QStringLiteral("Clairdeck 1.0"), BorderStyle::None, QSi
     connect(Image6, &TImage::MouseDown, this, guarded(this, &TForm1::Image6MouseDown));
     connect(Image8, &TImage::MouseDown, this, guarded(this, &TForm1::Image8MouseDown));
     connect(Image9, &TImage::MouseDown, this, guarded(this, &TForm1::Image9MouseDown));
+
+    // For the keyboard and screen readers the plain words are the buttons. Reaching one by
+    // Tab lights it as the mouse would, coming from the background; Space or Enter presses
+    // its lit twin. Focus starts on "Test & Train" without lighting it.
+    for (TImage *word : {Image2, Image3, Image5})
+        word->actAsButton();
+    setTabOrder(Image2, Image3);
+    setTabOrder(Image3, Image5);
+    Image2->setFocus();
+    connect(Image2, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image1MouseMove));
+    connect(Image2, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image2MouseMove));
+    connect(Image3, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image1MouseMove));
+    connect(Image3, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image3MouseMove));
+    connect(Image5, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image1MouseMove));
+    connect(Image5, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image5MouseMove));
+    connect(Image2, &TImage::Pressed, this, guarded(this, &TForm1::Image6MouseDown));
+    connect(Image3, &TImage::Pressed, this, guarded(this, &TForm1::Image8MouseDown));
+    connect(Image5, &TImage::Pressed, this, guarded(this, &TForm1::Image9MouseDown));
 }
 
 void TForm1::FormCreate()

@@ -72,7 +72,9 @@ TForm2::TForm2() : TForm(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, 
         const CardLayout &card = kCards[k];
         *panels[k] = new TPanel(Panel1, name(card.panel), QRect(card.panelLeft, 86, 123, 169), 1);
         *images[k] = new TImage(*panels[k], name(card.image), QRect(5, 6, 112, 157), true);
-        (*images[k])->setPicture(cardBack);
+        (*images[k])->setAccessibleLabel(QStringLiteral("Card %1").arg(k + 1));
+        // The picture store does not exist yet; its back is described the same way.
+        (*images[k])->setPicture(cardBack, QStringLiteral("face down"));
         *guessWords[k] = new TLabel(Panel1, name(card.guessWordLabel), card.guessWordAt,
                                     QStringLiteral("Guess:"));
         *guesses[k] = new TLabel(Panel1, name(card.guessLabel), card.guessAt, Symbols::kNoGuess);
@@ -83,6 +85,9 @@ TForm2::TForm2() : TForm(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, 
         *buttons[n] = new TBitBtn(Panel1, QStringLiteral("BitBtn%1").arg(n + 1),
                                   QRect(kCards[k].firstButtonAt + kDieOffsets[j], QSize(46, 43)),
                                   glyph);
+        (*buttons[n])->setAccessibleName(QStringLiteral("%1, card %2")
+                                             .arg(Symbols::kNames[static_cast<size_t>(j)])
+                                             .arg(k + 1));
         if (k == 0)
             setHint(*buttons[n], QStringLiteral("Guess card by pressing one of those buttons."));
         if (n > 0)

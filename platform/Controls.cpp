@@ -1,6 +1,10 @@
 #include "platform/Controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 
 TPanel::TPanel(QWidget *parent, const QString &name, QRect geometry, int borderWidth)
@@ -49,20 +53,115 @@ void TLabel::setCaption(const QString &caption)
     adjustSize();
 }
 
+namespace {
+
+// Speaks a picture by its image's spoken name: as a button when the picture acts as one,
+// otherwise as a graphic.
+class TImageAccessible : public QAccessibleWidget
+{
+public:
+    explicit TImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return image()->actsAsButton() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return image()->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (image()->actsAsButton())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && image()->actsAsButton())
+            image()->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TImage *image() const { return static_cast<TImage *>(widget()); }
+};
+
+QAccessibleInterface *imageAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TImage"))
+        return new TImageAccessible(static_cast<TImage *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TImage::TImage(QWidget *parent, const QString &name, QRect geometry, bool autoSize)
     : QWidget(parent), m_autoSize(autoSize)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(&imageAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(name);
     setGeometry(geometry);
     setMouseTracking(true);
 }
 
-void TImage::setPicture(const QPixmap &picture)
+void TImage::setPicture(const QPixmap &picture, const QString &description)
 {
+    const QString before = spokenName();
     m_picture = picture;
+    m_description = description;
     if (m_autoSize && !m_picture.isNull())
         resize(m_picture.deviceIndependentSize().toSize());
     update();
+    announceName(before);
+}
+
+void TImage::assign(const TImage &source)
+{
+    setPicture(source.picture(), source.description());
+}
+
+void TImage::setAccessibleLabel(const QString &label)
+{
+    const QString before = spokenName();
+    m_label = label;
+    announceName(before);
+}
+
+QString TImage::spokenName() const
+{
+    if (m_label.isEmpty())
+        return m_description;
+    if (m_description.isEmpty())
+        return m_label;
+    return m_label + QStringLiteral(", ") + m_description;
+}
+
+void TImage::announceName(const QString &before)
+{
+    if (spokenName() == before || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TImage::actAsButton()
+{
+    m_button = true;
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TImage::press()
+{
+    emit Pressed();
 }
 
 void TImage::paintEvent(QPaintEvent *)
@@ -83,6 +182,24 @@ void TImage::mousePressEvent(QMouseEvent *event)
 {
     emit MouseDown();
     QWidget::mousePressEvent(event);
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        emit KeyboardFocus();
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_button && !event->isAutoRepeat()
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        press();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 TBitBtn::TBitBtn(QWidget *parent, const QString &name, QRect geometry, const QPixmap &glyph)

@@ -37,6 +37,10 @@ public:
 
 // A picture drawn at its natural size from the top-left corner. Assigning a picture copies
 // it; with auto-size the control takes the picture's size.
+//
+// A screen reader names the control by its own label followed by the picture's short
+// description ("Card 1, face down"). The description belongs to the picture: `assign` copies
+// both, so whatever is spoken is what is shown and never what is merely known.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -45,20 +49,44 @@ public:
     TImage(QWidget *parent, const QString &name, QRect geometry, bool autoSize = false);
 
     const QPixmap &picture() const { return m_picture; }
-    void setPicture(const QPixmap &picture);
+    const QString &description() const { return m_description; }
+    // A picture without a description leaves none behind from the previous one.
+    void setPicture(const QPixmap &picture, const QString &description = QString());
+    // Takes a copy of another image's picture together with its description.
+    void assign(const TImage &source);
+
+    void setAccessibleLabel(const QString &label);
+    // The label and the description, separated by a comma where both are present.
+    QString spokenName() const;
+
+    // Makes the picture a button for keyboard and screen-reader users: it takes Tab focus,
+    // and Space, Enter or a screen reader's press action emit Pressed.
+    void actAsButton();
+    bool actsAsButton() const { return m_button; }
+    void press();
 
 signals:
     void MouseMove();
     void MouseDown();
+    // Focus arrived by Tab or Shift+Tab.
+    void KeyboardFocus();
+    void Pressed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void announceName(const QString &before);
+
     bool m_autoSize;
+    bool m_button = false;
     QPixmap m_picture;
+    QString m_description;
+    QString m_label;
 };
 
 // A button showing a glyph whose white pixels are transparent.

@@ -1,0 +1,516 @@
+#include "SessionModel.h"
+
+#include "SoakEvent.h"
+
+#include "about/Unit10.h"
+#include "about/Unit8.h"
+#include "app/Unit1.h"
+#include "app/Unit5.h"
+#include "game/Unit2.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/Regional.h"
+#include "session/Unit12.h"
+#include "session/Unit6.h"
+
+#include <QDir>
+#include <QFile>
+#include <initializer_list>
+
+namespace {
+
+const QString kLog = QStringLiteral("mid.cdk");
+const QStringList kSymbols = {QStringLiteral("Square"), QStringLiteral("Circle"),
+                              QStringLiteral("Cross"), QStringLiteral("Waves"),
+                              QStringLiteral("Star")};
+const QString kNone = QStringLiteral("None");
+
+QByteArray logLine(const QString &text)
+{
+    return text.toLocal8Bit() + "\r\n";
+}
+
+// The name under which the folder lists a file the program created under `fileName`.
+QString asListed(const QString &fileName)
+{
+    return QFile::decodeName(QFile::encodeName(fileName));
+}
+
+// "*" any run of characters, "?" exactly one, anything else itself.
+bool wildcardMatches(QStringView pattern, QStringView name)
+{
+    if (pattern.isEmpty())
+        return name.isEmpty();
+    if (pattern.front() == u'*')
+        return wildcardMatches(pattern.mid(1), name)
+               || (!name.isEmpty() && wildcardMatches(pattern, name.mid(1)));
+    return !name.isEmpty() && (pattern.front() == u'?' || pattern.front() == name.front())
+           && wildcardMatches(pattern.mid(1), name.mid(1));
+}
+
+QStringList guessCaptions()
+{
+    return {Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
+            Form2->Label12->caption(), Form2->Label13->caption()};
+}
+
+QString percent(int value)
+{
+    return QString::number(value) + QStringLiteral(" %");
+}
+
+QString shown(const QByteArray &bytes)
+{
+    QString text;
+    for (const char c : bytes) {
+        if (c == '\r')
+            text += QStringLiteral("\\r");
+        else if (c == '\n')
+            text += QStringLiteral("\\n");
+        else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+            text += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+        else
+            text += QLatin1Char(c);
+    }
+    return text;
+}
+
+QString boxesShown(const QList<SeenBox> &boxes)
+{
+    QStringList texts;
+    for (const SeenBox &box : boxes)
+        texts << (box.icon == QMessageBox::Critical ? QStringLiteral("error '") : QStringLiteral("'"))
+                     + box.text.left(200) + u'\'';
+    return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(", "));
+}
+
+QString same(const QString &what, const QString &actual, const QString &expected)
+{
+    if (actual == expected)
+        return QString();
+    return QStringLiteral("%1 is '%2', expected '%3'").arg(what, actual.left(200), expected.left(200));
+}
+
+QString holds(bool condition, const QString &what)
+{
+    return condition ? QString() : what;
+}
+
+QString firstFailure(std::initializer_list<QString> checks)
+{
+    for (const QString &failure : checks)
+        if (!failure.isEmpty())
+            return failure;
+    return QString();
+}
+
+QString freshSessionShown()
+{
+    return firstFailure({same(QStringLiteral("the spread number"), Form2->Label7->caption(),
+                              QStringLiteral("1")),
+                         holds(Form1->SpreadNo == 1, QStringLiteral("SpreadNo is not 1")),
+                         same(QStringLiteral("the spread score"), Form2->Label16->caption(),
+                              percent(0)),
+                         same(QStringLiteral("the overall score"), Form2->Label17->caption(),
+                              percent(0)),
+                         same(QStringLiteral("the guesses"), guessCaptions().join(u','),
+                              QStringList(5, kNone).join(u','))});
+}
+
+} // namespace
+
+QString SessionModel::programStarted(const QList<SeenBox> &startupBoxes)
+{
+    m_log.clear();
+    m_hits = 0;
+    m_cards = 0;
+    m_expected = {};
+    count(QStringLiteral("program started"));
+    if (!startupBoxes.isEmpty())
+        return QStringLiteral("the start-up reported ") + boxesShown(startupBoxes);
+    return checkStanding();
+}
+
+QString SessionModel::handlerOf(const SoakEvent &event) const
+{
+    TForm *window = windowNamed(event.window);
+    if (!window)
+        return QString();
+    QWidget *hit = window->childAt(event.at);
+    switch (event.act) {
+    case SoakEvent::Act::Click: {
+        QWidget *control = controlOf(event);
+        if (!control || !hit || !control->isEnabled()
+            || (hit != control && !control->isAncestorOf(hit)))
+            return QString();
+        return event.window + u'.' + control->objectName();
+    }
+    case SoakEvent::Act::Press:
+        return hit ? event.window + u'.' + hit->objectName() : QString();
+    case SoakEvent::Act::Enter: {
+        // Enter presses the focused button, otherwise the window's default button.
+        auto *button = qobject_cast<QPushButton *>(window->focusWidget());
+        if (!button) {
+            const auto buttons = window->findChildren<QPushButton *>();
+            for (QPushButton *candidate : buttons)
+                if (candidate->isDefault())
+                    button = candidate;
+        }
+        return button && button->isEnabled() && button->isVisible()
+                   ? event.window + u'.' + button->objectName()
+                   : QString();
+    }
+    default:
+        return QString();
+    }
+}
+
+void SessionModel::expect(const SoakEvent &event)
+{
+    m_expected = {};
+    m_expected.handler = handlerOf(event);
+    const QString &handler = m_expected.handler;
+    m_expected.quantityErrors = event.window == QLatin1String("Form8")
+                                && event.control == QLatin1String("Edit4")
+                                && (event.act == SoakEvent::Act::Type
+                                    || event.act == SoakEvent::Act::Paste
+                                    || event.act == SoakEvent::Act::Clear);
+
+    if (handler == QLatin1String("Form2.Button3")) {
+        expectReveal();
+    } else if (handler == QLatin1String("Form2.Button5")) {
+        count(QStringLiteral("new spread"));
+        const int spread = Form1->SpreadNo;
+        m_expected.after = [spread] {
+            return firstFailure({holds(Form1->SpreadNo == spread + 1,
+                                       QStringLiteral("New spread did not advance SpreadNo")),
+                                 same(QStringLiteral("the spread number"),
+                                      Form2->Label7->caption(), QString::number(spread + 1)),
+                                 same(QStringLiteral("the guesses"), guessCaptions().join(u','),
+                                      QStringList(5, kNone).join(u','))});
+        };
+    } else if (handler == QLatin1String("Form6.Button1")) {
+        expectNameOk();
+    } else if (handler == QLatin1String("Form6.Button2")) {
+        count(QStringLiteral("name window cancelled"));
+        m_expected.resetsTotals = true;
+        m_expected.after = [] {
+            return firstFailure({holds(Form1->isVisible(), QStringLiteral("no start screen")),
+                                 holds(!Form2->isVisible(), QStringLiteral("game window open"))});
+        };
+    } else if (handler == QLatin1String("Form12.Button1")) {
+        expectSave();
+    } else if (handler == QLatin1String("Form1.Image6")) {
+        count(QStringLiteral("game opened from the start screen"));
+        m_expected.after = [] {
+            return holds(Form2->isVisible() && Form6->isVisible() && !Form1->isVisible(),
+                         QStringLiteral("Test & Train did not open the game and name windows"));
+        };
+    } else if (handler == QLatin1String("Form1.Image9")) {
+        count(QStringLiteral("program ended"));
+        m_expected.endsProgram = true;
+        m_expected.after = [] {
+            for (const auto &form : Application::forms())
+                if (form && form->isVisible())
+                    return form->objectName() + u' ' + form->windowTitle()
+                           + QStringLiteral(" is still visible after Exit");
+            return QString();
+        };
+    } else if (handler == QLatin1String("Form8.Button1")) {
+        expectPrint();
+    } else if (handler == QLatin1String("Form5.Button2")) {
+        count(QStringLiteral("minimised"));
+    } else if (handler == QLatin1String("Form2.Button1") || handler == QLatin1String("Form5.Button5")) {
+        count(QStringLiteral("session end asked for"));
+    }
+}
+
+void SessionModel::expectReveal()
+{
+    const QStringList guesses = guessCaptions();
+    static const QStringList ordinals = {QStringLiteral("first"), QStringLiteral("second"),
+                                         QStringLiteral("third"), QStringLiteral("fourth"),
+                                         QStringLiteral("fifth")};
+    for (int k = 0; k < 5; ++k) {
+        if (guesses[k] == kNone) {
+            count(QStringLiteral("reveal refused, guess missing"));
+            m_expected.boxes = {{QString(),
+                                 QStringLiteral("Please enter guess for %1 card.").arg(ordinals[k])}};
+            return;
+        }
+    }
+    const int dealt[5] = {Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4, Form1->Card5};
+    int hits = 0;
+    for (int k = 0; k < 5; ++k)
+        hits += kSymbols.indexOf(guesses[k]) == dealt[k] ? 1 : 0;
+    const int spread = Form1->SpreadNo;
+    count(QStringLiteral("spread scored"));
+    m_expected.log = m_log + logLine(QString::number(spread) + QStringLiteral(" Score: ")
+                                     + percent(hits * 20));
+    m_expected.revealedHits = hits;
+    m_expected.revealedCards = spread * 5;
+    m_expected.after = [hits] {
+        return firstFailure({same(QStringLiteral("the spread score"), Form2->Label16->caption(),
+                                  percent(hits * 20)),
+                             holds(!Form2->Button3->isEnabledTo(Form2),
+                                   QStringLiteral("Reveal cards still enabled after a reveal"))});
+    };
+}
+
+void SessionModel::expectNameOk()
+{
+    const QString name = Form6->Edit1->text();
+    if (name.isEmpty()) {
+        count(QStringLiteral("name refused, empty"));
+        m_expected.boxes = {{QString(), QStringLiteral("Please enter your name.")}};
+        return;
+    }
+    count(QStringLiteral("session started"));
+    m_expected.log = QByteArray();
+    m_expected.resetsTotals = true;
+    m_expected.after = [name] {
+        return firstFailure({same(QStringLiteral("the player's name"), Form2->Label23->caption(), name),
+                             freshSessionShown(),
+                             holds(!Form6->isVisible(), QStringLiteral("the name window stays open")),
+                             holds(Form2->Button3->isEnabledTo(Form2),
+                                   QStringLiteral("Reveal cards disabled in a new session"))});
+    };
+}
+
+bool SessionModel::sessionFileExists(const QString &fileName) const
+{
+    if (fileName.contains(QLatin1Char('/')))
+        return false; // the soak makes no folders
+    if (m_saved.contains(asListed(fileName)))
+        return true;
+    if (!fileName.contains(QLatin1Char('*')) && !fileName.contains(QLatin1Char('?')))
+        return false;
+    if (wildcardMatches(fileName, kLog))
+        return true;
+    for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
+        if (wildcardMatches(fileName, it.key()))
+            return true;
+    return false;
+}
+
+void SessionModel::expectSave()
+{
+    const QString name = Form12->Edit1->text();
+    const QString fileName = name + QStringLiteral(".txt");
+    const auto staysOpen = [] {
+        return holds(Form12->isVisible(), QStringLiteral("the session-name window closed"));
+    };
+    if (sessionFileExists(fileName)) {
+        count(QStringLiteral("save refused, name taken"));
+        m_expected.boxes = {{QString(), QStringLiteral("Session ") + name
+                                            + QStringLiteral(" exists. Please find another name, or delete old session.")}};
+        m_expected.missingBoxMeans =
+            QStringLiteral("saving under the name %1 was not refused although a saved session "
+                           "matches it (%2 is in the folder): an earlier saved session is "
+                           "replaced")
+                .arg(quotedText(name), quotedText(asListed(fileName)));
+        m_expected.after = staysOpen;
+        return;
+    }
+    if (name.contains(QLatin1Char('/'))) {
+        count(QStringLiteral("save failed, no such folder"));
+        m_expected.boxes = {{QString(), QStringLiteral("Cannot create file ") + fileName + u'.',
+                             QMessageBox::Critical}};
+        m_expected.after = staysOpen;
+        return;
+    }
+    count(QStringLiteral("session saved"));
+    const QDateTime now = Clock::now();
+    const QString summary = Form2->Label23->caption() + QStringLiteral(" has scored ")
+                            + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
+                            + Regional::longTime(now) + QStringLiteral(". Date ")
+                            + Regional::shortDate(now) + u'.';
+    m_expected.log = m_log + logLine(QString()) + logLine(summary) + logLine(QString())
+                     + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
+    m_expected.savedFile = asListed(fileName);
+    m_expected.resetsTotals = true;
+    const bool newSession = Form5->NewSessionPending == 1;
+    m_expected.after = [newSession] {
+        const QString next = newSession
+                                 ? holds(Form6->isVisible(),
+                                         QStringLiteral("no name window after saving for a new session"))
+                                 : holds(Form1->isVisible() && !Form2->isVisible(),
+                                         QStringLiteral("no start screen after saving"));
+        return firstFailure({same(QStringLiteral("the player's name"), Form2->Label23->caption(),
+                                  QString()),
+                             freshSessionShown(),
+                             holds(!Form12->isVisible(), QStringLiteral("the session-name window stays open")),
+                             next});
+    };
+}
+
+void SessionModel::expectPrint()
+{
+    const QList<QPair<QLineEdit *, QString>> required = {
+        {Form8->Edit1, QStringLiteral("Please enter your name.")},
+        {Form8->Edit6, QStringLiteral("Please enter your street name.")},
+        {Form8->Edit8, QStringLiteral("Please enter your City/state name.")},
+        {Form8->Edit9, QStringLiteral("Please enter your postcode.")},
+        {Form8->Edit2, QStringLiteral("Please enter your country name.")},
+        {Form8->Edit3, QStringLiteral("Please enter your Email address.")}};
+    for (const auto &[edit, message] : required) {
+        if (edit->text().isEmpty()) {
+            count(QStringLiteral("order refused, field empty"));
+            m_expected.boxes = {{QString(), message}};
+            return;
+        }
+    }
+    count(QStringLiteral("order sent to the printer"));
+    m_expected.printing = true;
+    m_expected.after = [] {
+        return holds(!Form10->isVisible(), QStringLiteral("the printing notice stays open"));
+    };
+}
+
+QString SessionModel::checkBoxes(const QList<SeenBox> &boxes) const
+{
+    bool expected = true;
+    if (m_expected.quantityErrors) {
+        for (const SeenBox &box : boxes)
+            expected = expected && box.icon == QMessageBox::Critical
+                       && box.text.startsWith(u'\'')
+                       && box.text.endsWith(QStringLiteral("' is not a valid integer value."));
+    } else if (m_expected.printing) {
+        static const QStringList printerErrors = {
+            QStringLiteral("There is no default printer currently selected."),
+            QStringLiteral("Printer selected is not valid.")};
+        expected = boxes.isEmpty()
+                   || (boxes.size() == 1 && boxes[0].icon == QMessageBox::Critical
+                       && printerErrors.contains(boxes[0].text));
+    } else {
+        expected = boxes.size() == m_expected.boxes.size();
+        for (qsizetype i = 0; expected && i < boxes.size(); ++i)
+            expected = boxes[i].text == m_expected.boxes[i].text
+                       && boxes[i].icon == m_expected.boxes[i].icon;
+    }
+    if (expected)
+        return QString();
+    if (boxes.isEmpty() && !m_expected.missingBoxMeans.isEmpty())
+        return m_expected.missingBoxMeans;
+    return QStringLiteral("message boxes: seen %1, expected %2")
+        .arg(boxesShown(boxes),
+             m_expected.quantityErrors ? QStringLiteral("only invalid-number errors")
+             : m_expected.printing     ? QStringLiteral("none or one printer error")
+                                       : boxesShown(m_expected.boxes));
+}
+
+QString SessionModel::check(const QList<SeenBox> &boxes)
+{
+    const QString boxFailure = checkBoxes(boxes);
+    if (!boxFailure.isEmpty())
+        return boxFailure;
+    if (m_expected.log)
+        m_log = *m_expected.log;
+    if (m_expected.resetsTotals) {
+        m_hits = 0;
+        m_cards = 0;
+    }
+    if (m_expected.revealedHits) {
+        m_hits += *m_expected.revealedHits;
+        m_cards = m_expected.revealedCards;
+    }
+    if (!m_expected.savedFile.isEmpty()) {
+        m_saved.insert(m_expected.savedFile, m_log);
+        const QByteArray saved = fileBytes(m_expected.savedFile);
+        if (saved != m_log)
+            return QStringLiteral("the saved session %1 holds '%2', expected '%3'")
+                .arg(m_expected.savedFile, shown(saved.right(300)), shown(m_log.right(300)));
+    }
+    if (m_expected.after) {
+        const QString failure = m_expected.after();
+        if (!failure.isEmpty())
+            return failure;
+    }
+    return checkStanding();
+}
+
+QString SessionModel::checkStanding() const
+{
+    const bool reveal = Form2->Button3->isEnabledTo(Form2);
+    const bool newSpread = Form2->Button5->isEnabledTo(Form2);
+    if (reveal == newSpread)
+        return QStringLiteral("\"Reveal cards\" and \"New spread\" are both %1")
+            .arg(reveal ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+
+    for (const QString &guess : guessCaptions())
+        if (guess != kNone && !kSymbols.contains(guess))
+            return QStringLiteral("a guess label reads '%1'").arg(guess);
+    const QString spread = same(QStringLiteral("the spread number shown"),
+                                Form2->Label7->caption(), QString::number(Form1->SpreadNo));
+    if (!spread.isEmpty())
+        return spread;
+
+    const QByteArray log = fileBytes(kLog);
+    if (log != m_log) {
+        qsizetype at = 0;
+        while (at < log.size() && at < m_log.size() && log[at] == m_log[at])
+            ++at;
+        const qsizetype from = qMax<qsizetype>(0, at - 120);
+        return QStringLiteral("the log differs from the model at byte %1 (of %2, expected %3):\n"
+                              "    log:      ...%4\n    expected: ...%5")
+            .arg(at).arg(log.size()).arg(m_log.size())
+            .arg(shown(log.mid(from, 240)), shown(m_log.mid(from, 240)));
+    }
+
+    if (Form2->HitsTotal != m_hits || Form2->CardsTotal != m_cards)
+        return QStringLiteral("HitsTotal %1 and CardsTotal %2, expected %3 and %4")
+            .arg(Form2->HitsTotal).arg(Form2->CardsTotal).arg(m_hits).arg(m_cards);
+    if (m_cards > 0) {
+        const int overall = m_hits * 100 / m_cards;
+        if (Form1->OverallPercent != overall)
+            return QStringLiteral("OverallPercent is %1, expected %2 (%3 hits in %4 cards)")
+                .arg(Form1->OverallPercent).arg(overall).arg(m_hits).arg(m_cards);
+        const QString shownOverall = same(QStringLiteral("the overall score"),
+                                          Form2->Label17->caption(), percent(overall));
+        if (!shownOverall.isEmpty())
+            return shownOverall;
+    }
+
+    const QString folder = checkFolder();
+    if (!folder.isEmpty())
+        return folder;
+
+    if (!m_expected.endsProgram) {
+        bool anyVisible = false;
+        for (const auto &form : Application::forms())
+            anyVisible = anyVisible || (form && form->isVisible());
+        if (!anyVisible)
+            return QStringLiteral("no window of the program is visible, and it has not ended");
+    }
+    return QString();
+}
+
+QString SessionModel::checkFolder() const
+{
+    QStringList found = QDir::current().entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList expected = m_saved.keys();
+    expected << kLog;
+    found.sort();
+    expected.sort();
+    if (found == expected)
+        return QString();
+    QStringList unexpected, missing;
+    for (const QString &name : found)
+        if (!expected.contains(name))
+            unexpected << u'\'' + name + u'\'';
+    for (const QString &name : expected)
+        if (!found.contains(name))
+            missing << u'\'' + name + u'\'';
+    return QStringLiteral("the folder holds unexpected files [%1] and lacks [%2]")
+        .arg(unexpected.join(QStringLiteral(", ")), missing.join(QStringLiteral(", ")));
+}
+
+QString SessionModel::checkSavedSessions() const
+{
+    for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
+        if (fileBytes(it.key()) != it.value())
+            return QStringLiteral("the saved session '%1' has changed since it was saved").arg(it.key());
+    return QString();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+class SoakRandom;
+class TForm;
+
+// One thing a player does to the program.
+struct SoakEvent
+{
+    enum class Act { Click, Move, Press, Type, Paste, Clear, Enter, Choose, CloseBox, Restore };
+
+    Act act = Act::Click;
+    QString window;  // "Form2"
+    QString control; // designer name; for pointer events, the picture aimed at
+    QPoint at;       // pointer events: where in the window
+    QString text;    // typed or pasted
+    bool replace = false; // the typing or pasting replaces the whole text
+    int choice = 0;       // combo box item
+
+    // A short line such as "click Form2.BitBtn7" or "type Form12.Edit1 'ab*'".
+    QString describe() const;
+};
+
+// A text in quotes as the event list shows it: at most 40 characters, anything unprintable
+// as \uXXXX.
+QString quotedText(const QString &text);
+
+// The program's windows that a player can reach, by name; null when there is none of that
+// name (or the window set is not there).
+TForm *windowNamed(const QString &name);
+QWidget *controlOf(const SoakEvent &event);
+
+// A random event on one of the visible windows, picked as a player at the screen might. An
+// event with an empty window means that no window of the program is visible.
+SoakEvent randomEvent(SoakRandom &random);
+
+// The pointer movement that leads up to a click or a press: a press at a new place is seen
+// by the program only after the pointer has moved there, which may light a start-screen word.
+void approach(const SoakEvent &event);
+// The event itself; any handler it starts runs here.
+void perform(const SoakEvent &event);

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <initializer_list>
 
 namespace {
@@ -25,6 +26,9 @@ const QStringList kSymbols = {QStringLiteral("Square"), QStringLiteral("Circle")
                               QStringLiteral("Cross"), QStringLiteral("Waves"),
                               QStringLiteral("Star")};
 const QString kNone = QStringLiteral("None");
+const QHash<QString, QString> kLitTwins = {{QStringLiteral("Image2"), QStringLiteral("Image6")},
+                                           {QStringLiteral("Image3"), QStringLiteral("Image8")},
+                                           {QStringLiteral("Image5"), QStringLiteral("Image9")}};
 
 QByteArray logLine(const QString &text)
 {
@@ -118,6 +122,21 @@ QString freshSessionShown()
                               QStringList(5, kNone).join(u','))});
 }
 
+// Enter presses the focused button, otherwise the window's default button.
+QString enterHandler(const QString &name, TForm *window)
+{
+    auto *button = qobject_cast<QPushButton *>(window->focusWidget());
+    if (!button) {
+        const auto buttons = window->findChildren<QPushButton *>();
+        for (QPushButton *candidate : buttons)
+            if (candidate->isDefault())
+                button = candidate;
+    }
+    return button && button->isEnabled() && button->isVisible()
+               ? name + u'.' + button->objectName()
+               : QString();
+}
+
 } // namespace
 
 QString SessionModel::programStarted(const QList<SeenBox> &startupBoxes)
@@ -148,18 +167,20 @@ QString SessionModel::handlerOf(const SoakEvent &event) const
     }
     case SoakEvent::Act::Press:
         return hit ? event.window + u'.' + hit->objectName() : QString();
-    case SoakEvent::Act::Enter: {
-        // Enter presses the focused button, otherwise the window's default button.
-        auto *button = qobject_cast<QPushButton *>(window->focusWidget());
-        if (!button) {
-            const auto buttons = window->findChildren<QPushButton *>();
-            for (QPushButton *candidate : buttons)
-                if (candidate->isDefault())
-                    button = candidate;
-        }
-        return button && button->isEnabled() && button->isVisible()
-                   ? event.window + u'.' + button->objectName()
-                   : QString();
+    case SoakEvent::Act::Enter:
+        return enterHandler(event.window, window);
+    case SoakEvent::Act::Key: {
+        QWidget *target = keyTarget(window);
+        if (event.key != Qt::Key_Space && event.key != Qt::Key_Return)
+            return QString();
+        // A start-screen word pressed from the keyboard acts as its lit twin.
+        if (auto *word = qobject_cast<TImage *>(target); word && word->actsAsButton())
+            return event.window + u'.' + kLitTwins.value(word->objectName());
+        if (event.key == Qt::Key_Return)
+            return enterHandler(event.window, window);
+        auto *button = qobject_cast<QAbstractButton *>(target);
+        return button && button->isEnabled() ? event.window + u'.' + button->objectName()
+                                             : QString();
     }
     default:
         return QString();
@@ -171,11 +192,16 @@ void SessionModel::expect(const SoakEvent &event)
     m_expected = {};
     m_expected.handler = handlerOf(event);
     const QString &handler = m_expected.handler;
-    m_expected.quantityErrors = event.window == QLatin1String("Form8")
-                                && event.control == QLatin1String("Edit4")
-                                && (event.act == SoakEvent::Act::Type
-                                    || event.act == SoakEvent::Act::Paste
-                                    || event.act == SoakEvent::Act::Clear);
+    if (!handler.isEmpty() && event.act == SoakEvent::Act::Key)
+        count(QStringLiteral("pressed from the keyboard"));
+    if (event.act == SoakEvent::Act::Restore)
+        count(QStringLiteral("restored from the taskbar"));
+    const bool typing = event.act == SoakEvent::Act::Type || event.act == SoakEvent::Act::Paste
+                        || event.act == SoakEvent::Act::Clear;
+    const bool space = event.act == SoakEvent::Act::Key && event.key == Qt::Key_Space;
+    m_expected.quantityErrors = (typing && controlOf(event) == Form8->Edit4)
+                                || (space && keyTarget(Form8) == Form8->Edit4
+                                    && event.window == QLatin1String("Form8"));
 
     if (handler == QLatin1String("Form2.Button3")) {
         expectReveal();
@@ -213,8 +239,8 @@ void SessionModel::expect(const SoakEvent &event)
         m_expected.after = [] {
             for (const auto &form : Application::forms())
                 if (form && form->isVisible())
-                    return form->objectName() + u' ' + form->windowTitle()
-                           + QStringLiteral(" is still visible after Exit");
+                    return QStringLiteral("the window '%1' is still visible after Exit")
+                        .arg(form->windowTitle());
             return QString();
         };
     } else if (handler == QLatin1String("Form8.Button1")) {

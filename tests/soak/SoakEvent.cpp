@@ -160,6 +160,18 @@ QList<std::function<SoakEvent()>> offers(SoakRandom &random, const QString &name
     for (TImage *picture : window->findChildren<TImage *>())
         add(keenness(name, picture->objectName(), 1),
             [=, &random] { return pointerEvent(random, name, picture); });
+    // The keyboard: moving the focus, and pressing whatever has it.
+    add(4, [=, &random] {
+        static const int keys[] = {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
+                                   Qt::Key_Return};
+        const QWidget *focused = keyTarget(window);
+        SoakEvent event = eventOf(SoakEvent::Act::Key, name,
+                                  focused->objectName().isEmpty()
+                                      ? QString::fromLatin1(focused->metaObject()->className())
+                                      : focused->objectName());
+        event.key = keys[random.below(5)];
+        return event;
+    });
     if (window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
         add(1, [=] { return eventOf(SoakEvent::Act::CloseBox, name); });
     return choices;
@@ -173,6 +185,12 @@ TForm *windowNamed(const QString &name)
         if (windowName == name)
             return form;
     return nullptr;
+}
+
+QWidget *keyTarget(TForm *window)
+{
+    QWidget *focused = window->focusWidget();
+    return focused ? focused : window;
 }
 
 QWidget *controlOf(const SoakEvent &event)
@@ -202,6 +220,13 @@ QString SoakEvent::describe() const
         return QStringLiteral("clear ") + where;
     case Act::Enter:
         return QStringLiteral("Enter in ") + where;
+    case Act::Key: {
+        const QString name = key == Qt::Key_Tab       ? QStringLiteral("Tab")
+                             : key == Qt::Key_Backtab ? QStringLiteral("Shift+Tab")
+                             : key == Qt::Key_Space   ? QStringLiteral("Space")
+                                                      : QStringLiteral("Enter");
+        return QStringLiteral("key %1 in %2 (focus on %3)").arg(name, window, control);
+    }
     case Act::Choose:
         return QStringLiteral("choose ") + where + u' ' + quotedText(text);
     case Act::CloseBox:
@@ -235,7 +260,9 @@ SoakEvent randomEvent(SoakRandom &random)
 
 void approach(const SoakEvent &event)
 {
-    if (QLineEdit *edit = editOf(controlOf(event))) {
+    const bool typing = event.act == SoakEvent::Act::Type || event.act == SoakEvent::Act::Paste
+                        || event.act == SoakEvent::Act::Clear || event.act == SoakEvent::Act::Enter;
+    if (QLineEdit *edit = typing ? editOf(controlOf(event)) : nullptr) {
         // A disabled box cannot take the focus; keys then reach whatever has it.
         edit->setFocus();
         return;
@@ -287,6 +314,10 @@ void perform(const SoakEvent &event)
         break;
     case SoakEvent::Act::Enter:
         QTest::keyClick(edit, Qt::Key_Return);
+        break;
+    case SoakEvent::Act::Key:
+        QTest::keyClick(keyTarget(window), static_cast<Qt::Key>(event.key),
+                        event.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         break;
     case SoakEvent::Act::Choose:
         qobject_cast<QComboBox *>(control)->setCurrentIndex(event.choice);

@@ -10,7 +10,9 @@ class TForm;
 // One thing a player does to the program.
 struct SoakEvent
 {
-    enum class Act { Click, Move, Press, Type, Paste, Clear, Enter, Choose, CloseBox, Restore };
+    enum class Act {
+        Click, Move, Press, Type, Paste, Clear, Enter, Key, Choose, CloseBox, Restore
+    };
 
     Act act = Act::Click;
     QString window;  // "Form2"
@@ -19,6 +21,7 @@ struct SoakEvent
     QString text;    // typed or pasted
     bool replace = false; // the typing or pasting replaces the whole text
     int choice = 0;       // combo box item
+    int key = 0;          // Tab, Backtab, Space or Return, to whatever has the focus
 
     // A short line such as "click Form2.BitBtn7" or "type Form12.Edit1 'ab*'".
     QString describe() const;
@@ -27,6 +30,9 @@ struct SoakEvent
 // A text in quotes as the event list shows it: at most 40 characters, anything unprintable
 // as \uXXXX.
 QString quotedText(const QString &text);
+
+// Where a key pressed in the window goes: the focused control, or the window itself.
+QWidget *keyTarget(TForm *window);
 
 // The program's windows that a player can reach, by name; null when there is none of that
 // name (or the window set is not there).

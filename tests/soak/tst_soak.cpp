@@ -18,11 +18,7 @@
 
 namespace {
 
-#ifdef CLAIRDECK_SOAK_SANITIZED
 constexpr int kDefaultEvents = 20000;
-#else
-constexpr int kDefaultEvents = 20000;
-#endif
 
 std::uint64_t seedToUse()
 {
@@ -50,6 +46,17 @@ QString replayLine(std::uint64_t seed, int events)
         .arg(seed).arg(events).arg(QCoreApplication::applicationFilePath());
 }
 
+QtMessageHandler passOnMessage = nullptr;
+
+// The offscreen platform cannot raise windows or pass on size hints and says so at nearly
+// every Show; thousands of those notes would bury the soak's own report.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    passOnMessage(type, context, message);
+}
+
 // The program as it stands after "Exit": gone, and started again in the same folder.
 QList<SeenBox> restartProgram()
 {
@@ -66,6 +73,8 @@ class SoakTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { passOnMessage = qInstallMessageHandler(dropPlatformNotes); }
+    void cleanupTestCase() { qInstallMessageHandler(passOnMessage); }
     void cleanup()
     {
         Clock::release();

@@ -1,0 +1,225 @@
+// What a screen reader hears of the pictures, and the start screen by keyboard alone.
+#include "GameDriver.h"
+
+#include "about/Unit7.h"
+#include "app/Unit1.h"
+#include "game/Symbols.h"
+#include "game/Unit2.h"
+#include "session/Unit6.h"
+#include "support/TestSupport.h"
+
+#include <QAccessible>
+#include <QtTest>
+#include <array>
+#include <memory>
+
+using namespace GameDriver;
+
+namespace {
+
+std::array<TImage *, 5> cardImages()
+{
+    return {Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5};
+}
+
+QString spokenName(QObject *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// Every text an assistive tool can read from a control, its hint included.
+QStringList everythingTold(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QStringList told;
+    for (const QAccessible::Text text : {QAccessible::Name, QAccessible::Description,
+                                         QAccessible::Value, QAccessible::Help,
+                                         QAccessible::Accelerator})
+        told << accessible->text(text);
+    told << control->toolTip() << control->statusTip() << control->whatsThis()
+         << control->accessibleName() << control->accessibleDescription();
+    return told;
+}
+
+// The first told text of a face-down card that names a symbol, or nothing.
+QString leakedSymbol()
+{
+    for (TImage *card : cardImages())
+        for (const QString &text : everythingTold(card))
+            for (const QString &symbol : Symbols::kNames)
+                if (text.contains(symbol))
+                    return card->objectName() + QStringLiteral(": ") + text;
+    return {};
+}
+
+QStringList faceDownNames()
+{
+    return {"Card 1, face down", "Card 2, face down", "Card 3, face down", "Card 4, face down",
+            "Card 5, face down"};
+}
+
+QStringList cardNames()
+{
+    QStringList names;
+    for (TImage *card : cardImages())
+        names << spokenName(card);
+    return names;
+}
+
+QStringList litWords()
+{
+    QStringList lit;
+    for (TImage *twin : {Form1->Image6, Form1->Image8, Form1->Image9})
+        if (!twin->isHidden())
+            lit << twin->description();
+    return lit;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFixture> m_program;
+
+private slots:
+    void init()
+    {
+        m_program = std::make_unique<ProgramFixture>();
+        QVERIFY(m_program->startupBoxes().isEmpty());
+    }
+    void cleanup()
+    {
+        m_program.reset();
+    }
+
+    void everyPictureIsNamed()
+    {
+        const auto role = [](QObject *control) {
+            return QAccessible::queryAccessibleInterface(control)->role();
+        };
+        QCOMPARE(spokenName(Form1->Image1), QStringLiteral("Clairdeck"));
+        const QList<std::pair<TImage *, TImage *>> words = {
+            {Form1->Image2, Form1->Image6}, {Form1->Image3, Form1->Image8},
+            {Form1->Image5, Form1->Image9}};
+        const QStringList names = {"Test & Train", "About", "Exit"};
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QCOMPARE(spokenName(words[i].first), names[i]);
+            QCOMPARE(role(words[i].first), QAccessible::Button);
+            QCOMPARE(spokenName(words[i].second), names[i]);
+            QCOMPARE(role(words[i].second), QAccessible::Graphic);
+        }
+        for (int card = 1; card <= 5; ++card)
+            for (int code = 0; code < Symbols::kCount; ++code)
+                QCOMPARE(spokenName(guessButton(card, code)),
+                         QStringLiteral("%1, card %2").arg(Symbols::kNames[code]).arg(card));
+        QCOMPARE(cardNames(), faceDownNames());
+        QCOMPARE(role(Form2->Image1), QAccessible::Graphic);
+    }
+
+    void cardsTellOnlyWhatTheyShow_data()
+    {
+        QTest::addColumn<QList<int>>("cards");
+        QTest::newRow("every symbol") << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("five stars") << QList<int>{4, 4, 4, 4, 4};
+        QTest::newRow("mixed") << QList<int>{2, 0, 3, 0, 1};
+    }
+
+    // Face down, a card is only "face down" however it was dealt and guessed; revealed it
+    // names its own symbol; the next spread hides it again. (That each change is announced
+    // is checked from outside, by the session read through the accessibility bus.)
+    void cardsTellOnlyWhatTheyShow()
+    {
+        QFETCH(QList<int>, cards);
+        setDealtCards({cards[0], cards[1], cards[2], cards[3], cards[4]});
+        QCOMPARE(cardNames(), faceDownNames());
+        QCOMPARE(leakedSymbol(), QString());
+        guessWithHits(2);
+        QCOMPARE(leakedSymbol(), QString());
+
+        QVERIFY(reveal().isEmpty());
+        QStringList faces;
+        for (int k = 0; k < 5; ++k)
+            faces << QStringLiteral("Card %1, %2").arg(k + 1).arg(Symbols::kNames[cards[k]]);
+        QCOMPARE(cardNames(), faces);
+
+        click(Form2->Button5);
+        QCOMPARE(cardNames(), faceDownNames());
+        QCOMPARE(leakedSymbol(), QString());
+    }
+
+    void startScreenByKeyboard_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key"); // 0: a screen reader's press action
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Test & Train, Space") << 0 << int(Qt::Key_Space) << "Test & Train";
+        QTest::newRow("Test & Train, Enter") << 0 << int(Qt::Key_Return) << "Test & Train";
+        QTest::newRow("Test & Train, round the words")
+            << 3 << int(Qt::Key_Enter) << "Test & Train";
+        QTest::newRow("About, Space") << 1 << int(Qt::Key_Space) << "About";
+        QTest::newRow("Exit, Enter") << 2 << int(Qt::Key_Return) << "Exit";
+        QTest::newRow("Exit, press action") << 2 << 0 << "Exit";
+        QTest::newRow("Test & Train, press action") << 0 << 0 << "Test & Train";
+    }
+
+    // Focus starts on "Test & Train" unlit; Tab lights the word it reaches, as the mouse
+    // would; Space, Enter or a press action runs the lit twin's press handler.
+    void startScreenByKeyboard()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QString, word);
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(Form1->focusWidget(), Form1->Image2);
+        QCOMPARE(litWords(), QStringList());
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
+        auto *focused = qobject_cast<TImage *>(Form1->focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(focused->description(), word);
+        QCOMPARE(litWords(), tabs == 0 ? QStringList() : QStringList{word});
+
+        if (key == 0) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            QTest::keyClick(Form1->windowHandle(), Qt::Key(key));
+        }
+
+        if (word == u"Test & Train") {
+            QVERIFY(Form2->isVisible());
+            QVERIFY(Form6->isVisible());
+            QVERIFY(Form1->isHidden());
+            QCOMPARE(litWords(), QStringList());
+        } else if (word == u"About") {
+            QVERIFY(Form7->isVisible());
+            QVERIFY(Form1->isVisible());
+            QCOMPARE(litWords(), QStringList());
+        } else {
+            QVERIFY(Form1->isHidden());
+            QVERIFY(Form2->isHidden());
+        }
+    }
+
+    // Coming back from a game, the start screen has focus on "Test & Train" but nothing lit.
+    void startScreenReturnsUnlit()
+    {
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Backtab);
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(litWords(), QStringList{"Test & Train"});
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
+        QVERIFY(QTest::qWaitForWindowActive(Form6));
+        Form6->Button2->click(); // "Cancle"
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(Form1->focusWidget(), Form1->Image2);
+        QCOMPARE(litWords(), QStringList());
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

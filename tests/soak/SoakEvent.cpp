@@ -43,26 +43,6 @@ QList<QPair<QString, TForm *>> reachableWindows()
             {QStringLiteral("Form11"), Form11}, {QStringLiteral("Form12"), Form12}};
 }
 
-} // namespace
-
-QString quotedText(const QString &text)
-{
-    QString shown;
-    for (const QChar c : text.left(40)) {
-        if (c.isPrint() && c != u'\\')
-            shown += c;
-        else
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-    if (text.size() > 40)
-        shown += QStringLiteral("...' (%1 characters)").arg(text.size());
-    else
-        shown += u'\'';
-    return u'\'' + shown;
-}
-
-namespace {
-
 QLineEdit *editOf(QWidget *control)
 {
     if (auto *combo = qobject_cast<QComboBox *>(control))
@@ -178,6 +158,22 @@ QList<std::function<SoakEvent()>> offers(SoakRandom &random, const QString &name
 }
 
 } // namespace
+
+QString quotedText(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text.left(40)) {
+        if (c.isPrint() && c != u'\\')
+            shown += c;
+        else
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    if (text.size() > 40)
+        shown += QStringLiteral("...' (%1 characters)").arg(text.size());
+    else
+        shown += u'\'';
+    return u'\'' + shown;
+}
 
 TForm *windowNamed(const QString &name)
 {

@@ -119,7 +119,9 @@ private slots:
             failure = model.check(answerMessageBoxes([&event] { perform(event); }));
             if (failure.isEmpty() && model.programEnded()) {
                 history << QStringLiteral("-- the program starts again in the same folder --");
-                failure = model.programStarted(restartProgram());
+                failure = model.checkSavedSessions();
+                if (failure.isEmpty())
+                    failure = model.programStarted(restartProgram());
             }
         }
         if (failure.isEmpty())

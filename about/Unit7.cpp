@@ -4,6 +4,7 @@
 #include "about/Unit8.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Look.h"
+#include "platform/Pictures.h"
 
 #include <QPixmap>
 
@@ -36,7 +37,7 @@ TForm7::TForm7()
     Label4 = new TLabel(Panel1, QStringLiteral("Label4"), {102, 138}, QStringLiteral("For"),
                         sansSerif(16));
     Image1 = new TImage(Panel1, QStringLiteral("Image1"), {20, 182, 208, 57}, true);
-    Image1->setPicture(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    Image1->setPicture(loadPicture(QStringLiteral("logo")), QStringLiteral("Publisher's logo"));
     Label5 = new TLabel(Panel1, QStringLiteral("Label5"), {52, 250}, Credits::kWebAddress,
                         sansSerif(11));
     Button1 = makeButton(Panel1, QStringLiteral("Button1"), {260, 14, 75, 25},

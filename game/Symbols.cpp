@@ -10,16 +10,21 @@ std::optional<std::int32_t> Symbols::codeOfName(const QString &name)
     return std::nullopt;
 }
 
-const QPixmap &Symbols::facePicture(std::int32_t code)
+const TImage &Symbols::faceImage(std::int32_t code)
 {
     TImage *const faces[kCount] = {Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4,
                                    Form3->Image5};
     if (code < 0 || code >= kCount)
-        return cardBack();
-    return faces[code]->picture();
+        return cardBackImage();
+    return *faces[code];
+}
+
+const TImage &Symbols::cardBackImage()
+{
+    return *Form3->Image6;
 }
 
 const QPixmap &Symbols::cardBack()
 {
-    return Form3->Image6->picture();
+    return cardBackImage().picture();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QPixmap;
+class TImage;
 
 // The five card symbols. A symbol's code is its index: 0 Square, 1 Circle, 2 Cross,
 // 3 Waves, 4 Star; within each card's guess buttons they stand in this order too.
@@ -21,8 +22,10 @@ inline const QString kNoGuess = QStringLiteral("None");
 // The code of a guess caption, compared exactly; none for "None" or any other text.
 std::optional<std::int32_t> codeOfName(const QString &name);
 
-// The face picture of a code, from the picture store; the card back for any other code.
-const QPixmap &facePicture(std::int32_t code);
+// The picture-store image of a code's face (the card back for any other code); copying the
+// image copies its description too.
+const TImage &faceImage(std::int32_t code);
+const TImage &cardBackImage();
 const QPixmap &cardBack();
 
 } // namespace Symbols

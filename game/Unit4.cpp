@@ -3,7 +3,6 @@
 #include "app/Unit1.h"
 #include "game/Symbols.h"
 #include "game/Unit2.h"
-#include "game/Unit3.h"
 #include "platform/Conversions.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
@@ -20,15 +19,6 @@ std::array<std::int32_t *, 5> dealtCards()
 std::array<TImage *, 5> cardImages()
 {
     return {Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5};
-}
-
-// The picture-store image of each code; copying the image copies its description too.
-const TImage &storeFace(std::int32_t code)
-{
-    const std::array<TImage *, Symbols::kCount> faces = {Form3->Image1, Form3->Image2,
-                                                         Form3->Image3, Form3->Image4,
-                                                         Form3->Image5};
-    return *faces[static_cast<size_t>(code)];
 }
 
 std::array<TLabel *, 5> guessLabels()
@@ -67,14 +57,14 @@ void ShowCards()
     for (size_t k = 0; k < cards.size(); ++k) {
         const std::int32_t code = *cards[k];
         if (code >= 0 && code < Symbols::kCount)
-            images[k]->assign(storeFace(code));
+            images[k]->assign(Symbols::faceImage(code));
     }
 }
 
 void TurnCardsFaceDown()
 {
     for (TImage *image : cardImages())
-        image->assign(*Form3->Image6);
+        image->assign(Symbols::cardBackImage());
 }
 
 bool RevealSpread()

@@ -46,9 +46,14 @@ bool wildcardMatches(QStringView pattern, QStringView name)
 {
     if (pattern.isEmpty())
         return name.isEmpty();
-    if (pattern.front() == u'*')
-        return wildcardMatches(pattern.mid(1), name)
-               || (!name.isEmpty() && wildcardMatches(pattern, name.mid(1)));
+    if (pattern.front() == u'*') {
+        while (pattern.startsWith(u'*'))
+            pattern = pattern.mid(1);
+        for (qsizetype skip = 0; skip <= name.size(); ++skip)
+            if (wildcardMatches(pattern, name.mid(skip)))
+                return true;
+        return false;
+    }
     return !name.isEmpty() && (pattern.front() == u'?' || pattern.front() == name.front())
            && wildcardMatches(pattern.mid(1), name.mid(1));
 }
@@ -304,20 +309,20 @@ void SessionModel::expectNameOk()
     };
 }
 
-bool SessionModel::sessionFileExists(const QString &fileName) const
+QString SessionModel::existingMatch(const QString &fileName) const
 {
     if (fileName.contains(QLatin1Char('/')))
-        return false; // the soak makes no folders
+        return QString(); // the soak makes no folders
     if (m_saved.contains(asListed(fileName)))
-        return true;
+        return asListed(fileName);
     if (!fileName.contains(QLatin1Char('*')) && !fileName.contains(QLatin1Char('?')))
-        return false;
+        return QString();
     if (wildcardMatches(fileName, kLog))
-        return true;
+        return kLog;
     for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
         if (wildcardMatches(fileName, it.key()))
-            return true;
-    return false;
+            return it.key();
+    return QString();
 }
 
 void SessionModel::expectSave()
@@ -327,15 +332,18 @@ void SessionModel::expectSave()
     const auto staysOpen = [] {
         return holds(Form12->isVisible(), QStringLiteral("the session-name window closed"));
     };
-    if (sessionFileExists(fileName)) {
+    if (const QString taken = existingMatch(fileName); !taken.isEmpty()) {
         count(QStringLiteral("save refused, name taken"));
         m_expected.boxes = {{QString(), QStringLiteral("Session ") + name
                                             + QStringLiteral(" exists. Please find another name, or delete old session.")}};
         m_expected.missingBoxMeans =
-            QStringLiteral("saving under the name %1 was not refused although a saved session "
-                           "matches it (%2 is in the folder): an earlier saved session is "
-                           "replaced")
-                .arg(quotedText(name), quotedText(asListed(fileName)));
+            taken == asListed(fileName)
+                ? QStringLiteral("saving under the name %1 was not refused although %2 is in "
+                                 "the folder: the session saved there before is replaced")
+                      .arg(quotedText(name), quotedText(taken))
+                : QStringLiteral("saving under the name %1 was not refused although %2 in the "
+                                 "folder matches %3")
+                      .arg(quotedText(name), quotedText(taken), quotedText(fileName));
         m_expected.after = staysOpen;
         return;
     }

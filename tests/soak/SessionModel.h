@@ -56,7 +56,8 @@ private:
     void expectNameOk();
     void expectSave();
     void expectPrint();
-    bool sessionFileExists(const QString &fileName) const;
+    // The file in the folder that makes the program refuse this name, or an empty text.
+    QString existingMatch(const QString &fileName) const;
     QString checkBoxes(const QList<SeenBox> &boxes) const;
     QString checkStanding() const;
     QString checkFolder() const;

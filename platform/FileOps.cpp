@@ -18,12 +18,12 @@ bool wildcardMatch(QStringView pattern, QStringView name)
 {
     qsizetype p = 0, n = 0, starP = -1, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == u'*') {
+        if (p < pattern.size() && pattern[p] == u'*') {
             starP = p++;
             starN = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
         } else if (starP >= 0) {
             p = starP + 1;
             n = ++starN;
@@ -57,8 +57,11 @@ bool FileExists(const QString &fileName)
     const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QStringLiteral(".") : fileName.left(slash + 1);
     const QString pattern = fileName.mid(slash + 1);
+    // A file whose name holds the wildcard characters themselves exists too.
+    if (!pattern.isEmpty() && isRegularFile(fileName))
+        return true;
     if (!pattern.contains(QLatin1Char('*')) && !pattern.contains(QLatin1Char('?')))
-        return !pattern.isEmpty() && isRegularFile(fileName);
+        return false;
 
     QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);

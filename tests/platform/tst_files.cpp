@@ -126,6 +126,8 @@ private slots:
         QTest::newRow("missing folder") << "nowhere/*.txt" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("brackets are plain") << "[a]*" << false;
+        QTest::newRow("star against a star in a name") << "*.dat" << true;
+        QTest::newRow("name holding the wildcards") << "a*?.dat" << true;
     }
 
     void existence()
@@ -133,6 +135,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, exists);
         writeFile(QStringLiteral("anna.txt"), "x");
+        writeFile(QStringLiteral("*x.dat"), "x");
+        writeFile(QStringLiteral("a*?.dat"), "x");
         QDir().mkdir(QStringLiteral("folder.txt"));
         QDir().mkdir(QStringLiteral("sub"));
         writeFile(QStringLiteral("sub/carl.txt"), "x");

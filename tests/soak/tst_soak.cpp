@@ -24,7 +24,8 @@ std::uint64_t seedToUse()
 {
     bool ok = false;
     const std::uint64_t seed = qEnvironmentVariable("CLAIRDECK_SOAK_SEED").toULongLong(&ok);
-    return ok ? seed : QRandomGenerator::system()->generate64();
+    // A fixed default keeps CI repeatable; other seeds are run by setting the variable.
+    return ok ? seed : std::uint64_t{20261215};
 }
 
 int eventsToRun()

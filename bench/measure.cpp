@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a floor program and a subject program in turn, many times, and compares the time
 // from starting each to its first paint (which the program prints, see FirstPaint.h), its
 // whole run, its CPU time and its peak resident memory.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release) and runs them, then prints their figures as a table:
 # start-up time and peak memory against a bare window, memory over 1,000 spreads, and
 # saving a session of 100,000 spreads.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times saving a long session: the closing block appended to the log and the log copied to
 // the saved file, alone and as the Save button of the session-name window does it.
 #include "bench/BenchSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays spreads through the game window's own buttons and watches the resident memory: a
 // long session must not make the program grow.
 #include "bench/BenchSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up as the player gets it, ending once the start screen is painted.
 // Keep in step with app/main.cpp. Built a second time as bench_start_screen, which creates
 // the start screen alone, to tell what the nine hidden windows add.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation and the Debian package.
 #
 # The program opens its help texts and writes its session log and saved sessions in its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli.h"
 
 #include "csvreport.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Clairdeck in the player's own folder. The program reads its help texts from, and
 # writes its session log and saved sessions to, the folder it is started in; that must be
 # one the player owns, never the folder the program is installed in.

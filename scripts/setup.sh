@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian machine lacks, then configures and builds Clairdeck.
 #   scripts/setup.sh [run|test] [build-dir] [extra cmake arguments...]
 # "run" installs what building and playing need; "test" also what the tests use.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Clairdeck and runs every test headless: once in a normal build, and once built
 # with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Starts a clean session in the game window: no guesses, a freshly dealt spread shown face

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Print order" through a real CUPS scheduler to a PDF printer (cups-pdf) set as the default
 # printer: each printout delivers exactly one one-page PDF, and a second printout the same
 # page. Also the two printer failures the player can meet: no default printer, and a print

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fills the order form and presses "Print order" once, as a player would, then checks the
 // outcome: no box at all, or exactly the error box given with --expect-error. Used by the
 // CUPS printing test; --pdf sends the page to a PDF file instead of the default printer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about window and the order form: price, required fields, payment text file, and a
 // printer failure.
 #include "about/Unit10.h"

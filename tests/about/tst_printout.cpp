@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order page as it leaves the program: every text, where it stands, its size and style,
 // read back from the PDF Qt produces with poppler's pdftotext.
 #include "OrderFiller.h"

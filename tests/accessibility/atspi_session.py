@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole session played by keyboard alone, read through the accessibility bus as a screen
 reader reads it: the start screen's words, a name, five guesses, "Reveal cards", Exit, "No",
 and "Exit" on the start screen. Checks what every picture control is called, that a face-down

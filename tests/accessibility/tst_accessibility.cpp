@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of the pictures, and the start screen by keyboard alone.
 #include "GameDriver.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the road of one session in the real program, under an X server of its own, with real
 # mouse and key events: "Test & Train", a name, two spreads guessed and revealed, Exit, "Yes",
 # a session name, "Save"; then checks the saved session byte for byte and that "Exit" on the

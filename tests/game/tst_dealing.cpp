@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dealing from the clock-seeded generator, and turning the cards face up and face down.
 #include "GameDriver.h"
 

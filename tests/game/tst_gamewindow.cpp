@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window played through its buttons: guessing, revealing, scoring, new spreads, and
 // the log line each reveal leaves behind.
 #include "GameDriver.h"

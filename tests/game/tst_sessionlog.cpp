@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The session log's closing block, written after spreads played in the game window.
 #include "GameDriver.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checked text files, the file-existence test and the copy through memory, against real
 // faults of the file system.
 #include "platform/FileOps.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole numbers, division, the title and full-stop rules, the generator and regional formats.
 #include "platform/Application.h"
 #include "platform/Clock.h"

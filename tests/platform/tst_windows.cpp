@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window set as created at start-up, window operations, and how failures reach the player.
 #include "about/Unit10.h"
 #include "about/Unit7.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ending a session: the save question, the session-name window, where the player goes next,
 // and what a failed save leaves behind.
 #include "app/Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting a session: the start screen's lighting words, the name window with the session
 // reset, and the options window.
 #include "app/Unit1.h"

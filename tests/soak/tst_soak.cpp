@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random presses, pointer moves, typed and pasted texts and answered message
 // boxes on every visible window, with what must always hold checked after each one. The
 // seed is printed first; a failure prints every event so far and the settings that replay it.

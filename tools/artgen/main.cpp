@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the program into a directory, at 1x and as name@2x.png at 2x.
 // Usage: artgen <output-directory>   (run with QT_QPA_PLATFORM=offscreen)
 

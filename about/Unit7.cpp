@@ -30,22 +30,22 @@ QFont sansSerif(int pixelHeight)
 TForm7::TForm7()
     : TForm(QStringLiteral("About..."), BorderStyle::Sizeable, clientForOuterSize(QSize(378, 313)))
 {
-    Panel1 = new TPanel(this, QStringLiteral("Panel1"), {2, 2, 365, 281}, 3);
-    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), {33, 18},
+    Panel1 = new TPanel(this, QStringLiteral("Panel1"), { 2, 2, 365, 281 }, 3);
+    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), { 33, 18 },
                         QStringLiteral("Clairdeck 1.0"), garamond(27));
-    Label2 = new TLabel(Panel1, QStringLiteral("Label2"), {67, 68}, QStringLiteral("Written By"),
+    Label2 = new TLabel(Panel1, QStringLiteral("Label2"), { 67, 68 }, QStringLiteral("Written By"),
                         garamond(19));
-    Label3 = new TLabel(Panel1, QStringLiteral("Label3"), {49, 102}, Credits::kAuthor,
+    Label3 = new TLabel(Panel1, QStringLiteral("Label3"), { 49, 102 }, Credits::kAuthor,
                         garamond(21));
-    Label4 = new TLabel(Panel1, QStringLiteral("Label4"), {102, 138}, QStringLiteral("For"),
+    Label4 = new TLabel(Panel1, QStringLiteral("Label4"), { 102, 138 }, QStringLiteral("For"),
                         sansSerif(16));
-    Image1 = new TImage(Panel1, QStringLiteral("Image1"), {20, 182, 208, 57}, true);
+    Image1 = new TImage(Panel1, QStringLiteral("Image1"), { 20, 182, 208, 57 }, true);
     Image1->setPicture(loadPicture(QStringLiteral("logo")), QStringLiteral("Publisher's logo"));
-    Label5 = new TLabel(Panel1, QStringLiteral("Label5"), {52, 250}, Credits::kWebAddress,
+    Label5 = new TLabel(Panel1, QStringLiteral("Label5"), { 52, 250 }, Credits::kWebAddress,
                         sansSerif(11));
-    Button1 = makeButton(Panel1, QStringLiteral("Button1"), {260, 14, 75, 25},
+    Button1 = makeButton(Panel1, QStringLiteral("Button1"), { 260, 14, 75, 25 },
                          QStringLiteral("Order"));
-    Button3 = makeButton(Panel1, QStringLiteral("Button3"), {260, 238, 75, 25},
+    Button3 = makeButton(Panel1, QStringLiteral("Button3"), { 260, 238, 75, 25 },
                          QStringLiteral("Close"));
 
     connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm7::Button1Click));

@@ -49,61 +49,61 @@ TForm8::TForm8()
     : TForm(QStringLiteral("Order Clairdeck 1.0"), BorderStyle::Sizeable,
             clientForOuterSize(QSize(469, 452)))
 {
-    Panel1 = new TPanel(this, QStringLiteral("Panel1"), {2, 2, 457, 421}, 3);
-    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), {20, 23}, QStringLiteral("Name:"));
-    Edit1 = makeEditBox(Panel1, QStringLiteral("Edit1"), {18, 44, 169, 21});
-    Label2 = new TLabel(Panel1, QStringLiteral("Label2"), {20, 81}, QStringLiteral("Street:"));
-    Edit6 = makeEditBox(Panel1, QStringLiteral("Edit6"), {18, 103, 167, 21});
-    Edit7 = makeEditBox(Panel1, QStringLiteral("Edit7"), {18, 135, 167, 21});
-    Label5 = new TLabel(Panel1, QStringLiteral("Label5"), {20, 170},
+    Panel1 = new TPanel(this, QStringLiteral("Panel1"), { 2, 2, 457, 421 }, 3);
+    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), { 20, 23 }, QStringLiteral("Name:"));
+    Edit1 = makeEditBox(Panel1, QStringLiteral("Edit1"), { 18, 44, 169, 21 });
+    Label2 = new TLabel(Panel1, QStringLiteral("Label2"), { 20, 81 }, QStringLiteral("Street:"));
+    Edit6 = makeEditBox(Panel1, QStringLiteral("Edit6"), { 18, 103, 167, 21 });
+    Edit7 = makeEditBox(Panel1, QStringLiteral("Edit7"), { 18, 135, 167, 21 });
+    Label5 = new TLabel(Panel1, QStringLiteral("Label5"), { 20, 170 },
                         QStringLiteral("City/State:"));
-    Edit8 = makeEditBox(Panel1, QStringLiteral("Edit8"), {20, 195, 121, 21});
-    Label10 = new TLabel(Panel1, QStringLiteral("Label10"), {20, 224},
+    Edit8 = makeEditBox(Panel1, QStringLiteral("Edit8"), { 20, 195, 121, 21 });
+    Label10 = new TLabel(Panel1, QStringLiteral("Label10"), { 20, 224 },
                          QStringLiteral("Post code:"));
-    Edit9 = makeEditBox(Panel1, QStringLiteral("Edit9"), {20, 243, 121, 21});
-    Label3 = new TLabel(Panel1, QStringLiteral("Label3"), {24, 281}, QStringLiteral("Country:"));
-    Edit2 = makeEditBox(Panel1, QStringLiteral("Edit2"), {22, 304, 171, 21});
-    Label4 = new TLabel(Panel1, QStringLiteral("Label4"), {26, 333},
+    Edit9 = makeEditBox(Panel1, QStringLiteral("Edit9"), { 20, 243, 121, 21 });
+    Label3 = new TLabel(Panel1, QStringLiteral("Label3"), { 24, 281 }, QStringLiteral("Country:"));
+    Edit2 = makeEditBox(Panel1, QStringLiteral("Edit2"), { 22, 304, 171, 21 });
+    Label4 = new TLabel(Panel1, QStringLiteral("Label4"), { 26, 333 },
                         QStringLiteral("Your Email:"));
-    Edit3 = makeEditBox(Panel1, QStringLiteral("Edit3"), {22, 354, 173, 21});
+    Edit3 = makeEditBox(Panel1, QStringLiteral("Edit3"), { 22, 354, 173, 21 });
 
-    Label7 = new TLabel(Panel1, QStringLiteral("Label7"), {228, 23}, QStringLiteral("Currency"));
+    Label7 = new TLabel(Panel1, QStringLiteral("Label7"), { 228, 23 }, QStringLiteral("Currency"));
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(224, 43, 187, 21);
     ComboBox1->setEditable(true);
     // Typed text stays a text; it never becomes a new item.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({kDollars, kKroner});
+    ComboBox1->addItems({ kDollars, kKroner });
     ComboBox1->setCurrentIndex(0);
 
-    Label6 = new TLabel(Panel1, QStringLiteral("Label6"), {236, 115}, QStringLiteral("Qty:"));
-    Edit4 = makeEditBox(Panel1, QStringLiteral("Edit4"), {234, 142, 25, 21}, 2);
+    Label6 = new TLabel(Panel1, QStringLiteral("Label6"), { 236, 115 }, QStringLiteral("Qty:"));
+    Edit4 = makeEditBox(Panel1, QStringLiteral("Edit4"), { 234, 142, 25, 21 }, 2);
     Edit4->setText(QStringLiteral("0"));
-    Label8 = new TLabel(Panel1, QStringLiteral("Label8"), {326, 117}, QStringLiteral("Price:"));
-    Edit5 = makeEditBox(Panel1, QStringLiteral("Edit5"), {322, 142, 37, 21});
+    Label8 = new TLabel(Panel1, QStringLiteral("Label8"), { 326, 117 }, QStringLiteral("Price:"));
+    Edit5 = makeEditBox(Panel1, QStringLiteral("Edit5"), { 322, 142, 37, 21 });
     Edit5->setText(QStringLiteral("0"));
     Edit5->setEnabled(false);
-    Label9 = new TLabel(Panel1, QStringLiteral("Label9"), {376, 145}, QStringLiteral("Dollars"));
+    Label9 = new TLabel(Panel1, QStringLiteral("Label9"), { 376, 145 }, QStringLiteral("Dollars"));
 
     // The frame holds no items: the radio buttons belong to the panel, which makes them one
     // exclusive group.
     RadioGroup1 = new QGroupBox(QStringLiteral("Payment"), Panel1);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(230, 197, 187, 88);
-    RadioButton1 = makeRadio(Panel1, QStringLiteral("RadioButton1"), {246, 216, 161, 17},
+    RadioButton1 = makeRadio(Panel1, QStringLiteral("RadioButton1"), { 246, 216, 161, 17 },
                              QStringLiteral("Cash enclosed in letter"));
-    RadioButton2 = makeRadio(Panel1, QStringLiteral("RadioButton2"), {246, 236, 161, 17},
+    RadioButton2 = makeRadio(Panel1, QStringLiteral("RadioButton2"), { 246, 236, 161, 17 },
                              QStringLiteral("Cash in recommended letter"));
-    RadioButton3 = makeRadio(Panel1, QStringLiteral("RadioButton3"), {246, 256, 163, 17},
+    RadioButton3 = makeRadio(Panel1, QStringLiteral("RadioButton3"), { 246, 256, 163, 17 },
                              QStringLiteral("Enclosed international check"));
     RadioButton1->setChecked(true);
 
-    Button1 = makeButton(Panel1, QStringLiteral("Button1"), {246, 372, 75, 25},
+    Button1 = makeButton(Panel1, QStringLiteral("Button1"), { 246, 372, 75, 25 },
                          QStringLiteral("Print order"));
-    Button2 = makeButton(Panel1, QStringLiteral("Button2"), {354, 372, 75, 25},
+    Button2 = makeButton(Panel1, QStringLiteral("Button2"), { 354, 372, 75, 25 },
                          QStringLiteral("Close"));
-    Button3 = makeButton(this, QStringLiteral("Button3"), {291, 298, 75, 25},
+    Button3 = makeButton(this, QStringLiteral("Button3"), { 291, 298, 75, 25 },
                          QStringLiteral("Creditcards"));
 
     connect(Edit4, &QLineEdit::textChanged, this, guarded(this, &TForm8::Edit4Change));
@@ -153,12 +153,12 @@ bool TForm8::contactDetailsComplete()
         QLineEdit *edit;
         const char *message;
     } required[] = {
-        {Edit1, "Please enter your name."},
-        {Edit6, "Please enter your street name."},
-        {Edit8, "Please enter your City/state name."},
-        {Edit9, "Please enter your postcode."},
-        {Edit2, "Please enter your country name."},
-        {Edit3, "Please enter your Email address."},
+        { Edit1, "Please enter your name." },
+        { Edit6, "Please enter your street name." },
+        { Edit8, "Please enter your City/state name." },
+        { Edit9, "Please enter your postcode." },
+        { Edit2, "Please enter your country name." },
+        { Edit3, "Please enter your Email address." },
     };
     for (const auto &field : required) {
         if (field.edit->text().isEmpty()) {
@@ -188,14 +188,16 @@ void TForm8::printOrderPage()
 
     const QDateTime now = Clock::now();
     printer.setFontSize(10);
-    printer.TextOut(900, 75, QStringLiteral("Time: ") + Regional::longTime(now) + blanks(2)
-                                 + QStringLiteral("Date: ") + Regional::shortDate(now));
+    printer.TextOut(900, 75,
+                    QStringLiteral("Time: ") + Regional::longTime(now) + blanks(2)
+                            + QStringLiteral("Date: ") + Regional::shortDate(now));
     printer.setFontSize(20);
     printer.TextOut(200, 300, blanks(19) + QStringLiteral("Clairdeck 1.0  Registrationform"));
     printer.setFontSize(14);
-    printer.TextOut(200, 700, blanks(11) + QStringLiteral("Qty:   ") + Edit4->text() + blanks(54)
-                                  + QStringLiteral("Total:   ") + Edit5->text() + u' '
-                                  + Label9->caption());
+    printer.TextOut(200, 700,
+                    blanks(11) + QStringLiteral("Qty:   ") + Edit4->text() + blanks(54)
+                            + QStringLiteral("Total:   ") + Edit5->text() + u' '
+                            + Label9->caption());
 
     printer.setFontSize(12);
     printer.setFontBold(true);
@@ -207,9 +209,9 @@ void TForm8::printOrderPage()
         const char *caption;
         QLineEdit *edit;
     } contact[] = {
-        {1300, "Name", Edit1},  {1400, "Street", Edit6},   {1500, nullptr, Edit7},
-        {1600, "City/State", Edit8}, {1700, "Post code", Edit9}, {1800, "Country", Edit2},
-        {1900, "Email", Edit3},
+        { 1300, "Name", Edit1 },       { 1400, "Street", Edit6 },    { 1500, nullptr, Edit7 },
+        { 1600, "City/State", Edit8 }, { 1700, "Post code", Edit9 }, { 1800, "Country", Edit2 },
+        { 1900, "Email", Edit3 },
     };
     for (const auto &line : contact) {
         if (line.caption)

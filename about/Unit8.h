@@ -21,26 +21,26 @@ public:
     TForm8();
 
     TPanel *Panel1;
-    TLabel *Label1;  // "Name:"
+    TLabel *Label1; // "Name:"
     QLineEdit *Edit1; // name
-    TLabel *Label2;  // "Street:"
+    TLabel *Label2; // "Street:"
     QLineEdit *Edit6; // street
     QLineEdit *Edit7; // second street line, optional
-    TLabel *Label5;  // "City/State:"
+    TLabel *Label5; // "City/State:"
     QLineEdit *Edit8; // city or state
     TLabel *Label10; // "Post code:"
     QLineEdit *Edit9; // post code
-    TLabel *Label3;  // "Country:"
+    TLabel *Label3; // "Country:"
     QLineEdit *Edit2; // country
-    TLabel *Label4;  // "Your Email:"
+    TLabel *Label4; // "Your Email:"
     QLineEdit *Edit3; // e-mail address
-    TLabel *Label7;  // "Currency"
+    TLabel *Label7; // "Currency"
     QComboBox *ComboBox1;
-    TLabel *Label6;  // "Qty:"
+    TLabel *Label6; // "Qty:"
     QLineEdit *Edit4; // quantity
-    TLabel *Label8;  // "Price:"
+    TLabel *Label8; // "Price:"
     QLineEdit *Edit5; // total price
-    TLabel *Label9;  // currency word
+    TLabel *Label9; // currency word
     QGroupBox *RadioGroup1;
     QRadioButton *RadioButton1;
     QRadioButton *RadioButton2;

@@ -56,7 +56,7 @@ TForm1::TForm1() : TForm(QStringLiteral("Clairdeck 1.0"), BorderStyle::None, QSi
     // For the keyboard and screen readers the plain words are the buttons. Reaching one by
     // Tab lights it as the mouse would, coming from the background; Space or Enter presses
     // its lit twin. Focus starts on "Test & Train" without lighting it.
-    for (TImage *word : {Image2, Image3, Image5})
+    for (TImage *word : { Image2, Image3, Image5 })
         word->actAsButton();
     setTabOrder(Image2, Image3);
     setTabOrder(Image3, Image5);

@@ -11,8 +11,7 @@
 
 TForm5 *Form5 = nullptr;
 
-TForm5::TForm5()
-    : TForm(QStringLiteral("Options"), BorderStyle::Dialog, QSize(161, 158))
+TForm5::TForm5() : TForm(QStringLiteral("Options"), BorderStyle::Dialog, QSize(161, 158))
 {
     Panel1 = new TPanel(this, QStringLiteral("Panel1"), QRect(2, 2, 157, 153), 2);
 
@@ -26,15 +25,15 @@ TForm5::TForm5()
     };
     // One column of buttons, each 75 x 25 at left 42.
     const Row rows[] = {
-        {&TForm5::Button5, "Button5", 12, "New session", &TForm5::Button5Click},
-        {&TForm5::Button2, "Button2", 46, "Minimize", &TForm5::Button2Click},
-        {&TForm5::Button1, "Button1", 80, "Help", &TForm5::Button1Click},
-        {&TForm5::Button4, "Button4", 116, "Cancle", &TForm5::Button4Click},
+        { &TForm5::Button5, "Button5", 12, "New session", &TForm5::Button5Click },
+        { &TForm5::Button2, "Button2", 46, "Minimize", &TForm5::Button2Click },
+        { &TForm5::Button1, "Button1", 80, "Help", &TForm5::Button1Click },
+        { &TForm5::Button4, "Button4", 116, "Cancle", &TForm5::Button4Click },
     };
     for (const Row &row : rows) {
-        QPushButton *button = makeButton(Panel1, QString::fromLatin1(row.name),
-                                         QRect(42, row.top, 75, 25),
-                                         QString::fromLatin1(row.caption));
+        QPushButton *button =
+                makeButton(Panel1, QString::fromLatin1(row.name), QRect(42, row.top, 75, 25),
+                           QString::fromLatin1(row.caption));
         this->*row.member = button;
         connect(button, &QPushButton::clicked, this, guarded(this, row.handler));
     }

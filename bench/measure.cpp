@@ -93,9 +93,9 @@ Sample runOnce(const char *program)
     if (at == std::string::npos)
         fail(std::string(program) + " ended without telling its first paint");
     const long long painted = std::atoll(text.c_str() + at + key.size());
-    return {static_cast<double>(painted - start) / 1e6, static_cast<double>(end - start) / 1e6,
-            toMs(usage.ru_utime) + toMs(usage.ru_stime),
-            static_cast<double>(usage.ru_maxrss) / 1024.0};
+    return { static_cast<double>(painted - start) / 1e6, static_cast<double>(end - start) / 1e6,
+             toMs(usage.ru_utime) + toMs(usage.ru_stime),
+             static_cast<double>(usage.ru_maxrss) / 1024.0 };
 }
 
 double median(std::vector<double> values)
@@ -168,9 +168,10 @@ int main(int argc, char *argv[])
     printRow("bare", floor);
     printRow(name.c_str(), subject);
     if (argc == 5) {
-        std::printf("start-up: %s: first paint %.2f x bare, peak memory %.2f x bare\n", name.c_str(),
-                    medianOf(subject, &Sample::firstPaintMs) / medianOf(floor, &Sample::firstPaintMs),
-                    medianOf(subject, &Sample::maxResidentMiB)
+        std::printf(
+                "start-up: %s: first paint %.2f x bare, peak memory %.2f x bare\n", name.c_str(),
+                medianOf(subject, &Sample::firstPaintMs) / medianOf(floor, &Sample::firstPaintMs),
+                medianOf(subject, &Sample::maxResidentMiB)
                         / medianOf(floor, &Sample::maxResidentMiB));
         return 0;
     }

@@ -27,14 +27,15 @@ QByteArray longLog()
     QByteArray log;
     for (int spread = 1; spread <= kSpreads; ++spread)
         log += QByteArray::number(spread) + " Score: " + QByteArray::number(spread * 7 % 6 * 20)
-               + " %\r\n";
+                + " %\r\n";
     return log;
 }
 
 void writeLog(const QByteArray &content)
 {
     QFile file(SessionLog::kFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(content) != content.size())
         fail(QStringLiteral("cannot write the log: ") + file.errorString());
 }
 

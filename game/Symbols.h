@@ -18,7 +18,8 @@ namespace Symbols {
 inline constexpr int kCount = 5;
 inline const std::array<QString, kCount> kNames = {
     QStringLiteral("Square"), QStringLiteral("Circle"), QStringLiteral("Cross"),
-    QStringLiteral("Waves"), QStringLiteral("Star")};
+    QStringLiteral("Waves"), QStringLiteral("Star")
+};
 // The guess caption of a card without a guess; never a symbol name.
 inline const QString kNoGuess = QStringLiteral("None");
 

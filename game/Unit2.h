@@ -44,9 +44,9 @@ public:
     TLabel *Label11;
     TLabel *Label12;
     TLabel *Label13;
-    TLabel *Label6;  // "Session spread:"
-    TLabel *Label7;  // spread number
-    TLabel *Label8;  // "Name:"
+    TLabel *Label6; // "Session spread:"
+    TLabel *Label7; // spread number
+    TLabel *Label8; // "Name:"
     TLabel *Label23; // player name
     TLabel *Label14; // "This spread:"
     TLabel *Label16; // spread score

@@ -16,17 +16,17 @@ namespace {
 
 std::array<std::int32_t *, 5> dealtCards()
 {
-    return {&Form1->Card1, &Form1->Card2, &Form1->Card3, &Form1->Card4, &Form1->Card5};
+    return { &Form1->Card1, &Form1->Card2, &Form1->Card3, &Form1->Card4, &Form1->Card5 };
 }
 
 std::array<TImage *, 5> cardImages()
 {
-    return {Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5};
+    return { Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5 };
 }
 
 std::array<TLabel *, 5> guessLabels()
 {
-    return {Form2->Label9, Form2->Label10, Form2->Label11, Form2->Label12, Form2->Label13};
+    return { Form2->Label9, Form2->Label10, Form2->Label11, Form2->Label12, Form2->Label13 };
 }
 
 const std::array<QString, 5> kMissingGuessMessages = {
@@ -34,7 +34,8 @@ const std::array<QString, 5> kMissingGuessMessages = {
     QStringLiteral("Please enter guess for second card."),
     QStringLiteral("Please enter guess for third card."),
     QStringLiteral("Please enter guess for fourth card."),
-    QStringLiteral("Please enter guess for fifth card.")};
+    QStringLiteral("Please enter guess for fifth card.")
+};
 
 QString percentText(std::int32_t percent)
 {

@@ -63,7 +63,7 @@ namespace {
 class TImageAccessible : public QAccessibleWidget
 {
 public:
-    explicit TImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit TImageAccessible(TImage *image) : QAccessibleWidget(image, QAccessible::Graphic) { }
 
     QAccessible::Role role() const override
     {

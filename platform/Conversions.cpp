@@ -40,13 +40,12 @@ std::int32_t StrToInt(const QString &text)
         throw invalid();
 
     // Hexadecimal takes any 32-bit pattern ("$FFFFFFFF" is -1); decimal must fit the range.
-    const std::uint64_t limit = hex ? 0xFFFFFFFFull
-                                    : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t value = 0;
     for (; i < text.size(); ++i) {
-        const int digit = hex ? hexDigit(text[i])
-                              : (text[i] >= u'0' && text[i] <= u'9' ? text[i].unicode() - u'0'
-                                                                    : -1);
+        const int digit = hex
+                ? hexDigit(text[i])
+                : (text[i] >= u'0' && text[i] <= u'9' ? text[i].unicode() - u'0' : -1);
         if (digit < 0)
             throw invalid();
         value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);

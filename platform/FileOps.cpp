@@ -41,7 +41,9 @@ bool wildcardMatch(QStringView pattern, QStringView name)
 
 bool isRegularFile(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
@@ -117,7 +119,9 @@ void CopyFileThroughMemory(const QString &source, const QString &destination)
 
 qint64 FileSizeOf(const QString &fileName)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
         raiseFileError(errno, fileName);
     return static_cast<qint64>(info.st_size);

@@ -20,12 +20,12 @@ Qt::WindowFlags flagsFor(BorderStyle border)
         return Qt::Window | Qt::FramelessWindowHint;
     case BorderStyle::Dialog:
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-               | Qt::WindowCloseButtonHint;
+                | Qt::WindowCloseButtonHint;
     case BorderStyle::Sizeable:
         break;
     }
-    return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+            | Qt::WindowCloseButtonHint;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ public:
           Placement placement = Placement::Centred);
 
     // A window's creation handler; runs once while the window set is created.
-    virtual void FormCreate() {}
+    virtual void FormCreate() { }
 
     void Show();
     void Hide();

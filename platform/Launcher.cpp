@@ -21,10 +21,10 @@ bool startingPrograms = true;
 void Launcher::openInTextEditor(const QString &fileName)
 {
 #if defined(Q_OS_WIN)
-    const Launch launch{QStringLiteral("C:\\windows\\notepad.exe"), {fileName}};
+    const Launch launch{ QStringLiteral("C:\\windows\\notepad.exe"), { fileName } };
 #else
     // The desktop's own opener picks the user's text editor for a .txt file.
-    const Launch launch{QStringLiteral("xdg-open"), {QFileInfo(fileName).absoluteFilePath()}};
+    const Launch launch{ QStringLiteral("xdg-open"), { QFileInfo(fileName).absoluteFilePath() } };
 #endif
     recorded() = launch;
     if (startingPrograms)

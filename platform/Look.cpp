@@ -13,7 +13,7 @@ namespace {
 class ProgramStyle : public QProxyStyle
 {
 public:
-    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
@@ -32,12 +32,12 @@ public:
 void installProgramLook()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+                               { QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif")});
+                               { QStringLiteral("Liberation Serif") });
     QFont::insertSubstitutions(QStringLiteral("Garamond"),
-                               {QStringLiteral("EB Garamond 12"), QStringLiteral("EB Garamond"),
-                                QStringLiteral("Liberation Serif")});
+                               { QStringLiteral("EB Garamond 12"), QStringLiteral("EB Garamond"),
+                                 QStringLiteral("Liberation Serif") });
     QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(defaultWindowFont());

@@ -29,6 +29,6 @@ void Random::randomize()
 std::int32_t Random::next(std::int32_t range)
 {
     state = state * 134775813u + 1u;
-    const std::uint64_t product = std::uint64_t{state} * static_cast<std::uint32_t>(range);
+    const std::uint64_t product = std::uint64_t{ state } * static_cast<std::uint32_t>(range);
     return static_cast<std::int32_t>(product >> 32);
 }

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #if defined(Q_OS_UNIX)
-#include <langinfo.h>
+#  include <langinfo.h>
 #endif
 
 namespace {

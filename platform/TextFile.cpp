@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
-TextFile::TextFile(QString fileName) : m_fileName(std::move(fileName)) {}
+TextFile::TextFile(QString fileName) : m_fileName(std::move(fileName)) { }
 
 TextFile::~TextFile()
 {

@@ -15,8 +15,8 @@ public:
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
 
-    void Rewrite();   // create anew and empty, replacing any earlier content
-    void Append();    // open an existing file at its end; never creates it
+    void Rewrite(); // create anew and empty, replacing any earlier content
+    void Append(); // open an existing file at its end; never creates it
     void WriteLn(const QString &line = QString());
     void Close();
 

@@ -17,7 +17,7 @@ double stirlingError(double n)
 {
     if (n <= 15.0)
         return std::lgamma(n + 1.0) - (n + 0.5) * std::log(n) + n
-               - 0.5 * std::log(2.0 * std::numbers::pi);
+                - 0.5 * std::log(2.0 * std::numbers::pi);
     constexpr double s0 = 1.0 / 12, s1 = 1.0 / 360, s2 = 1.0 / 1260, s3 = 1.0 / 1680,
                      s4 = 1.0 / 1188;
     const double nn = n * n;
@@ -99,7 +99,7 @@ double logBinomialPmf(qint64 n, qint64 k, double p)
     const double dk = static_cast<double>(k);
     const double rest = dn - dk;
     const double exponent = stirlingError(dn) - stirlingError(dk) - stirlingError(rest)
-                            - deviance(dk, dn * p) - deviance(rest, dn * (1.0 - p));
+            - deviance(dk, dn * p) - deviance(rest, dn * (1.0 - p));
     const double logScale = std::log(2.0 * std::numbers::pi) + std::log(dk) + std::log1p(-dk / dn);
     return exponent - 0.5 * logScale;
 }

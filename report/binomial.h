@@ -15,7 +15,8 @@ double logLowerTail(qint64 n, qint64 x, double p); // ln P(X <= x)
 
 // Hit counts [lo, hi] that chance alone reaches with probability of at least `level`,
 // cutting at most (1 - level) / 2 from each end.
-struct HitRange {
+struct HitRange
+{
     qint64 lo = 0;
     qint64 hi = 0;
 };

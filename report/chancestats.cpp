@@ -24,7 +24,7 @@ ChanceStats chanceStats(qint64 cards, qint64 hits)
     if (cards > 0) {
         s.hitRate = static_cast<double>(hits) / n;
         s.z = (static_cast<double>(hits) - s.expected)
-              / std::sqrt(chanceHitRate * (1 - chanceHitRate) * n);
+                / std::sqrt(chanceHitRate * (1 - chanceHitRate) * n);
     }
     return s;
 }
@@ -40,7 +40,9 @@ QString tinyProbability(double log10P, int decimals)
         mantissa = 1.0;
         exponent += 1.0;
     }
-    return QStringLiteral("%1e%2").arg(mantissa, 0, 'f', decimals).arg(static_cast<qint64>(exponent));
+    return QStringLiteral("%1e%2")
+            .arg(mantissa, 0, 'f', decimals)
+            .arg(static_cast<qint64>(exponent));
 }
 
 } // namespace
@@ -74,7 +76,8 @@ QString oneIn(double logP)
     const double odds = std::exp(-logP);
     if (odds < 1e6) {
         const double step = std::pow(10.0, std::max(0.0, std::floor(std::log10(odds)) - 1.0));
-        return QStringLiteral("about 1 in %L1").arg(static_cast<qint64>(std::round(odds / step) * step));
+        return QStringLiteral("about 1 in %L1")
+                .arg(static_cast<qint64>(std::round(odds / step) * step));
     }
     return QStringLiteral("less than 1 in a million");
 }
@@ -84,38 +87,48 @@ QString oneIn(double logP)
 QString verdict(const ChanceStats &stats, int sessions)
 {
     const QString caution = QStringLiteral(
-        "A single small session proves nothing; only a long record of sessions, all of them "
-        "counted and none picked afterwards, can show more than luck.");
+            "A single small session proves nothing; only a long record of sessions, all of them "
+            "counted and none picked afterwards, can show more than luck.");
     if (stats.cards == 0)
         return QStringLiteral("No cards were revealed, so there is nothing to judge. ") + caution;
 
-    const QString facts = QStringLiteral("%1 hits in %2 cards (%3 %) against %4 expected by chance (20 %), over %5 session%6.")
-                              .arg(stats.hits)
-                              .arg(stats.cards)
-                              .arg(100.0 * stats.hitRate, 0, 'f', 1)
-                              .arg(stats.expected, 0, 'f', 1)
-                              .arg(sessions)
-                              .arg(sessions == 1 ? QString() : QStringLiteral("s"));
+    const QString facts = QStringLiteral("%1 hits in %2 cards (%3 %) against %4 expected by chance "
+                                         "(20 %), over %5 session%6.")
+                                  .arg(stats.hits)
+                                  .arg(stats.cards)
+                                  .arg(100.0 * stats.hitRate, 0, 'f', 1)
+                                  .arg(stats.expected, 0, 'f', 1)
+                                  .arg(sessions)
+                                  .arg(sessions == 1 ? QString() : QStringLiteral("s"));
     const QString asFar = stats.logAsFar >= std::log(0.995)
-        ? QStringLiteral("A result at least this far from chance, above or below, is what chance alone gives almost every time.")
-        : QStringLiteral("Chance alone gives a result at least this far from 20 %, above or below, with probability %1%2.")
-              .arg(formatProbability(stats.logAsFar),
-                   stats.logAsFar < std::log(0.1) ? QStringLiteral(" (%1)").arg(oneIn(stats.logAsFar)) : QString());
+            ? QStringLiteral("A result at least this far from chance, above or below, is what "
+                             "chance alone gives almost every time.")
+            : QStringLiteral("Chance alone gives a result at least this far from 20 %, above or "
+                             "below, with probability %1%2.")
+                      .arg(formatProbability(stats.logAsFar),
+                           stats.logAsFar < std::log(0.1)
+                                   ? QStringLiteral(" (%1)").arg(oneIn(stats.logAsFar))
+                                   : QString());
 
     const double p = std::exp(stats.logAsFar);
     const bool above = static_cast<double>(stats.hits) >= stats.expected;
     QString reading;
     if (p >= 0.05)
-        reading = QStringLiteral("That is well within ordinary luck: no sign of guessing better or worse than chance.");
+        reading = QStringLiteral("That is well within ordinary luck: no sign of guessing better or "
+                                 "worse than chance.");
     else if (p >= 0.001)
-        reading = QStringLiteral("That is %1 hits than chance usually gives, but results like it turn up by luck now "
+        reading = QStringLiteral("That is %1 hits than chance usually gives, but results like it "
+                                 "turn up by luck now "
                                  "and then, so chance is not ruled out.")
-                      .arg(above ? QStringLiteral("more") : QStringLiteral("fewer"));
+                          .arg(above ? QStringLiteral("more") : QStringLiteral("fewer"));
     else
-        reading = QStringLiteral("Luck alone rarely gives this %1 hits; before reading anything into it, check that "
-                                 "every session was counted and that no spread was guessed after its cards were seen.")
-                      .arg(above ? QStringLiteral("many") : QStringLiteral("few"));
-    return facts + QLatin1Char(' ') + asFar + QLatin1Char(' ') + reading + QLatin1Char(' ') + caution;
+        reading = QStringLiteral("Luck alone rarely gives this %1 hits; before reading anything "
+                                 "into it, check that "
+                                 "every session was counted and that no spread was guessed after "
+                                 "its cards were seen.")
+                          .arg(above ? QStringLiteral("many") : QStringLiteral("few"));
+    return facts + QLatin1Char(' ') + asFar + QLatin1Char(' ') + reading + QLatin1Char(' ')
+            + caution;
 }
 
 } // namespace report

@@ -10,15 +10,16 @@ namespace report {
 inline constexpr double chanceHitRate = 0.2; // one symbol in five
 
 // What n cards with x hits say about chance. Probabilities are natural logs.
-struct ChanceStats {
+struct ChanceStats
+{
     qint64 cards = 0;
     qint64 hits = 0;
-    double hitRate = 0;  // 0..1, 0 when there are no cards
+    double hitRate = 0; // 0..1, 0 when there are no cards
     double expected = 0; // n/5
-    double z = 0;        // (x - n/5) / sqrt(0.16 n), 0 when there are no cards
+    double z = 0; // (x - n/5) / sqrt(0.16 n), 0 when there are no cards
     double logAtLeast = 0; // ln P(X >= x)
-    double logAtMost = 0;  // ln P(X <= x)
-    double logAsFar = 0;   // ln of twice the smaller tail, at most ln 1
+    double logAtMost = 0; // ln P(X <= x)
+    double logAsFar = 0; // ln of twice the smaller tail, at most ln 1
 };
 
 ChanceStats chanceStats(qint64 cards, qint64 hits);

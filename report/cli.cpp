@@ -15,25 +15,26 @@
 namespace report {
 namespace {
 
-const char *const usageLine = "Usage: clairdeck-report [--csv FILE] [--chart FILE.svg] SESSION.txt|FOLDER...\n";
+const char *const usageLine =
+        "Usage: clairdeck-report [--csv FILE] [--chart FILE.svg] SESSION.txt|FOLDER...\n";
 const char *const helpText =
-    "\n"
-    "Reads sessions saved by Clairdeck and tells how the hits compare with chance\n"
-    "(each card is a hit one time in five). A FOLDER stands for every saved session\n"
-    "(*.txt) in it.\n"
-    "\n"
-    "Prints each session in date order, totals per player and for all players with\n"
-    "the z score and the exact binomial probabilities P(X>=hits) and P(X<=hits), and\n"
-    "a plain verdict.\n"
-    "\n"
-    "Options:\n"
-    "  --csv FILE        also write the table for spreadsheets (UTF-8, comma-separated)\n"
-    "  --chart FILE.svg  also draw the hit rate of each session as an SVG picture\n"
-    "  -h, --help        show this text\n"
-    "\n"
-    "Exit status: 0 all input counted; 1 some input was skipped (see the messages)\n"
-    "or there was nothing to report; 2 wrong command line; 3 an output file could\n"
-    "not be written.\n";
+        "\n"
+        "Reads sessions saved by Clairdeck and tells how the hits compare with chance\n"
+        "(each card is a hit one time in five). A FOLDER stands for every saved session\n"
+        "(*.txt) in it.\n"
+        "\n"
+        "Prints each session in date order, totals per player and for all players with\n"
+        "the z score and the exact binomial probabilities P(X>=hits) and P(X<=hits), and\n"
+        "a plain verdict.\n"
+        "\n"
+        "Options:\n"
+        "  --csv FILE        also write the table for spreadsheets (UTF-8, comma-separated)\n"
+        "  --chart FILE.svg  also draw the hit rate of each session as an SVG picture\n"
+        "  -h, --help        show this text\n"
+        "\n"
+        "Exit status: 0 all input counted; 1 some input was skipped (see the messages)\n"
+        "or there was nothing to report; 2 wrong command line; 3 an output file could\n"
+        "not be written.\n";
 
 QString where(const Problem &problem)
 {
@@ -46,21 +47,25 @@ bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &err)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    err << "clairdeck-report: " << printable(path) << ": cannot be written: " << file.errorString() << '\n';
+    err << "clairdeck-report: " << printable(path) << ": cannot be written: " << file.errorString()
+        << '\n';
     return false;
 }
 
 } // namespace
 
-int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err, const RegionalFormats &formats)
+int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
+              const RegionalFormats &formats)
 {
     QCommandLineParser parser;
     const QCommandLineOption csvOption(QStringLiteral("csv"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption chartOption(QStringLiteral("chart"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({csvOption, chartOption, helpOption});
-    if (!parser.parse(QStringList{QStringLiteral("clairdeck-report")} + arguments)) {
-        err << "clairdeck-report: " << parser.errorText() << '\n' << usageLine << "Try --help for more.\n";
+    const QCommandLineOption chartOption(QStringLiteral("chart"), QString(),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption helpOption(QStringList{ QStringLiteral("h"), QStringLiteral("help") });
+    parser.addOptions({ csvOption, chartOption, helpOption });
+    if (!parser.parse(QStringList{ QStringLiteral("clairdeck-report") } + arguments)) {
+        err << "clairdeck-report: " << parser.errorText() << '\n'
+            << usageLine << "Try --help for more.\n";
         return UsageError;
     }
     if (parser.isSet(helpOption)) {
@@ -68,7 +73,8 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err, 
         return AllCounted;
     }
     if (parser.positionalArguments().isEmpty()) {
-        err << "clairdeck-report: name at least one saved session or folder\n" << usageLine << "Try --help for more.\n";
+        err << "clairdeck-report: name at least one saved session or folder\n"
+            << usageLine << "Try --help for more.\n";
         return UsageError;
     }
 
@@ -82,8 +88,8 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err, 
         return InputSkipped;
     }
     if (!input.skipped.isEmpty())
-        err << "clairdeck-report: the report leaves out what " << (input.skipped.size() == 1 ? "this problem" : "these problems")
-            << " names\n";
+        err << "clairdeck-report: the report leaves out what "
+            << (input.skipped.size() == 1 ? "this problem" : "these problems") << " names\n";
     err.flush(); // before the report, when both go to one terminal
 
     const ReportData data = buildReport(input.sessions, formats);

@@ -18,6 +18,7 @@ enum ExitStatus {
 };
 
 // The whole command: `arguments` without the program name.
-int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err, const RegionalFormats &formats);
+int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
+              const RegionalFormats &formats);
 
 } // namespace report

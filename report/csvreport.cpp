@@ -13,8 +13,8 @@ QString number(const ChanceStats &s, double value, int decimals)
 
 QString quoted(const QString &cell)
 {
-    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')) && !cell.contains(QLatin1Char('\n'))
-        && !cell.contains(QLatin1Char('\r')))
+    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"'))
+        && !cell.contains(QLatin1Char('\n')) && !cell.contains(QLatin1Char('\r')))
         return cell;
     QString escaped = cell;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -33,35 +33,42 @@ QString text(const QString &cell)
 
 QStringList statsCells(const ChanceStats &s)
 {
-    return {QString::number(s.cards), QString::number(s.hits), number(s, 100.0 * s.hitRate, 2),
-            QString::number(s.expected, 'f', 1), number(s, s.z, 4), probabilityForData(s.logAtLeast),
-            probabilityForData(s.logAtMost)};
+    return { QString::number(s.cards),
+             QString::number(s.hits),
+             number(s, 100.0 * s.hitRate, 2),
+             QString::number(s.expected, 'f', 1),
+             number(s, s.z, 4),
+             probabilityForData(s.logAtLeast),
+             probabilityForData(s.logAtMost) };
 }
 
 } // namespace
 
 QByteArray csvReport(const ReportData &data)
 {
-    QList<QStringList> rows{{QStringLiteral("kind"), QStringLiteral("order"), QStringLiteral("player"),
-                             QStringLiteral("file"), QStringLiteral("date"), QStringLiteral("time"),
-                             QStringLiteral("date_read_as"), QStringLiteral("sessions"), QStringLiteral("spreads"),
-                             QStringLiteral("cards"), QStringLiteral("hits"), QStringLiteral("hit_rate_percent"),
-                             QStringLiteral("expected_hits"), QStringLiteral("z"), QStringLiteral("p_at_least"),
-                             QStringLiteral("p_at_most")}};
+    QList<QStringList> rows{
+        { QStringLiteral("kind"), QStringLiteral("order"), QStringLiteral("player"),
+          QStringLiteral("file"), QStringLiteral("date"), QStringLiteral("time"),
+          QStringLiteral("date_read_as"), QStringLiteral("sessions"), QStringLiteral("spreads"),
+          QStringLiteral("cards"), QStringLiteral("hits"), QStringLiteral("hit_rate_percent"),
+          QStringLiteral("expected_hits"), QStringLiteral("z"), QStringLiteral("p_at_least"),
+          QStringLiteral("p_at_most") }
+    };
     int order = 0;
     for (const ReportSession &rs : data.sessions) {
         const Session &s = rs.session;
-        rows << (QStringList{QStringLiteral("session"), QString::number(++order), text(s.player), text(s.file),
-                             text(s.date), text(s.time), text(rs.time.readAs), QStringLiteral("1"),
-                             QString::number(s.spreads)}
+        rows << (QStringList{ QStringLiteral("session"), QString::number(++order), text(s.player),
+                              text(s.file), text(s.date), text(s.time), text(rs.time.readAs),
+                              QStringLiteral("1"), QString::number(s.spreads) }
                  + statsCells(rs.stats));
     }
     for (const Total &player : data.players)
-        rows << (QStringList{QStringLiteral("player"), QString(), text(player.label), QString(), QString(), QString(),
-                             QString(), QString::number(player.sessions), QString()}
+        rows << (QStringList{ QStringLiteral("player"), QString(), text(player.label), QString(),
+                              QString(), QString(), QString(), QString::number(player.sessions),
+                              QString() }
                  + statsCells(player.stats));
-    rows << (QStringList{QStringLiteral("all"), QString(), QString(), QString(), QString(), QString(), QString(),
-                         QString::number(data.overall.sessions), QString()}
+    rows << (QStringList{ QStringLiteral("all"), QString(), QString(), QString(), QString(),
+                          QString(), QString(), QString::number(data.overall.sessions), QString() }
              + statsCells(data.overall.stats));
 
     QByteArray csv;

@@ -20,7 +20,7 @@ public:
         for (const QString &path : paths) {
             const QFileInfo info(path);
             if (!info.exists())
-                m_result.skipped << Problem{path, 0, QStringLiteral("no such file or folder")};
+                m_result.skipped << Problem{ path, 0, QStringLiteral("no such file or folder") };
             else if (info.isDir())
                 readFolder(path);
             else
@@ -34,10 +34,13 @@ private:
     {
         const QDir dir(path);
         bool found = false;
-        for (const QString &name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        for (const QString &name :
+             dir.entryList({ QStringLiteral("*.txt") }, QDir::Files, QDir::Name))
             found = readFile(dir.filePath(name), true) || found;
         if (!found)
-            m_result.skipped << Problem{path, 0, QStringLiteral("the folder holds no saved sessions (*.txt)")};
+            m_result.skipped << Problem{
+                path, 0, QStringLiteral("the folder holds no saved sessions (*.txt)")
+            };
     }
 
     // Returns whether the file is a saved session, readable or not.
@@ -54,13 +57,16 @@ private:
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            m_result.skipped << Problem{path, 0, QStringLiteral("cannot be read: %1").arg(file.errorString())};
+            m_result.skipped << Problem{
+                path, 0, QStringLiteral("cannot be read: %1").arg(file.errorString())
+            };
             return true;
         }
 
         ParsedFile parsed = parseSessionFile(bytes, path);
         if (parsed.rejected && parsed.notASession && fromFolder) {
-            m_result.notes << Problem{path, 0, QStringLiteral("not a saved session; passed over")};
+            m_result.notes << Problem{ path, 0,
+                                       QStringLiteral("not a saved session; passed over") };
             return false;
         }
         m_result.skipped << parsed.problems;
@@ -73,8 +79,10 @@ private:
     {
         const auto earlier = m_seenSessions.constFind(session.identity);
         if (earlier != m_seenSessions.constEnd()) {
-            m_result.notes << Problem{session.file, session.summaryLine,
-                                      QStringLiteral("the same session as in %1; counted once").arg(*earlier)};
+            m_result.notes << Problem{
+                session.file, session.summaryLine,
+                QStringLiteral("the same session as in %1; counted once").arg(*earlier)
+            };
             return;
         }
         m_seenSessions.insert(session.identity, session.file);

@@ -9,10 +9,11 @@
 
 namespace report {
 
-struct Collected {
+struct Collected
+{
     QList<Session> sessions;
     QList<Problem> skipped; // input left out of the report
-    QList<Problem> notes;   // worth knowing, but nothing was lost
+    QList<Problem> notes; // worth knowing, but nothing was lost
 };
 
 // Reads the named files and every *.txt in the named folders. A folder's *.txt that is not

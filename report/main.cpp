@@ -12,7 +12,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = report::runReport(app.arguments().mid(1), out, err, report::systemRegionalFormats());
+    const int status =
+            report::runReport(app.arguments().mid(1), out, err, report::systemRegionalFormats());
     out.flush();
     err.flush();
     return status;

@@ -13,14 +13,18 @@ ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &fo
 {
     ReportData data;
     for (const Session &session : sessions) {
-        data.sessions << ReportSession{session,
-                                       readSessionTime(session.date, session.time, formats, session.fileTime),
-                                       chanceStats(5 * qint64(session.spreads), session.hits)};
+        data.sessions << ReportSession{
+            session, readSessionTime(session.date, session.time, formats, session.fileTime),
+            chanceStats(5 * qint64(session.spreads), session.hits)
+        };
     }
     std::stable_sort(data.sessions.begin(), data.sessions.end(),
-                     [](const ReportSession &a, const ReportSession &b) { return a.time.when < b.time.when; });
+                     [](const ReportSession &a, const ReportSession &b) {
+                         return a.time.when < b.time.when;
+                     });
 
-    struct Sum {
+    struct Sum
+    {
         int sessions = 0;
         qint64 cards = 0;
         qint64 hits = 0;
@@ -28,20 +32,22 @@ ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &fo
     QMap<QString, Sum> byPlayer;
     Sum all;
     for (const ReportSession &rs : std::as_const(data.sessions)) {
-        for (Sum *sum : {&byPlayer[rs.session.player], &all}) {
+        for (Sum *sum : { &byPlayer[rs.session.player], &all }) {
             ++sum->sessions;
             sum->cards += rs.stats.cards;
             sum->hits += rs.stats.hits;
         }
     }
     QStringList names = byPlayer.keys();
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
     for (const QString &name : std::as_const(names)) {
         const Sum &sum = byPlayer[name];
-        data.players << Total{name, sum.sessions, chanceStats(sum.cards, sum.hits)};
+        data.players << Total{ name, sum.sessions, chanceStats(sum.cards, sum.hits) };
     }
-    data.overall = Total{QStringLiteral("All players"), all.sessions, chanceStats(all.cards, all.hits)};
+    data.overall =
+            Total{ QStringLiteral("All players"), all.sessions, chanceStats(all.cards, all.hits) };
     return data;
 }
 

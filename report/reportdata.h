@@ -11,21 +11,24 @@
 
 namespace report {
 
-struct ReportSession {
+struct ReportSession
+{
     Session session;
     SessionTime time;
     ChanceStats stats;
 };
 
-struct Total {
+struct Total
+{
     QString label;
     int sessions = 0;
     ChanceStats stats;
 };
 
-struct ReportData {
+struct ReportData
+{
     QList<ReportSession> sessions; // in date order
-    QList<Total> players;          // by name
+    QList<Total> players; // by name
     Total overall;
 };
 

@@ -12,7 +12,8 @@ namespace {
 
 const QString closingLine = QStringLiteral("Printet by Clairdeck 1.0.");
 
-struct Summary {
+struct Summary
+{
     QString player;
     QString time;
     QString date;
@@ -37,12 +38,13 @@ std::optional<Summary> parseSummary(const QString &line)
     const auto match = head.match(body.left(timePos));
     if (!match.hasMatch())
         return std::nullopt;
-    return Summary{match.captured(1),
-                   body.mid(timePos + timeMark.size(), datePos - timePos - timeMark.size()),
-                   body.mid(datePos + dateMark.size())};
+    return Summary{ match.captured(1),
+                    body.mid(timePos + timeMark.size(), datePos - timePos - timeMark.size()),
+                    body.mid(datePos + dateMark.size()) };
 }
 
-struct SpreadLine {
+struct SpreadLine
+{
     qint64 number = 0;
     qint64 percent = 0;
 };
@@ -53,7 +55,7 @@ std::optional<SpreadLine> parseSpread(const QString &line)
     const auto match = form.match(line);
     if (!match.hasMatch())
         return std::nullopt;
-    return SpreadLine{match.captured(1).toLongLong(), match.captured(2).toLongLong()};
+    return SpreadLine{ match.captured(1).toLongLong(), match.captured(2).toLongLong() };
 }
 
 class Parser
@@ -77,10 +79,12 @@ public:
                 return m_result;
         }
         if (m_spreadsPending)
-            return reject(static_cast<int>(m_lines.size()),
-                          QStringLiteral("the file ends without the closing block (empty line, summary line, "
-                                         "empty line, \"%1\"); it is cut short or was never saved")
-                              .arg(closingLine));
+            return reject(
+                    static_cast<int>(m_lines.size()),
+                    QStringLiteral(
+                            "the file ends without the closing block (empty line, summary line, "
+                            "empty line, \"%1\"); it is cut short or was never saved")
+                            .arg(closingLine));
         return m_result;
     }
 
@@ -101,7 +105,7 @@ private:
     ParsedFile reject(int line, const QString &message)
     {
         m_result.sessions.clear();
-        m_result.problems = {Problem{m_file, line, message}};
+        m_result.problems = { Problem{ m_file, line, message } };
         m_result.rejected = true;
         m_result.notASession = !m_lookedLikeSession;
         return m_result;
@@ -115,12 +119,15 @@ private:
             reject(static_cast<int>(m_lines.size()),
                    QStringLiteral("the file ends inside the closing block; it is cut short"));
         else if (cutInLastLine(index))
-            reject(lineNo, QStringLiteral("the file ends in the middle of this line; it is cut short"));
+            reject(lineNo,
+                   QStringLiteral("the file ends in the middle of this line; it is cut short"));
         else if (!m_lookedLikeSession && index <= 1)
-            reject(lineNo, QStringLiteral("not a saved Clairdeck session (\"%1\" where %2 should be)")
-                               .arg(text(index).left(60), expected));
+            reject(lineNo,
+                   QStringLiteral("not a saved Clairdeck session (\"%1\" where %2 should be)")
+                           .arg(text(index).left(60), expected));
         else
-            reject(lineNo, QStringLiteral("\"%1\" where %2 should be").arg(text(index).left(60), expected));
+            reject(lineNo,
+                   QStringLiteral("\"%1\" where %2 should be").arg(text(index).left(60), expected));
         return false;
     }
 
@@ -131,8 +138,9 @@ private:
         if (start + 1 < m_lines.size())
             summary = parseSummary(text(start + 1));
         if (!summary)
-            return unexpected(start + 1, QStringLiteral("the summary line \"<name> has scored <n> % overall. "
-                                                        "Time: <time>. Date <date>.\""));
+            return unexpected(start + 1,
+                              QStringLiteral("the summary line \"<name> has scored <n> % overall. "
+                                             "Time: <time>. Date <date>.\""));
         m_lookedLikeSession = true;
         if (start + 2 >= m_lines.size() || !text(start + 2).isEmpty())
             return unexpected(start + 2, QStringLiteral("an empty line"));
@@ -166,8 +174,9 @@ private:
             return unexpected(m_index, QStringLiteral("a spread line such as \"3 Score: 40 %\""));
         m_lookedLikeSession = true;
         if (spread->percent < 0 || spread->percent > 100 || spread->percent % 20 != 0) {
-            reject(lineNo, QStringLiteral("spread score %1 % is not one of 0, 20, 40, 60, 80 or 100 %")
-                               .arg(spread->percent));
+            reject(lineNo,
+                   QStringLiteral("spread score %1 % is not one of 0, 20, 40, 60, 80 or 100 %")
+                           .arg(spread->percent));
             return false;
         }
         if (!m_spreadsPending)
@@ -175,10 +184,10 @@ private:
         Session &session = m_result.sessions.last();
         if (spread->number <= m_lastNumber) {
             m_result.problems.append(Problem{
-                m_file, lineNo,
-                QStringLiteral("spread %1 was revealed again after its cards had been shown; "
-                               "this line is not counted")
-                    .arg(spread->number)});
+                    m_file, lineNo,
+                    QStringLiteral("spread %1 was revealed again after its cards had been shown; "
+                                   "this line is not counted")
+                            .arg(spread->number) });
         } else {
             ++session.spreads;
             session.hits += spread->percent / 20;

@@ -11,28 +11,31 @@
 namespace report {
 
 // One played session as its saved file records it.
-struct Session {
+struct Session
+{
     QString file;
     int summaryLine = 0; // line of the summary that closes it
-    QString player;      // as written; empty when the game had no name at save time
-    QString time;        // as written, in the saving computer's regional format
+    QString player; // as written; empty when the game had no name at save time
+    QString time; // as written, in the saving computer's regional format
     QString date;
     int spreads = 0;
     qint64 hits = 0;
     QByteArray identity; // its lines, to recognise the same session saved in two files
-    QDateTime fileTime;  // modification time of the file, for sessions with unreadable dates
+    QDateTime fileTime; // modification time of the file, for sessions with unreadable dates
 };
 
-struct Problem {
+struct Problem
+{
     QString file;
     int line = 0; // 0 when the problem is not tied to a line
     QString message;
 };
 
-struct ParsedFile {
+struct ParsedFile
+{
     QList<Session> sessions;
     QList<Problem> problems; // lines left out of a file that was otherwise read
-    bool rejected = false;   // nothing of the file is counted; problems says why
+    bool rejected = false; // nothing of the file is counted; problems says why
     bool notASession = false; // rejected before anything looked like a saved session
 };
 

@@ -11,8 +11,8 @@
 #include <optional>
 
 #if __has_include(<langinfo.h>)
-#include <langinfo.h>
-#define CLAIRDECK_HAVE_LANGINFO 1
+#  include <langinfo.h>
+#  define CLAIRDECK_HAVE_LANGINFO 1
 #endif
 
 namespace report {
@@ -22,33 +22,35 @@ enum class Field { Day, Month, Year };
 using Order = std::array<Field, 3>;
 
 // A numeric date form: the order of its fields and the mark between them.
-struct DateForm {
+struct DateForm
+{
     Order order;
     QChar separator;
 };
 
-constexpr Order ymd{Field::Year, Field::Month, Field::Day};
-constexpr Order dmy{Field::Day, Field::Month, Field::Year};
-constexpr Order mdy{Field::Month, Field::Day, Field::Year};
+constexpr Order ymd{ Field::Year, Field::Month, Field::Day };
+constexpr Order dmy{ Field::Day, Field::Month, Field::Year };
+constexpr Order mdy{ Field::Month, Field::Day, Field::Year };
 
 // Tried when this computer's own form does not fit: the forms of the common regional
 // settings, the international one first and the American before the British.
-const std::array<DateForm, 7> commonForms{{
-    {ymd, QLatin1Char('-')},
-    {dmy, QLatin1Char('.')},
-    {dmy, QLatin1Char('-')},
-    {mdy, QLatin1Char('/')},
-    {dmy, QLatin1Char('/')},
-    {ymd, QLatin1Char('/')},
-    {ymd, QLatin1Char('.')},
-}};
+const std::array<DateForm, 7> commonForms{ {
+        { ymd, QLatin1Char('-') },
+        { dmy, QLatin1Char('.') },
+        { dmy, QLatin1Char('-') },
+        { mdy, QLatin1Char('/') },
+        { dmy, QLatin1Char('/') },
+        { ymd, QLatin1Char('/') },
+        { ymd, QLatin1Char('.') },
+} };
 
 QString nameOf(const DateForm &form)
 {
     QStringList names;
     for (Field field : form.order)
-        names << (field == Field::Day ? QStringLiteral("day") : field == Field::Month ? QStringLiteral("month")
-                                                                                    : QStringLiteral("year"));
+        names << (field == Field::Day             ? QStringLiteral("day")
+                          : field == Field::Month ? QStringLiteral("month")
+                                                  : QStringLiteral("year"));
     return names.join(form.separator);
 }
 
@@ -74,17 +76,36 @@ std::optional<DateForm> formOf(const QString &format)
             continue;
         }
         qsizetype c = i + 1;
-        if ((format.at(c) == QLatin1Char('E') || format.at(c) == QLatin1Char('O') || format.at(c) == QLatin1Char('-'))
+        if ((format.at(c) == QLatin1Char('E') || format.at(c) == QLatin1Char('O')
+             || format.at(c) == QLatin1Char('-'))
             && c + 1 < format.size())
             ++c;
         switch (format.at(c).toLatin1()) {
-        case 'd': case 'e': fields << Field::Day; break;
-        case 'm': fields << Field::Month; break;
-        case 'y': case 'Y': fields << Field::Year; break;
-        case 'D': fields << Field::Month << Field::Day << Field::Year; separator = QLatin1Char('/'); break;
-        case 'F': fields << Field::Year << Field::Month << Field::Day; separator = QLatin1Char('-'); break;
-        case 'b': case 'B': case 'h': return std::nullopt;
-        default: break;
+        case 'd':
+        case 'e':
+            fields << Field::Day;
+            break;
+        case 'm':
+            fields << Field::Month;
+            break;
+        case 'y':
+        case 'Y':
+            fields << Field::Year;
+            break;
+        case 'D':
+            fields << Field::Month << Field::Day << Field::Year;
+            separator = QLatin1Char('/');
+            break;
+        case 'F':
+            fields << Field::Year << Field::Month << Field::Day;
+            separator = QLatin1Char('-');
+            break;
+        case 'b':
+        case 'B':
+        case 'h':
+            return std::nullopt;
+        default:
+            break;
         }
         i = c;
     }
@@ -92,11 +113,12 @@ std::optional<DateForm> formOf(const QString &format)
         return std::nullopt;
     if (separator.isNull())
         separator = separatorIn(between);
-    return DateForm{{fields[0], fields[1], fields[2]}, separator};
+    return DateForm{ { fields[0], fields[1], fields[2] }, separator };
 }
 
 // The three numbers of a written date, their widths and the mark between the first two.
-struct WrittenDate {
+struct WrittenDate
+{
     QList<int> numbers;
     QList<qsizetype> widths;
     QChar separator;
@@ -112,7 +134,8 @@ std::optional<WrittenDate> writtenDate(const QString &text)
         if (match.capturedLength() > 4)
             return std::nullopt;
         if (previousEnd >= 0 && written.numbers.size() == 1)
-            written.separator = separatorIn(text.mid(previousEnd, match.capturedStart() - previousEnd));
+            written.separator =
+                    separatorIn(text.mid(previousEnd, match.capturedStart() - previousEnd));
         written.numbers << match.captured().toInt();
         written.widths << match.capturedLength();
         previousEnd = match.capturedEnd();
@@ -130,9 +153,16 @@ std::optional<QDate> dateIn(const WrittenDate &written, const DateForm &form)
     qsizetype yearWidth = 0;
     for (int i = 0; i < 3; ++i) {
         switch (form.order[static_cast<size_t>(i)]) {
-        case Field::Day: day = written.numbers[i]; break;
-        case Field::Month: month = written.numbers[i]; break;
-        case Field::Year: year = written.numbers[i]; yearWidth = written.widths[i]; break;
+        case Field::Day:
+            day = written.numbers[i];
+            break;
+        case Field::Month:
+            month = written.numbers[i];
+            break;
+        case Field::Year:
+            year = written.numbers[i];
+            yearWidth = written.widths[i];
+            break;
         }
     }
     if (form.order[0] == Field::Year && yearWidth != 4)
@@ -166,7 +196,8 @@ QTime timeIn(const QString &text, const RegionalFormats &formats)
         return !marker.isEmpty() && text.contains(marker, Qt::CaseInsensitive);
     };
     const bool pm = has(formats.pm) || has(QStringLiteral("pm")) || has(QStringLiteral("p.m."));
-    const bool am = !pm && (has(formats.am) || has(QStringLiteral("am")) || has(QStringLiteral("a.m.")));
+    const bool am =
+            !pm && (has(formats.am) || has(QStringLiteral("am")) || has(QStringLiteral("a.m.")));
     if ((pm || am) && hour >= 1 && hour <= 12)
         hour = hour % 12 + (pm ? 12 : 0);
     return QTime(hour, numbers[1], numbers.size() == 3 ? numbers[2] : 0);
@@ -178,38 +209,41 @@ RegionalFormats systemRegionalFormats()
 {
 #ifdef CLAIRDECK_HAVE_LANGINFO
     std::setlocale(LC_TIME, "");
-    return {QString::fromLocal8Bit(nl_langinfo(D_FMT)), QString::fromLocal8Bit(nl_langinfo(T_FMT)),
-            QString::fromLocal8Bit(nl_langinfo(AM_STR)), QString::fromLocal8Bit(nl_langinfo(PM_STR))};
+    return { QString::fromLocal8Bit(nl_langinfo(D_FMT)), QString::fromLocal8Bit(nl_langinfo(T_FMT)),
+             QString::fromLocal8Bit(nl_langinfo(AM_STR)),
+             QString::fromLocal8Bit(nl_langinfo(PM_STR)) };
 #else
     // Without the C library's locale data, Qt's view of the same regional settings.
     const QLocale locale = QLocale::system();
     QString date = locale.dateFormat(QLocale::ShortFormat);
     date.replace(QRegularExpression(QStringLiteral("y{3,}")), QStringLiteral("%Y"))
-        .replace(QRegularExpression(QStringLiteral("y{1,2}")), QStringLiteral("%y"))
-        .replace(QRegularExpression(QStringLiteral("M{3,}")), QStringLiteral("%b"))
-        .replace(QRegularExpression(QStringLiteral("M{1,2}")), QStringLiteral("%m"))
-        .replace(QRegularExpression(QStringLiteral("d{3,}")), QStringLiteral("%a"))
-        .replace(QRegularExpression(QStringLiteral("d{1,2}")), QStringLiteral("%d"));
-    return {date, locale.timeFormat(QLocale::LongFormat), locale.amText(), locale.pmText()};
+            .replace(QRegularExpression(QStringLiteral("y{1,2}")), QStringLiteral("%y"))
+            .replace(QRegularExpression(QStringLiteral("M{3,}")), QStringLiteral("%b"))
+            .replace(QRegularExpression(QStringLiteral("M{1,2}")), QStringLiteral("%m"))
+            .replace(QRegularExpression(QStringLiteral("d{3,}")), QStringLiteral("%a"))
+            .replace(QRegularExpression(QStringLiteral("d{1,2}")), QStringLiteral("%d"));
+    return { date, locale.timeFormat(QLocale::LongFormat), locale.amText(), locale.pmText() };
 #endif
 }
 
-SessionTime readSessionTime(const QString &date, const QString &time, const RegionalFormats &formats,
-                            const QDateTime &fileTime)
+SessionTime readSessionTime(const QString &date, const QString &time,
+                            const RegionalFormats &formats, const QDateTime &fileTime)
 {
     if (const auto written = writtenDate(date)) {
         const QTime clock = timeIn(time, formats);
-        const auto at = [&clock](const QDate &day) { return QDateTime(day, clock.isValid() ? clock : QTime(0, 0)); };
+        const auto at = [&clock](const QDate &day) {
+            return QDateTime(day, clock.isValid() ? clock : QTime(0, 0));
+        };
         if (const auto regional = formOf(formats.date)) {
             if (const auto day = dateIn(*written, *regional))
-                return {at(*day), DateSource::RegionalFormat, nameOf(*regional)};
+                return { at(*day), DateSource::RegionalFormat, nameOf(*regional) };
         }
         for (const DateForm &form : commonForms) {
             if (const auto day = dateIn(*written, form))
-                return {at(*day), DateSource::OtherFormat, nameOf(form)};
+                return { at(*day), DateSource::OtherFormat, nameOf(form) };
         }
     }
-    return {fileTime, DateSource::FileTime, QStringLiteral("file time")};
+    return { fileTime, DateSource::FileTime, QStringLiteral("file time") };
 }
 
 } // namespace report

@@ -9,7 +9,8 @@
 namespace report {
 
 // How this computer writes times and dates, in strftime notation ("%d.%m.%Y", "%r").
-struct RegionalFormats {
+struct RegionalFormats
+{
     QString date;
     QString time;
     QString am;
@@ -20,11 +21,12 @@ RegionalFormats systemRegionalFormats();
 
 enum class DateSource {
     RegionalFormat, // this computer's own short date format
-    OtherFormat,    // a common format the computer does not use itself
-    FileTime,       // the date was unreadable: the file's modification time
+    OtherFormat, // a common format the computer does not use itself
+    FileTime, // the date was unreadable: the file's modification time
 };
 
-struct SessionTime {
+struct SessionTime
+{
     QDateTime when;
     DateSource source = DateSource::FileTime;
     QString readAs; // "day.month.year", "file time", ...
@@ -32,7 +34,7 @@ struct SessionTime {
 
 // Reads a summary line's time and date as written. The regional format is tried first
 // because the program wrote it; common formats follow; the file time is the last resort.
-SessionTime readSessionTime(const QString &date, const QString &time, const RegionalFormats &formats,
-                            const QDateTime &fileTime);
+SessionTime readSessionTime(const QString &date, const QString &time,
+                            const RegionalFormats &formats, const QDateTime &fileTime);
 
 } // namespace report

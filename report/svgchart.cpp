@@ -39,15 +39,17 @@ public:
     {
         for (qsizetype i = 0; i < data.sessions.size(); ++i)
             if (data.sessions[i].stats.cards > 0)
-                m_drawn << Drawn{i + 1, &data.sessions[i]};
+                m_drawn << Drawn{ i + 1, &data.sessions[i] };
 
         m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("svg"));
         m_xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
         m_xml.writeAttribute(QStringLiteral("width"), num(width));
         m_xml.writeAttribute(QStringLiteral("height"), num(height));
-        m_xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(width).arg(height));
-        m_xml.writeAttribute(QStringLiteral("font-family"), QStringLiteral("Liberation Sans, Arial, Helvetica, sans-serif"));
+        m_xml.writeAttribute(QStringLiteral("viewBox"),
+                             QStringLiteral("0 0 %1 %2").arg(width).arg(height));
+        m_xml.writeAttribute(QStringLiteral("font-family"),
+                             QStringLiteral("Liberation Sans, Arial, Helvetica, sans-serif"));
         rect(0, 0, width, height, QStringLiteral("white"));
         headings(data);
         grid();
@@ -61,7 +63,10 @@ public:
     }
 
 private:
-    double slot() const { return (right - left) / static_cast<double>(std::max<qsizetype>(1, m_drawn.size())); }
+    double slot() const
+    {
+        return (right - left) / static_cast<double>(std::max<qsizetype>(1, m_drawn.size()));
+    }
     double xOf(qsizetype index) const { return left + (static_cast<double>(index) + 0.5) * slot(); }
 
     void rect(double x, double y, double w, double h, const QString &fill)
@@ -88,7 +93,8 @@ private:
             m_xml.writeAttribute(QStringLiteral("stroke-dasharray"), dash);
     }
 
-    void text(double x, double y, const QString &content, int size, const QString &anchor = QStringLiteral("start"),
+    void text(double x, double y, const QString &content, int size,
+              const QString &anchor = QStringLiteral("start"),
               const QString &fill = QStringLiteral("#222222"), const QString &transform = QString())
     {
         m_xml.writeStartElement(QStringLiteral("text"));
@@ -110,9 +116,9 @@ private:
         for (const Drawn &d : std::as_const(m_drawn))
             cards += d.session->stats.cards;
         QString sub = QStringLiteral("%1 session%2, %3 cards, in date order")
-                          .arg(m_drawn.size())
-                          .arg(m_drawn.size() == 1 ? QString() : QStringLiteral("s"))
-                          .arg(cards);
+                              .arg(m_drawn.size())
+                              .arg(m_drawn.size() == 1 ? QString() : QStringLiteral("s"))
+                              .arg(cards);
         const qsizetype empty = data.sessions.size() - m_drawn.size();
         if (empty > 0)
             sub += QStringLiteral(" (%1 saved without any spread not shown)").arg(empty);
@@ -126,7 +132,8 @@ private:
             line(left, y, right, y, QStringLiteral("#dddddd"), 1);
             text(left - 10, y + 5, QStringLiteral("%1 %").arg(pct), 13, QStringLiteral("end"));
         }
-        text(24, (top + bottom) / 2, QStringLiteral("Hit rate"), 15, QStringLiteral("middle"), QStringLiteral("#222222"),
+        text(24, (top + bottom) / 2, QStringLiteral("Hit rate"), 15, QStringLiteral("middle"),
+             QStringLiteral("#222222"),
              QStringLiteral("rotate(-90 24 %1)").arg(num((top + bottom) / 2)));
     }
 
@@ -138,7 +145,8 @@ private:
             const double high = yOf(static_cast<double>(range.hi) / static_cast<double>(n));
             const double low = yOf(static_cast<double>(range.lo) / static_cast<double>(n));
             const double overlap = i + 1 < m_drawn.size() ? 0.5 : 0.0; // no seam between neighbours
-            rect(left + static_cast<double>(i) * slot(), high, slot() + overlap, low - high, bandColour);
+            rect(left + static_cast<double>(i) * slot(), high, slot() + overlap, low - high,
+                 bandColour);
             m_xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
         }
     }
@@ -154,8 +162,8 @@ private:
     void points()
     {
         if (m_drawn.isEmpty()) {
-            text((left + right) / 2, (top + bottom) / 2, QStringLiteral("No session with revealed spreads"), 16,
-                 QStringLiteral("middle"));
+            text((left + right) / 2, (top + bottom) / 2,
+                 QStringLiteral("No session with revealed spreads"), 16, QStringLiteral("middle"));
             return;
         }
         QStringList path;
@@ -178,7 +186,7 @@ private:
         const ReportSession &rs = *m_drawn[index].session;
         const HitRange range = chanceRange(rs.stats.cards, chanceHitRate, 0.95);
         const QString colour = rs.stats.hits > range.hi ? aboveColour
-                             : rs.stats.hits < range.lo ? belowColour
+                : rs.stats.hits < range.lo              ? belowColour
                                                         : inRangeColour;
         m_xml.writeStartElement(QStringLiteral("circle"));
         m_xml.writeAttribute(QStringLiteral("class"), QStringLiteral("session"));
@@ -188,29 +196,31 @@ private:
         m_xml.writeAttribute(QStringLiteral("fill"), colour);
         m_xml.writeTextElement(QStringLiteral("title"),
                                QStringLiteral("%1 %2, %3 %4: %5 of %6 hits (%7 %)")
-                                   .arg(m_drawn[index].number)
-                                   .arg(displayName(rs.session.player), printable(rs.session.date),
-                                        printable(rs.session.time))
-                                   .arg(rs.stats.hits)
-                                   .arg(rs.stats.cards)
-                                   .arg(100.0 * rs.stats.hitRate, 0, 'f', 1));
+                                       .arg(m_drawn[index].number)
+                                       .arg(displayName(rs.session.player),
+                                            printable(rs.session.date), printable(rs.session.time))
+                                       .arg(rs.stats.hits)
+                                       .arg(rs.stats.cards)
+                                       .arg(100.0 * rs.stats.hitRate, 0, 'f', 1));
         m_xml.writeEndElement();
     }
 
     void xAxis()
     {
         const qsizetype count = m_drawn.size();
-        const auto room = static_cast<qsizetype>((right - left) / 75.0); // a date label is about 65 px wide
+        const auto room =
+                static_cast<qsizetype>((right - left) / 75.0); // a date label is about 65 px wide
         const qsizetype ticks = std::min(count, room);
         for (qsizetype t = 0; t < ticks; ++t) {
             const qsizetype i = ticks == 1 ? 0 : (t * (count - 1) + (ticks - 1) / 2) / (ticks - 1);
             const double x = xOf(i);
             line(x, bottom, x, bottom + 5, QStringLiteral("#333333"), 1);
             text(x, bottom + 22, QString::number(m_drawn[i].number), 13, QStringLiteral("middle"));
-            text(x, bottom + 39, m_drawn[i].session->time.when.date().toString(Qt::ISODate), 12, QStringLiteral("middle"),
-                 QStringLiteral("#555555"));
+            text(x, bottom + 39, m_drawn[i].session->time.when.date().toString(Qt::ISODate), 12,
+                 QStringLiteral("middle"), QStringLiteral("#555555"));
         }
-        text((left + right) / 2, bottom + 66, QStringLiteral("Session (number and date), in date order"), 15,
+        text((left + right) / 2, bottom + 66,
+             QStringLiteral("Session (number and date), in date order"), 15,
              QStringLiteral("middle"));
     }
 
@@ -234,11 +244,13 @@ private:
         text(x + 34, y, QStringLiteral("chance, 20 %"), 13);
         x += 34 + 6.6 * 12 + 16;
         rect(x, y - 12, 22, 14, bandColour);
-        text(x + 28, y, QStringLiteral("what chance gives 95 % of the time for the session's size"), 13);
+        text(x + 28, y, QStringLiteral("what chance gives 95 % of the time for the session's size"),
+             13);
     }
 
     // Sessions keep the numbers of the printed table, which also lists those without spreads.
-    struct Drawn {
+    struct Drawn
+    {
         qsizetype number;
         const ReportSession *session;
     };

@@ -22,7 +22,8 @@ void writeColumns(QTextStream &out, const QList<QStringList> &rows, const QStrin
         for (qsizetype c = 0; c < row.size(); ++c) {
             const int width = static_cast<int>(widths[c]);
             line += QStringLiteral("  ");
-            line += align[c] == QLatin1Char('r') ? row[c].rightJustified(width) : row[c].leftJustified(width);
+            line += align[c] == QLatin1Char('r') ? row[c].rightJustified(width)
+                                                 : row[c].leftJustified(width);
         }
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);
@@ -32,7 +33,8 @@ void writeColumns(QTextStream &out, const QList<QStringList> &rows, const QStrin
 
 QString percent(const ChanceStats &s)
 {
-    return s.cards == 0 ? QStringLiteral("-") : QStringLiteral("%1 %").arg(100.0 * s.hitRate, 0, 'f', 1);
+    return s.cards == 0 ? QStringLiteral("-")
+                        : QStringLiteral("%1 %").arg(100.0 * s.hitRate, 0, 'f', 1);
 }
 
 QString zText(const ChanceStats &s)
@@ -42,9 +44,15 @@ QString zText(const ChanceStats &s)
 
 QStringList totalRow(const Total &t)
 {
-    return {displayName(t.label), QString::number(t.sessions), QString::number(t.stats.cards),
-            QString::number(t.stats.hits), percent(t.stats), QString::number(t.stats.expected, 'f', 1),
-            zText(t.stats), formatProbability(t.stats.logAtLeast), formatProbability(t.stats.logAtMost)};
+    return { displayName(t.label),
+             QString::number(t.sessions),
+             QString::number(t.stats.cards),
+             QString::number(t.stats.hits),
+             percent(t.stats),
+             QString::number(t.stats.expected, 'f', 1),
+             zText(t.stats),
+             formatProbability(t.stats.logAtLeast),
+             formatProbability(t.stats.logAtMost) };
 }
 
 void writeDateNote(QTextStream &out, const ReportData &data)
@@ -58,7 +66,8 @@ void writeDateNote(QTextStream &out, const ReportData &data)
             key = QStringLiteral("0Dates read as %1 (this computer's date format)").arg(t.readAs);
             break;
         case DateSource::OtherFormat:
-            key = QStringLiteral("1Dates read as %1 (not this computer's date format)").arg(t.readAs);
+            key = QStringLiteral("1Dates read as %1 (not this computer's date format)")
+                          .arg(t.readAs);
             break;
         case DateSource::FileTime:
             key = QStringLiteral("2Dates not readable, the file's time used instead");
@@ -109,22 +118,32 @@ void writeWrapped(QTextStream &out, const QString &text, int width)
 void writeTextReport(QTextStream &out, const ReportData &data)
 {
     out << "Sessions in date order\n\n";
-    QList<QStringList> rows{{QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Date"),
-                             QStringLiteral("Time"), QStringLiteral("Spreads"), QStringLiteral("Cards"),
-                             QStringLiteral("Hits"), QStringLiteral("Hit rate"), QStringLiteral("File")}};
+    QList<QStringList> rows{
+        { QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Date"),
+          QStringLiteral("Time"), QStringLiteral("Spreads"), QStringLiteral("Cards"),
+          QStringLiteral("Hits"), QStringLiteral("Hit rate"), QStringLiteral("File") }
+    };
     int number = 0;
     for (const ReportSession &rs : data.sessions) {
         const Session &s = rs.session;
-        rows << QStringList{QString::number(++number), displayName(s.player), printable(s.date),
-                            printable(s.time), QString::number(s.spreads), QString::number(rs.stats.cards),
-                            QString::number(rs.stats.hits), percent(rs.stats), printable(s.file)};
+        rows << QStringList{ QString::number(++number),
+                             displayName(s.player),
+                             printable(s.date),
+                             printable(s.time),
+                             QString::number(s.spreads),
+                             QString::number(rs.stats.cards),
+                             QString::number(rs.stats.hits),
+                             percent(rs.stats),
+                             printable(s.file) };
     }
     writeColumns(out, rows, QStringLiteral("rlllrrrrl"));
 
     out << "\nTotals against chance (each card 1 in 5)\n\n";
-    QList<QStringList> totals{{QStringLiteral("Player"), QStringLiteral("Sessions"), QStringLiteral("Cards"),
-                               QStringLiteral("Hits"), QStringLiteral("Hit rate"), QStringLiteral("Expected"),
-                               QStringLiteral("z"), QStringLiteral("P(X>=hits)"), QStringLiteral("P(X<=hits)")}};
+    QList<QStringList> totals{
+        { QStringLiteral("Player"), QStringLiteral("Sessions"), QStringLiteral("Cards"),
+          QStringLiteral("Hits"), QStringLiteral("Hit rate"), QStringLiteral("Expected"),
+          QStringLiteral("z"), QStringLiteral("P(X>=hits)"), QStringLiteral("P(X<=hits)") }
+    };
     for (const Total &player : data.players)
         totals << totalRow(player);
     totals << totalRow(data.overall);
@@ -133,7 +152,9 @@ void writeTextReport(QTextStream &out, const ReportData &data)
     out << '\n';
     writeDateNote(out, data);
     out << '\n';
-    writeWrapped(out, QStringLiteral("Verdict: ") + verdict(data.overall.stats, data.overall.sessions), 78);
+    writeWrapped(out,
+                 QStringLiteral("Verdict: ") + verdict(data.overall.stats, data.overall.sessions),
+                 78);
 }
 
 } // namespace report

@@ -33,7 +33,8 @@ void SessionLog::Start()
 
 void SessionLog::AppendSpreadLine()
 {
-    appendLines({Form2->Label7->caption() + QStringLiteral(" Score: ") + Form2->Label16->caption()});
+    appendLines(
+            { Form2->Label7->caption() + QStringLiteral(" Score: ") + Form2->Label16->caption() });
 }
 
 void SessionLog::AppendClosingBlock()
@@ -41,8 +42,8 @@ void SessionLog::AppendClosingBlock()
     // One reading of the clock, so that time and date cannot straddle midnight.
     const QDateTime now = Clock::now();
     const QString summary = Form2->Label23->caption() + QStringLiteral(" has scored ")
-                            + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
-                            + Regional::longTime(now) + QStringLiteral(". Date ")
-                            + Regional::shortDate(now) + QStringLiteral(".");
-    appendLines({QString(), summary, QString(), QStringLiteral("Printet by Clairdeck 1.0.")});
+            + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
+            + Regional::longTime(now) + QStringLiteral(". Date ") + Regional::shortDate(now)
+            + QStringLiteral(".");
+    appendLines({ QString(), summary, QString(), QStringLiteral("Printet by Clairdeck 1.0.") });
 }

@@ -13,8 +13,8 @@
 void ResetSession()
 {
     Form2->Label16->setCaption(QStringLiteral("0 %"));
-    for (TLabel *guess : {Form2->Label9, Form2->Label10, Form2->Label11, Form2->Label12,
-                          Form2->Label13})
+    for (TLabel *guess :
+         { Form2->Label9, Form2->Label10, Form2->Label11, Form2->Label12, Form2->Label13 })
         guess->setCaption(Symbols::kNoGuess);
     DealSpread();
     TurnCardsFaceDown();

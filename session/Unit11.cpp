@@ -10,16 +10,15 @@
 
 TForm11 *Form11 = nullptr;
 
-TForm11::TForm11()
-    : TForm(QStringLiteral("Save session?"), BorderStyle::None, QSize(306, 158))
+TForm11::TForm11() : TForm(QStringLiteral("Save session?"), BorderStyle::None, QSize(306, 158))
 {
     Panel1 = new TPanel(this, QStringLiteral("Panel1"), QRect(2, 2, 301, 153), 2);
-    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), {21, 37},
+    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), { 21, 37 },
                         QStringLiteral("Would you like to save session?"),
                         programFont(QStringLiteral("Times New Roman"), 21));
-    Button1 = makeButton(Panel1, QStringLiteral("Button1"), {56, 93, 75, 25},
+    Button1 = makeButton(Panel1, QStringLiteral("Button1"), { 56, 93, 75, 25 },
                          QStringLiteral("Yes"));
-    Button2 = makeButton(Panel1, QStringLiteral("Button2"), {162, 93, 75, 25},
+    Button2 = makeButton(Panel1, QStringLiteral("Button2"), { 162, 93, 75, 25 },
                          QStringLiteral("No"));
 
     connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm11::Button1Click));

@@ -31,16 +31,15 @@ void saveLogAs(const QString &fileName)
 
 } // namespace
 
-TForm12::TForm12()
-    : TForm(QStringLiteral("Save session..."), BorderStyle::Dialog, QSize(230, 109))
+TForm12::TForm12() : TForm(QStringLiteral("Save session..."), BorderStyle::Dialog, QSize(230, 109))
 {
     Panel1 = new TPanel(this, QStringLiteral("Panel1"), QRect(2, 2, 225, 105), 1);
-    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), {52, 10},
+    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), { 52, 10 },
                         QStringLiteral("Sessionname:"));
-    Edit1 = makeEditBox(Panel1, QStringLiteral("Edit1"), {50, 29, 121, 21}, 10);
-    Button1 = makeButton(Panel1, QStringLiteral("Button1"), {29, 66, 75, 25},
+    Edit1 = makeEditBox(Panel1, QStringLiteral("Edit1"), { 50, 29, 121, 21 }, 10);
+    Button1 = makeButton(Panel1, QStringLiteral("Button1"), { 29, 66, 75, 25 },
                          QStringLiteral("Save"));
-    Button2 = makeButton(Panel1, QStringLiteral("Button2"), {119, 66, 75, 25},
+    Button2 = makeButton(Panel1, QStringLiteral("Button2"), { 119, 66, 75, 25 },
                          QStringLiteral("Cancle"));
     setDefaultButton(Button1);
 

@@ -12,16 +12,15 @@
 
 TForm6 *Form6 = nullptr;
 
-TForm6::TForm6()
-    : TForm(QStringLiteral("Name"), BorderStyle::Dialog, QSize(275, 132))
+TForm6::TForm6() : TForm(QStringLiteral("Name"), BorderStyle::Dialog, QSize(275, 132))
 {
     Panel1 = new TPanel(this, QStringLiteral("Panel1"), QRect(2, 2, 273, 127), 1);
-    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), {40, 25},
+    Label1 = new TLabel(Panel1, QStringLiteral("Label1"), { 40, 25 },
                         QStringLiteral("Enter your name:"));
-    Edit1 = makeEditBox(Panel1, QStringLiteral("Edit1"), {40, 50, 185, 21});
-    Button1 = makeButton(Panel1, QStringLiteral("Button1"), {41, 87, 75, 25},
-                         QStringLiteral("Ok"));
-    Button2 = makeButton(Panel1, QStringLiteral("Button2"), {149, 87, 75, 25},
+    Edit1 = makeEditBox(Panel1, QStringLiteral("Edit1"), { 40, 50, 185, 21 });
+    Button1 =
+            makeButton(Panel1, QStringLiteral("Button1"), { 41, 87, 75, 25 }, QStringLiteral("Ok"));
+    Button2 = makeButton(Panel1, QStringLiteral("Button2"), { 149, 87, 75, 25 },
                          QStringLiteral("Cancle"));
     setDefaultButton(Button1);
 

@@ -19,11 +19,11 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QCommandLineParser options;
-    options.addOption({QStringLiteral("pdf"), QStringLiteral("Print to this PDF file."),
-                       QStringLiteral("file")});
-    options.addOption({QStringLiteral("expect-error"),
-                       QStringLiteral("The error box the printout must end with."),
-                       QStringLiteral("text")});
+    options.addOption({ QStringLiteral("pdf"), QStringLiteral("Print to this PDF file."),
+                        QStringLiteral("file") });
+    options.addOption({ QStringLiteral("expect-error"),
+                        QStringLiteral("The error box the printout must end with."),
+                        QStringLiteral("text") });
     options.process(application);
 
     const ProgramFixture program;
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     bool ok = !Form10->isVisible() && Form8->Edit1->text() == QStringLiteral("Jane Q. Player");
     if (options.isSet(QStringLiteral("expect-error")))
         ok = ok && boxes.size() == 1 && boxes[0].icon == QMessageBox::Critical
-             && boxes[0].text == options.value(QStringLiteral("expect-error"));
+                && boxes[0].text == options.value(QStringLiteral("expect-error"));
     else
         ok = ok && boxes.isEmpty();
     for (const SeenBox &box : boxes)

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *const kRequiredFields[] = {"Edit1", "Edit6", "Edit8", "Edit9", "Edit2", "Edit3"};
+const char *const kRequiredFields[] = { "Edit1", "Edit6", "Edit8", "Edit9", "Edit2", "Edit3" };
 
 QLineEdit *field(const char *name)
 {
@@ -46,7 +46,8 @@ private slots:
     void initTestCase()
     {
         // No printing system answers here, so there is no default printer.
-        qputenv("CUPS_SERVER", QDir::temp().filePath(QStringLiteral("clairdeck-no-cups.sock")).toLocal8Bit());
+        qputenv("CUPS_SERVER",
+                QDir::temp().filePath(QStringLiteral("clairdeck-no-cups.sock")).toLocal8Bit());
     }
 
     void init()
@@ -82,18 +83,47 @@ private slots:
         const QString dollars = QStringLiteral("U.S. Dollars");
         const QString kroner = QStringLiteral("Danske Kroner (Danish currency)");
         // Each row starts from a quantity of 3 in its currency.
-        QTest::newRow("empty counts as 0") << dollars << "" << "0" << "Dollars" << "";
-        QTest::newRow("0") << dollars << "0" << "0" << "Dollars" << "";
-        QTest::newRow("12 dollars") << dollars << "12" << "84" << "Dollars" << "";
-        QTest::newRow("12 kroner") << kroner << "12" << "600" << "Kroner" << "";
-        QTest::newRow("negative") << dollars << "-5" << "-35" << "Dollars" << "";
-        QTest::newRow("hexadecimal") << dollars << "$F" << "105" << "Dollars" << "";
-        QTest::newRow("leading blank") << kroner << " 7" << "350" << "Kroner" << "";
-        QTest::newRow("letter, dollars") << dollars << "a" << "21" << "Dollars"
+        QTest::newRow("empty counts as 0") << dollars << ""
+                                           << "0"
+                                           << "Dollars"
+                                           << "";
+        QTest::newRow("0") << dollars << "0"
+                           << "0"
+                           << "Dollars"
+                           << "";
+        QTest::newRow("12 dollars") << dollars << "12"
+                                    << "84"
+                                    << "Dollars"
+                                    << "";
+        QTest::newRow("12 kroner") << kroner << "12"
+                                   << "600"
+                                   << "Kroner"
+                                   << "";
+        QTest::newRow("negative") << dollars << "-5"
+                                  << "-35"
+                                  << "Dollars"
+                                  << "";
+        QTest::newRow("hexadecimal") << dollars << "$F"
+                                     << "105"
+                                     << "Dollars"
+                                     << "";
+        QTest::newRow("leading blank") << kroner << " 7"
+                                       << "350"
+                                       << "Kroner"
+                                       << "";
+        QTest::newRow("letter, dollars") << dollars << "a"
+                                         << "21"
+                                         << "Dollars"
                                          << "'a' is not a valid integer value.";
-        QTest::newRow("letter, kroner") << kroner << "a" << "150" << "Kroner"
+        QTest::newRow("letter, kroner") << kroner << "a"
+                                        << "150"
+                                        << "Kroner"
                                         << "'a' is not a valid integer value.";
-        QTest::newRow("typed currency") << "Euro" << "12" << "0" << "Dollars" << "";
+        QTest::newRow("typed currency") << "Euro"
+                                        << "12"
+                                        << "0"
+                                        << "Dollars"
+                                        << "";
     }
 
     void price()
@@ -107,7 +137,7 @@ private slots:
         QVERIFY(answerMessageBoxes([] { Form8->Edit4->setText(QStringLiteral("3")); }).isEmpty());
 
         const QList<SeenBox> boxes = answerMessageBoxes([&] { Form8->Edit4->setText(quantity); });
-        QCOMPARE(textsOf(boxes), error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(textsOf(boxes), error.isEmpty() ? QStringList() : QStringList{ error });
         if (!error.isEmpty())
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(Form8->Edit5->text(), price);
@@ -141,13 +171,20 @@ private slots:
     {
         QTest::addColumn<QString>("empty");
         QTest::addColumn<QString>("message");
-        QTest::newRow("name") << "Edit1" << "Please enter your name.";
-        QTest::newRow("street") << "Edit6" << "Please enter your street name.";
-        QTest::newRow("city") << "Edit8" << "Please enter your City/state name.";
-        QTest::newRow("post code") << "Edit9" << "Please enter your postcode.";
-        QTest::newRow("country") << "Edit2" << "Please enter your country name.";
-        QTest::newRow("email") << "Edit3" << "Please enter your Email address.";
-        QTest::newRow("blanks are filled") << "" << "";
+        QTest::newRow("name") << "Edit1"
+                              << "Please enter your name.";
+        QTest::newRow("street") << "Edit6"
+                                << "Please enter your street name.";
+        QTest::newRow("city") << "Edit8"
+                              << "Please enter your City/state name.";
+        QTest::newRow("post code") << "Edit9"
+                                   << "Please enter your postcode.";
+        QTest::newRow("country") << "Edit2"
+                                 << "Please enter your country name.";
+        QTest::newRow("email") << "Edit3"
+                               << "Please enter your Email address.";
+        QTest::newRow("blanks are filled") << ""
+                                           << "";
     }
 
     void requiredFields()
@@ -166,7 +203,7 @@ private slots:
         Printer::redirectToPdf(pdf);
 
         const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
-        QCOMPARE(textsOf(boxes), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(textsOf(boxes), message.isEmpty() ? QStringList() : QStringList{ message });
         if (!message.isEmpty())
             QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(QFile::exists(pdf), message.isEmpty());
@@ -181,7 +218,7 @@ private slots:
         Form8->Show();
         const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
         QCOMPARE(textsOf(boxes),
-                 QStringList{QStringLiteral("There is no default printer currently selected.")});
+                 QStringList{ QStringLiteral("There is no default printer currently selected.") });
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QVERIFY(!Form10->isVisible());
         QVERIFY(Form8->isVisible());

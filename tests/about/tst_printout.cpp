@@ -53,7 +53,7 @@ QList<Word> wordsOf(const QString &pdf)
 {
     QList<Word> words;
     QXmlStreamReader xhtml(runTool(QStringLiteral("pdftotext"),
-                                   {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+                                   { QStringLiteral("-bbox"), pdf, QStringLiteral("-") }));
     while (xhtml.readNextStartElement() || !xhtml.atEnd()) {
         if (!xhtml.isStartElement() || xhtml.name() != QStringLiteral("word"))
             continue;
@@ -62,7 +62,7 @@ QList<Word> wordsOf(const QString &pdf)
         };
         const QPointF topLeft(at("xMin"), at("yMin"));
         const QPointF bottomRight(at("xMax"), at("yMax"));
-        words.append({xhtml.readElementText(), QRectF(topLeft, bottomRight)});
+        words.append({ xhtml.readElementText(), QRectF(topLeft, bottomRight) });
     }
     return words;
 }
@@ -85,30 +85,30 @@ QList<PageText> expectedPage(const QString &payment)
     const QDateTime at = sampleOrderTime();
     const QString b = QStringLiteral(" ");
     QList<PageText> page = {
-        {900, 75, 10, false,
-         "Time: " + Regional::longTime(at) + "  Date: " + Regional::shortDate(at)},
-        {200, 300, 20, false, b.repeated(19) + "Clairdeck 1.0  Registrationform"},
-        {200, 700, 14, false,
-         b.repeated(11) + "Qty:   12" + b.repeated(54) + "Total:   84 Dollars"},
-        {400, 1100, 12, true, b.repeated(28) + "Contact details:"},
-        {800, 1300, 12, false, "Name"},
-        {1050, 1300, 12, false, ":  Jane Q. Player"},
-        {800, 1400, 12, false, "Street"},
-        {1050, 1400, 12, false, ":  12 Elm Row"},
-        {1050, 1500, 12, false, "   Flat 3"},
-        {800, 1600, 12, false, "City/State"},
-        {1050, 1600, 12, false, ":  Springfield"},
-        {800, 1700, 12, false, "Post code"},
-        {1050, 1700, 12, false, ":  4021"},
-        {800, 1800, 12, false, "Country"},
-        {1050, 1800, 12, false, ":  Utopia"},
-        {800, 1900, 12, false, "Email"},
-        {1050, 1900, 12, false, ":  jane@mail.example"},
-        {720, 2500, 12, false, "Payment :  " + payment},
-        {700, 2700, 12, false, "Send payment together with this form to:"},
+        { 900, 75, 10, false,
+          "Time: " + Regional::longTime(at) + "  Date: " + Regional::shortDate(at) },
+        { 200, 300, 20, false, b.repeated(19) + "Clairdeck 1.0  Registrationform" },
+        { 200, 700, 14, false,
+          b.repeated(11) + "Qty:   12" + b.repeated(54) + "Total:   84 Dollars" },
+        { 400, 1100, 12, true, b.repeated(28) + "Contact details:" },
+        { 800, 1300, 12, false, "Name" },
+        { 1050, 1300, 12, false, ":  Jane Q. Player" },
+        { 800, 1400, 12, false, "Street" },
+        { 1050, 1400, 12, false, ":  12 Elm Row" },
+        { 1050, 1500, 12, false, "   Flat 3" },
+        { 800, 1600, 12, false, "City/State" },
+        { 1050, 1600, 12, false, ":  Springfield" },
+        { 800, 1700, 12, false, "Post code" },
+        { 1050, 1700, 12, false, ":  4021" },
+        { 800, 1800, 12, false, "Country" },
+        { 1050, 1800, 12, false, ":  Utopia" },
+        { 800, 1900, 12, false, "Email" },
+        { 1050, 1900, 12, false, ":  jane@mail.example" },
+        { 720, 2500, 12, false, "Payment :  " + payment },
+        { 700, 2700, 12, false, "Send payment together with this form to:" },
     };
     for (int i = 0; i < 5; ++i)
-        page.append({930, 2800 + 75 * i, 12, false, "  " + Credits::kSellerAddress[size_t(i)]});
+        page.append({ 930, 2800 + 75 * i, 12, false, "  " + Credits::kSellerAddress[size_t(i)] });
     return page;
 }
 
@@ -129,10 +129,11 @@ QList<Word> expectedWords(const PageText &text)
         const QString word = text.text.mid(start, end - start);
         // Measured to the word's end, so that a kerning pair across the blank before it counts.
         const qreal left = text.x + metrics.horizontalAdvance(text.text.left(end))
-                           - metrics.horizontalAdvance(word);
-        words.append({word, QRectF(toPoints(left), toPoints(text.y),
-                                   toPoints(metrics.horizontalAdvance(word)),
-                                   toPoints(metrics.height()))});
+                - metrics.horizontalAdvance(word);
+        words.append(
+                { word,
+                  QRectF(toPoints(left), toPoints(text.y),
+                         toPoints(metrics.horizontalAdvance(word)), toPoints(metrics.height())) });
         start = end;
     }
     return words;
@@ -146,11 +147,11 @@ bool near(qreal a, qreal b)
 QString describe(const Word &word)
 {
     return QStringLiteral("'%1' at %2,%3 size %4x%5")
-        .arg(word.text)
-        .arg(word.box.left())
-        .arg(word.box.top())
-        .arg(word.box.width())
-        .arg(word.box.height());
+            .arg(word.text)
+            .arg(word.box.left())
+            .arg(word.box.top())
+            .arg(word.box.width())
+            .arg(word.box.height());
 }
 
 } // namespace
@@ -178,22 +179,24 @@ private slots:
         const QString pdf = printToPdf(QStringLiteral("order.pdf"));
         QVERIFY(!QTest::currentTestFailed());
 
-        const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        const QString info = runTool(QStringLiteral("pdfinfo"), { pdf });
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("595 x 842 pts (A4)")), qPrintable(info));
 
         QList<Word> found = wordsOf(pdf);
         QVERIFY(!found.isEmpty());
-        for (const PageText &text : expectedPage(QStringLiteral("Cash enclosed in recommended letter."))) {
+        for (const PageText &text :
+             expectedPage(QStringLiteral("Cash enclosed in recommended letter."))) {
             for (const Word &want : expectedWords(text)) {
                 const auto match = std::find_if(found.begin(), found.end(), [&want](const Word &w) {
                     return w.text == want.text && near(w.box.left(), want.box.left())
-                           && near(w.box.top(), want.box.top());
+                            && near(w.box.top(), want.box.top());
                 });
                 QVERIFY2(match != found.end(), qPrintable("missing " + describe(want)));
                 // Height gives the size, width the size and the style: a bold word is wider.
                 QVERIFY2(near(match->box.height(), want.box.height())
-                             && near(match->box.width(), want.box.width()),
+                                 && near(match->box.width(), want.box.width()),
                          qPrintable(describe(*match) + ", expected " + describe(want)));
                 found.erase(match);
             }
@@ -201,9 +204,9 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable("unexpected " + describe(found.value(0))));
 
         // One regular and one bold face, as only the contact heading is bold.
-        const QStringList fonts = runTool(QStringLiteral("pdffonts"), {pdf})
-                                      .split(u'\n', Qt::SkipEmptyParts)
-                                      .mid(2);
+        const QStringList fonts = runTool(QStringLiteral("pdffonts"), { pdf })
+                                          .split(u'\n', Qt::SkipEmptyParts)
+                                          .mid(2);
         QCOMPARE(fonts.size(), 2);
         QCOMPARE(fonts.filter(QStringLiteral("Bold")).size(), 1);
     }
@@ -242,9 +245,12 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("payment");
-        QTest::newRow("letter") << "RadioButton1" << "Cash enclosed in letter.";
-        QTest::newRow("recommended") << "RadioButton2" << "Cash enclosed in recommended letter.";
-        QTest::newRow("check") << "RadioButton3" << "Enclosed international check.";
+        QTest::newRow("letter") << "RadioButton1"
+                                << "Cash enclosed in letter.";
+        QTest::newRow("recommended") << "RadioButton2"
+                                     << "Cash enclosed in recommended letter.";
+        QTest::newRow("check") << "RadioButton3"
+                               << "Enclosed international check.";
     }
 
     void paymentLine()

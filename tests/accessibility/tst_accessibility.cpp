@@ -22,7 +22,7 @@ namespace {
 
 std::array<TImage *, 5> cardImages()
 {
-    return {Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5};
+    return { Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5 };
 }
 
 QString spokenName(QObject *control)
@@ -35,9 +35,9 @@ QStringList everythingTold(QWidget *control)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
     QStringList told;
-    for (const QAccessible::Text text : {QAccessible::Name, QAccessible::Description,
-                                         QAccessible::Value, QAccessible::Help,
-                                         QAccessible::Accelerator})
+    for (const QAccessible::Text text :
+         { QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help,
+           QAccessible::Accelerator })
         told << accessible->text(text);
     told << control->toolTip() << control->statusTip() << control->whatsThis()
          << control->accessibleName() << control->accessibleDescription();
@@ -57,8 +57,8 @@ QString leakedSymbol()
 
 QStringList faceDownNames()
 {
-    return {"Card 1, face down", "Card 2, face down", "Card 3, face down", "Card 4, face down",
-            "Card 5, face down"};
+    return { "Card 1, face down", "Card 2, face down", "Card 3, face down", "Card 4, face down",
+             "Card 5, face down" };
 }
 
 QStringList cardNames()
@@ -72,7 +72,7 @@ QStringList cardNames()
 QStringList litWords()
 {
     QStringList lit;
-    for (TImage *twin : {Form1->Image6, Form1->Image8, Form1->Image9})
+    for (TImage *twin : { Form1->Image6, Form1->Image8, Form1->Image9 })
         if (!twin->isHidden())
             lit << twin->description();
     return lit;
@@ -92,10 +92,7 @@ private slots:
         m_program = std::make_unique<ProgramFixture>();
         QVERIFY(m_program->startupBoxes().isEmpty());
     }
-    void cleanup()
-    {
-        m_program.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void everyPictureIsNamed()
     {
@@ -103,10 +100,10 @@ private slots:
             return QAccessible::queryAccessibleInterface(control)->role();
         };
         QCOMPARE(spokenName(Form1->Image1), QStringLiteral("Clairdeck"));
-        const QList<std::pair<TImage *, TImage *>> words = {
-            {Form1->Image2, Form1->Image6}, {Form1->Image3, Form1->Image8},
-            {Form1->Image5, Form1->Image9}};
-        const QStringList names = {"Test & Train", "About", "Exit"};
+        const QList<std::pair<TImage *, TImage *>> words = { { Form1->Image2, Form1->Image6 },
+                                                             { Form1->Image3, Form1->Image8 },
+                                                             { Form1->Image5, Form1->Image9 } };
+        const QStringList names = { "Test & Train", "About", "Exit" };
         for (qsizetype i = 0; i < words.size(); ++i) {
             QCOMPARE(spokenName(words[i].first), names[i]);
             QCOMPARE(role(words[i].first), QAccessible::Button);
@@ -124,9 +121,9 @@ private slots:
     void cardsTellOnlyWhatTheyShow_data()
     {
         QTest::addColumn<QList<int>>("cards");
-        QTest::newRow("every symbol") << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("five stars") << QList<int>{4, 4, 4, 4, 4};
-        QTest::newRow("mixed") << QList<int>{2, 0, 3, 0, 1};
+        QTest::newRow("every symbol") << QList<int>{ 0, 1, 2, 3, 4 };
+        QTest::newRow("five stars") << QList<int>{ 4, 4, 4, 4, 4 };
+        QTest::newRow("mixed") << QList<int>{ 2, 0, 3, 0, 1 };
     }
 
     // Face down, a card is only "face down" however it was dealt and guessed; revealed it
@@ -135,7 +132,7 @@ private slots:
     void cardsTellOnlyWhatTheyShow()
     {
         QFETCH(QList<int>, cards);
-        setDealtCards({cards[0], cards[1], cards[2], cards[3], cards[4]});
+        setDealtCards({ cards[0], cards[1], cards[2], cards[3], cards[4] });
         QCOMPARE(cardNames(), faceDownNames());
         QCOMPARE(leakedSymbol(), QString());
         guessWithHits(2);
@@ -159,8 +156,7 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::newRow("Test & Train, Space") << 0 << int(Qt::Key_Space) << "Test & Train";
         QTest::newRow("Test & Train, Enter") << 0 << int(Qt::Key_Return) << "Test & Train";
-        QTest::newRow("Test & Train, round the words")
-            << 3 << int(Qt::Key_Enter) << "Test & Train";
+        QTest::newRow("Test & Train, round the words") << 3 << int(Qt::Key_Enter) << "Test & Train";
         QTest::newRow("About, Space") << 1 << int(Qt::Key_Space) << "About";
         QTest::newRow("Exit, Enter") << 2 << int(Qt::Key_Return) << "Exit";
         QTest::newRow("Exit, press action") << 2 << 0 << "Exit";
@@ -183,7 +179,7 @@ private slots:
         auto *focused = qobject_cast<TImage *>(Form1->focusWidget());
         QVERIFY(focused);
         QCOMPARE(focused->description(), word);
-        QCOMPARE(litWords(), tabs == 0 ? QStringList() : QStringList{word});
+        QCOMPARE(litWords(), tabs == 0 ? QStringList() : QStringList{ word });
 
         if (key == 0) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused);
@@ -214,7 +210,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTest::keyClick(Form1->windowHandle(), Qt::Key_Backtab);
         QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(litWords(), QStringList{"Test & Train"});
+        QCOMPARE(litWords(), QStringList{ "Test & Train" });
         QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
         QVERIFY(QTest::qWaitForWindowActive(Form6));
         Form6->Button2->click(); // "Cancle"

@@ -23,7 +23,7 @@ void click(QAbstractButton *button)
 
 std::array<int, 5> dealtCards()
 {
-    return {Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4, Form1->Card5};
+    return { Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4, Form1->Card5 };
 }
 
 void setDealtCards(const std::array<int, 5> &codes)
@@ -46,8 +46,8 @@ void guessWithHits(int hits)
 
 QStringList guessCaptions()
 {
-    return {Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
-            Form2->Label12->caption(), Form2->Label13->caption()};
+    return { Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
+             Form2->Label12->caption(), Form2->Label13->caption() };
 }
 
 QList<SeenBox> reveal()
@@ -57,8 +57,8 @@ QList<SeenBox> reveal()
 
 const QPixmap &storeFace(int code)
 {
-    TImage *const faces[5] = {Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4,
-                              Form3->Image5};
+    TImage *const faces[5] = { Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4,
+                               Form3->Image5 };
     return faces[code]->picture();
 }
 
@@ -66,7 +66,7 @@ namespace {
 
 std::array<TImage *, 5> cardImages()
 {
-    return {Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5};
+    return { Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5 };
 }
 
 } // namespace

@@ -61,16 +61,16 @@ private slots:
         QTest::addColumn<QDateTime>("instant");
         QTest::addColumn<QList<int>>("cards");
         QTest::newRow("midnight, seed 0")
-            << utc(2001, 3, 12, 0, 0, 0, 0) << QList<int>{0, 0, 4, 1, 1};
+                << utc(2001, 3, 12, 0, 0, 0, 0) << QList<int>{ 0, 0, 4, 1, 1 };
         QTest::newRow("14:03:27.123, seed 50607123")
-            << utc(2026, 12, 15, 14, 3, 27, 123) << QList<int>{2, 1, 4, 2, 4};
+                << utc(2026, 12, 15, 14, 3, 27, 123) << QList<int>{ 2, 1, 4, 2, 4 };
         QTest::newRow("same instant given as 15:03:27.123 +01:00")
-            << QDateTime(QDate(2026, 12, 15), QTime(15, 3, 27, 123), QTimeZone(3600))
-            << QList<int>{2, 1, 4, 2, 4};
+                << QDateTime(QDate(2026, 12, 15), QTime(15, 3, 27, 123), QTimeZone(3600))
+                << QList<int>{ 2, 1, 4, 2, 4 };
         QTest::newRow("last millisecond of the day, seed 86399999")
-            << utc(2020, 2, 29, 23, 59, 59, 999) << QList<int>{3, 4, 1, 1, 0};
+                << utc(2020, 2, 29, 23, 59, 59, 999) << QList<int>{ 3, 4, 1, 1, 0 };
         QTest::newRow("09:30:00.001, seed 34200001")
-            << utc(2026, 6, 1, 9, 30, 0, 1) << QList<int>{4, 2, 3, 3, 2};
+                << utc(2026, 6, 1, 9, 30, 0, 1) << QList<int>{ 4, 2, 3, 3, 2 };
     }
 
     void cardsForAFixedClock()
@@ -137,14 +137,14 @@ private slots:
         ProgramFixture program;
         // Six different pictures in the store, so a mix-up shows.
         QList<QImage> store;
-        for (TImage *image : {Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4,
-                              Form3->Image5, Form3->Image6}) {
+        for (TImage *image : { Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4,
+                               Form3->Image5, Form3->Image6 }) {
             QVERIFY(!image->picture().isNull());
             QVERIFY(!store.contains(image->picture().toImage()));
             store.append(image->picture().toImage());
         }
 
-        setDealtCards({4, 3, 2, 1, 0});
+        setDealtCards({ 4, 3, 2, 1, 0 });
         ShowCards();
         QVERIFY(showsDealtFaces());
         QCOMPARE(Form2->Image1->picture().cacheKey(), Form3->Image5->picture().cacheKey());
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(showsBacks());
 
         // A code outside 0 to 4 leaves its card as it was.
-        setDealtCards({0, 1, 7, 3, 4});
+        setDealtCards({ 0, 1, 7, 3, 4 });
         ShowCards();
         QCOMPARE(Form2->Image3->picture().toImage(), Form3->Image6->picture().toImage());
         QCOMPARE(Form2->Image5->picture().toImage(), storeFace(4).toImage());

@@ -30,11 +30,11 @@ private slots:
         QTest::addColumn<int>("saves");
         QTest::addColumn<QByteArray>("spreadLines");
         QTest::addColumn<QString>("overall");
-        QTest::newRow("two spreads") << "Anna" << QList<int>{2, 1} << 1
+        QTest::newRow("two spreads") << "Anna" << QList<int>{ 2, 1 } << 1
                                      << QByteArray("1 Score: 40 %\r\n2 Score: 20 %\r\n") << "30 %";
         QTest::newRow("no spread revealed") << "Bo" << QList<int>{} << 1 << QByteArray() << "0 %";
-        QTest::newRow("saved twice") << "Anna" << QList<int>{5} << 2
-                                     << QByteArray("1 Score: 100 %\r\n") << "100 %";
+        QTest::newRow("saved twice")
+                << "Anna" << QList<int>{ 5 } << 2 << QByteArray("1 Score: 100 %\r\n") << "100 %";
     }
 
     void closingBlock()
@@ -59,10 +59,10 @@ private slots:
             SessionLog::AppendClosingBlock();
 
         const QByteArray block = "\r\n" + player.toLocal8Bit() + " has scored "
-                                 + overall.toLocal8Bit() + " overall. Time: "
-                                 + Regional::longTime(instant).toLocal8Bit() + ". Date "
-                                 + Regional::shortDate(instant).toLocal8Bit()
-                                 + ".\r\n\r\nPrintet by Clairdeck 1.0.\r\n";
+                + overall.toLocal8Bit()
+                + " overall. Time: " + Regional::longTime(instant).toLocal8Bit() + ". Date "
+                + Regional::shortDate(instant).toLocal8Bit()
+                + ".\r\n\r\nPrintet by Clairdeck 1.0.\r\n";
         QCOMPARE(fileBytes(SessionLog::kFileName), spreadLines + block.repeated(saves));
     }
 
@@ -71,7 +71,7 @@ private slots:
         ProgramFixture program;
         QVERIFY(QFile::remove(SessionLog::kFileName));
         const QList<SeenBox> boxes =
-            answerMessageBoxes([] { runGuarded([] { SessionLog::AppendClosingBlock(); }); });
+                answerMessageBoxes([] { runGuarded([] { SessionLog::AppendClosingBlock(); }); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
         QVERIFY(!QFile::exists(SessionLog::kFileName));

@@ -175,7 +175,7 @@ private slots:
                  QStringLiteral("Cannot create file folder.txt"));
         // Nothing but the log, the folder and no half-written leftovers.
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList({QStringLiteral("folder.txt"), QStringLiteral("mid.cdk")}));
+                 QStringList({ QStringLiteral("folder.txt"), QStringLiteral("mid.cdk") }));
     }
 
     void truncateUndoesAppends()

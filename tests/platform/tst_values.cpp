@@ -56,7 +56,8 @@ private slots:
             QCOMPARE(result, value);
         } catch (const PlatformError &error) {
             QVERIFY2(!valid, qPrintable(error.message()));
-            QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+            QCOMPARE(error.message(),
+                     QStringLiteral("'%1' is not a valid integer value").arg(text));
         }
     }
 
@@ -76,10 +77,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/Clairdeck" << "Clairdeck";
-        QTest::newRow("upper case") << "C:/Games/CLAIRDECK.EXE" << "Clairdeck";
-        QTest::newRow("two dots") << "/opt/clairdeck.test.bin" << "clairdeck";
-        QTest::newRow("first letter kept") << "tst_Values" << "tst_values";
+        QTest::newRow("plain") << "/usr/bin/Clairdeck"
+                               << "Clairdeck";
+        QTest::newRow("upper case") << "C:/Games/CLAIRDECK.EXE"
+                                    << "Clairdeck";
+        QTest::newRow("two dots") << "/opt/clairdeck.test.bin"
+                                  << "clairdeck";
+        QTest::newRow("first letter kept") << "tst_Values"
+                                           << "tst_values";
     }
 
     void titleRule()
@@ -93,13 +98,20 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "File not found" << "File not found.";
-        QTest::newRow("digit") << "I/O error 28" << "I/O error 28.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("quote") << "'a' is not a valid integer value" << "'a' is not a valid integer value.";
-        QTest::newRow("closing quote") << "Cannot open file 'x'" << "Cannot open file 'x'";
-        QTest::newRow("blank") << "Hm " << "Hm ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "File not found"
+                                << "File not found.";
+        QTest::newRow("digit") << "I/O error 28"
+                               << "I/O error 28.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("quote") << "'a' is not a valid integer value"
+                               << "'a' is not a valid integer value.";
+        QTest::newRow("closing quote") << "Cannot open file 'x'"
+                                       << "Cannot open file 'x'";
+        QTest::newRow("blank") << "Hm "
+                               << "Hm ";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void fullStopRule()
@@ -116,10 +128,11 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<quint32>("finalState");
-        QTest::newRow("0") << 0u << QList<int>{0, 0, 4, 1, 1} << 1172187917u;
-        QTest::newRow("1") << 1u << QList<int>{0, 4, 1, 1, 3} << 2884733762u;
-        QTest::newRow("14:03:27.890") << 50607890u << QList<int>{2, 3, 4, 2, 3} << 3166327239u;
-        QTest::newRow("last ms of the day") << 86399999u << QList<int>{3, 4, 1, 1, 0} << 658233048u;
+        QTest::newRow("0") << 0u << QList<int>{ 0, 0, 4, 1, 1 } << 1172187917u;
+        QTest::newRow("1") << 1u << QList<int>{ 0, 4, 1, 1, 3 } << 2884733762u;
+        QTest::newRow("14:03:27.890") << 50607890u << QList<int>{ 2, 3, 4, 2, 3 } << 3166327239u;
+        QTest::newRow("last ms of the day")
+                << 86399999u << QList<int>{ 3, 4, 1, 1, 0 } << 658233048u;
     }
 
     void generatorDraws()
@@ -151,10 +164,14 @@ private slots:
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
-        QTest::newRow("C") << QByteArray("C") << "14:03:27" << "12/15/26";
-        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "02:03:27 PM" << "12/15/2026";
-        QTest::newRow("da_DK") << QByteArray("da_DK.UTF-8") << "14:03:27" << "15-12-2026";
-        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "14:03:27" << "15.12.2026";
+        QTest::newRow("C") << QByteArray("C") << "14:03:27"
+                           << "12/15/26";
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "02:03:27 PM"
+                               << "12/15/2026";
+        QTest::newRow("da_DK") << QByteArray("da_DK.UTF-8") << "14:03:27"
+                               << "15-12-2026";
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "14:03:27"
+                               << "15.12.2026";
     }
 
     void regionalFormats()

@@ -55,8 +55,8 @@ private slots:
         QFETCH(int, border);
         QFETCH(QSize, clientSize);
         ProgramFixture program;
-        const QList<TForm *> inOrder = {Form1, Form2, Form3, Form5, Form6,
-                                        Form7, Form8, Form10, Form11, Form12};
+        const QList<TForm *> inOrder = { Form1, Form2, Form3,  Form5,  Form6,
+                                         Form7, Form8, Form10, Form11, Form12 };
         QCOMPARE(Application::forms().size(), inOrder.size());
         TForm *form = inOrder[index];
         QCOMPARE(Application::forms()[index].data(), form);
@@ -134,7 +134,7 @@ private slots:
             });
             runGuarded([&done] { done << QStringLiteral("next handler"); });
         });
-        QCOMPARE(done, QStringList({QStringLiteral("before"), QStringLiteral("next handler")}));
+        QCOMPARE(done, QStringList({ QStringLiteral("before"), QStringLiteral("next handler") }));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
     }

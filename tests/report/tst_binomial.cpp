@@ -25,17 +25,28 @@ private slots:
         QTest::newRow("5, one") << qint64(5) << qint64(1) << 0.67232 << 0.73728;
         QTest::newRow("5, three") << qint64(5) << qint64(3) << 0.05792 << 0.99328;
         QTest::newRow("5, all") << qint64(5) << qint64(5) << 0.00032 << 1.0;
-        QTest::newRow("25, 10") << qint64(25) << qint64(10) << 0.0173318695418456830902 << 0.9944450795125251829137;
-        QTest::newRow("100, 12") << qint64(100) << qint64(12) << 0.98742512365187827445 << 0.025328753221396968237;
-        QTest::newRow("100, 30") << qint64(100) << qint64(30) << 0.011248978720991634134 << 0.99394066451895702093;
-        QTest::newRow("1000, 250") << qint64(1000) << qint64(250) << 6.8830122227346432241e-05 << 0.99994929546349167429;
-        QTest::newRow("1000, 150") << qint64(1000) << qint64(150) << 0.99998166846768616380 << 2.6443381908983118491e-05;
-        QTest::newRow("1e6, 199000") << qint64(1000000) << qint64(199000) << 0.99383519365373809557 << 0.0062085379850006708372;
-        QTest::newRow("1e6, 199800") << qint64(1000000) << qint64(199800) << 0.69183652619651987054 << 0.30904393956209655756;
-        QTest::newRow("1e6, 200500") << qint64(1000000) << qint64(200500) << 0.10590379599609686379 << 0.89455262189592898119;
-        QTest::newRow("1e6, 201000") << qint64(1000000) << qint64(201000) << 0.0062546388214117025401 << 0.99378927083957423323;
-        QTest::newRow("1e6, 202500") << qint64(1000000) << qint64(202500) << 2.1977306941734696431e-10 << 0.99999999978370106793;
-        QTest::newRow("5e7, 10003000") << qint64(50000000) << qint64(10003000) << 0.1444633712926770764 << -1.0;
+        QTest::newRow("25, 10") << qint64(25) << qint64(10) << 0.0173318695418456830902
+                                << 0.9944450795125251829137;
+        QTest::newRow("100, 12") << qint64(100) << qint64(12) << 0.98742512365187827445
+                                 << 0.025328753221396968237;
+        QTest::newRow("100, 30") << qint64(100) << qint64(30) << 0.011248978720991634134
+                                 << 0.99394066451895702093;
+        QTest::newRow("1000, 250") << qint64(1000) << qint64(250) << 6.8830122227346432241e-05
+                                   << 0.99994929546349167429;
+        QTest::newRow("1000, 150") << qint64(1000) << qint64(150) << 0.99998166846768616380
+                                   << 2.6443381908983118491e-05;
+        QTest::newRow("1e6, 199000") << qint64(1000000) << qint64(199000) << 0.99383519365373809557
+                                     << 0.0062085379850006708372;
+        QTest::newRow("1e6, 199800") << qint64(1000000) << qint64(199800) << 0.69183652619651987054
+                                     << 0.30904393956209655756;
+        QTest::newRow("1e6, 200500") << qint64(1000000) << qint64(200500) << 0.10590379599609686379
+                                     << 0.89455262189592898119;
+        QTest::newRow("1e6, 201000") << qint64(1000000) << qint64(201000)
+                                     << 0.0062546388214117025401 << 0.99378927083957423323;
+        QTest::newRow("1e6, 202500") << qint64(1000000) << qint64(202500)
+                                     << 2.1977306941734696431e-10 << 0.99999999978370106793;
+        QTest::newRow("5e7, 10003000")
+                << qint64(50000000) << qint64(10003000) << 0.1444633712926770764 << -1.0;
     }
 
     void tails()
@@ -51,7 +62,8 @@ private slots:
                  qPrintable(QString::number(std::exp(report::logUpperTail(n, x, 0.2)), 'g', 17)));
         if (atMost >= 0)
             QVERIFY2(close(report::logLowerTail(n, x, 0.2), atMost),
-                     qPrintable(QString::number(std::exp(report::logLowerTail(n, x, 0.2)), 'g', 17)));
+                     qPrintable(
+                             QString::number(std::exp(report::logLowerTail(n, x, 0.2)), 'g', 17)));
     }
 
     // Far beyond the range of double: the logarithms still hold every digit that matters.
@@ -70,7 +82,8 @@ private slots:
         QFETCH(qint64, x);
         QFETCH(bool, upper);
         QFETCH(double, logP);
-        const double got = upper ? report::logUpperTail(1000000, x, 0.2) : report::logLowerTail(1000000, x, 0.2);
+        const double got = upper ? report::logUpperTail(1000000, x, 0.2)
+                                 : report::logLowerTail(1000000, x, 0.2);
         QVERIFY2(std::abs(got - logP) < 1e-6, qPrintable(QString::number(got, 'g', 17)));
     }
 
@@ -79,8 +92,10 @@ private slots:
         QCOMPARE(report::formatProbability(std::log(0.0643)), QStringLiteral("0.0643"));
         QCOMPARE(report::formatProbability(std::log(2.1977e-10)), QStringLiteral("2.2e-10"));
         // ln 0.2 per card over a million cards: 10^-698970.004 = 9.9e-698971.
-        QCOMPARE(report::formatProbability(-1609437.912434100374600759), QStringLiteral("9.9e-698971"));
-        QCOMPARE(report::formatProbability(-std::numeric_limits<double>::infinity()), QStringLiteral("0"));
+        QCOMPARE(report::formatProbability(-1609437.912434100374600759),
+                 QStringLiteral("9.9e-698971"));
+        QCOMPARE(report::formatProbability(-std::numeric_limits<double>::infinity()),
+                 QStringLiteral("0"));
     }
 
     void chanceRange_data()

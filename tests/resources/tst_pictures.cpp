@@ -32,7 +32,8 @@ private slots:
     void helpTextsArePlainAsciiWithCrLf();
 
 private:
-    struct Expected {
+    struct Expected
+    {
         const char *name;
         int width;
         int height;
@@ -43,7 +44,8 @@ private:
 
 namespace {
 
-struct PngHeader {
+struct PngHeader
+{
     int width = 0;
     int height = 0;
     int bitDepth = 0;
@@ -59,12 +61,14 @@ PngHeader readPngHeader(const QString &path)
     if (head.size() < 33 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
         return {};
     const auto *p = reinterpret_cast<const uchar *>(head.constData());
-    return {int(qFromBigEndian<quint32>(p + 16)), int(qFromBigEndian<quint32>(p + 20)), p[24], p[25]};
+    return { int(qFromBigEndian<quint32>(p + 16)), int(qFromBigEndian<quint32>(p + 20)), p[24],
+             p[25] };
 }
 
 QString picturePath(const QString &name, int scale)
 {
-    return QStringLiteral(":/pictures/%1%2.png").arg(name, scale == 2 ? QStringLiteral("@2x") : QString());
+    return QStringLiteral(":/pictures/%1%2.png")
+            .arg(name, scale == 2 ? QStringLiteral("@2x") : QString());
 }
 
 QImage load(const QString &name, int scale = 1)
@@ -90,26 +94,26 @@ int pngColourType(TestPictures::Kind kind)
 const QList<TestPictures::Expected> &TestPictures::expected()
 {
     static const QList<Expected> list = {
-        {"start_background", 530, 340, Rgb24},
-        {"start_testtrain", 116, 30, Rgb24},
-        {"start_about", 53, 27, Rgb24},
-        {"start_exit", 49, 27, Rgb24},
-        {"start_testtrain_lit", 146, 41, Rgb24},
-        {"start_about_lit", 137, 36, Rgb24},
-        {"start_exit_lit", 128, 41, Rgb24},
-        {"card_square", 112, 157, Palette256},
-        {"card_circle", 112, 157, Palette256},
-        {"card_cross", 112, 157, Palette256},
-        {"card_waves", 112, 157, Palette256},
-        {"card_star", 112, 157, Palette256},
-        {"card_back", 112, 157, Palette256},
-        {"glyph_square", 25, 23, Palette256},
-        {"glyph_circle", 22, 22, Palette256},
-        {"glyph_cross", 19, 19, Palette256},
-        {"glyph_waves", 21, 29, Palette256},
-        {"glyph_star", 21, 20, Palette256},
-        {"logo", 208, 57, Rgb24},
-        {"icon", 32, 32, Argb32},
+        { "start_background", 530, 340, Rgb24 },
+        { "start_testtrain", 116, 30, Rgb24 },
+        { "start_about", 53, 27, Rgb24 },
+        { "start_exit", 49, 27, Rgb24 },
+        { "start_testtrain_lit", 146, 41, Rgb24 },
+        { "start_about_lit", 137, 36, Rgb24 },
+        { "start_exit_lit", 128, 41, Rgb24 },
+        { "card_square", 112, 157, Palette256 },
+        { "card_circle", 112, 157, Palette256 },
+        { "card_cross", 112, 157, Palette256 },
+        { "card_waves", 112, 157, Palette256 },
+        { "card_star", 112, 157, Palette256 },
+        { "card_back", 112, 157, Palette256 },
+        { "glyph_square", 25, 23, Palette256 },
+        { "glyph_circle", 22, 22, Palette256 },
+        { "glyph_cross", 19, 19, Palette256 },
+        { "glyph_waves", 21, 29, Palette256 },
+        { "glyph_star", 21, 20, Palette256 },
+        { "logo", 208, 57, Rgb24 },
+        { "icon", 32, 32, Argb32 },
     };
     return list;
 }
@@ -121,9 +125,9 @@ void TestPictures::sizeAndDepth_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<Kind>("kind");
     for (const Expected &e : expected())
-        for (int scale : {1, 2})
-            QTest::addRow("%s@%dx", e.name, scale)
-                << QString::fromLatin1(e.name) << scale << QSize(e.width, e.height) * scale << e.kind;
+        for (int scale : { 1, 2 })
+            QTest::addRow("%s@%dx", e.name, scale) << QString::fromLatin1(e.name) << scale
+                                                   << QSize(e.width, e.height) * scale << e.kind;
 }
 
 void TestPictures::sizeAndDepth()
@@ -166,8 +170,9 @@ void TestPictures::everyResourcePictureIsChecked()
 void TestPictures::cardFacesAreBlackOnWhite_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *face : {"card_square", "card_circle", "card_cross", "card_waves", "card_star"})
-        for (int scale : {1, 2})
+    for (const char *face :
+         { "card_square", "card_circle", "card_cross", "card_waves", "card_star" })
+        for (int scale : { 1, 2 })
             QTest::addRow("%s@%dx", face, scale) << QStringLiteral("%1@%2").arg(face).arg(scale);
 }
 
@@ -179,7 +184,7 @@ void TestPictures::cardFacesAreBlackOnWhite()
     QVERIFY(!face.isNull());
     const int w = face.width() - 1;
     const int h = face.height() - 1;
-    for (QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+    for (QPoint corner : { QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h) })
         QCOMPARE(face.pixel(corner), qRgb(255, 255, 255));
     int black = 0;
     for (int y = 0; y <= h; ++y)
@@ -192,7 +197,7 @@ void TestPictures::cardFacesAreBlackOnWhite()
 
 void TestPictures::cardBackIsDarkGreenGrey()
 {
-    for (int scale : {1, 2}) {
+    for (int scale : { 1, 2 }) {
         const QImage back = load("card_back", scale).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!back.isNull());
         qint64 r = 0, g = 0, b = 0;
@@ -214,7 +219,7 @@ void TestPictures::cardBackIsDarkGreenGrey()
 void TestPictures::startWordsFadeToBlackAtTheirBorders_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *word : {"testtrain", "about", "exit"}) {
+    for (const char *word : { "testtrain", "about", "exit" }) {
         QTest::newRow(word) << QStringLiteral("start_%1").arg(word);
         QTest::addRow("%s_lit", word) << QStringLiteral("start_%1_lit").arg(word);
     }
@@ -225,7 +230,7 @@ void TestPictures::startWordsFadeToBlackAtTheirBorders_data()
 void TestPictures::startWordsFadeToBlackAtTheirBorders()
 {
     QFETCH(QString, name);
-    for (int scale : {1, 2}) {
+    for (int scale : { 1, 2 }) {
         const QImage img = load(name, scale).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!img.isNull());
         const int w = img.width();

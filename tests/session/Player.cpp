@@ -82,8 +82,8 @@ void guessCard(int card, int code)
 
 void playSpread(int hits)
 {
-    const std::int32_t dealt[5] = {Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4,
-                                   Form1->Card5};
+    const std::int32_t dealt[5] = { Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4,
+                                    Form1->Card5 };
     for (int k = 0; k < 5; ++k)
         guessCard(k + 1, k < hits ? dealt[k] : (dealt[k] + 1) % 5);
     clickOn(Form2->Button3);

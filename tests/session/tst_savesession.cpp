@@ -52,14 +52,14 @@ QByteArray closingBlock(const QString &player, const QString &overall)
             + QStringLiteral(" overall. Time: ") + Regional::longTime(now)
             + QStringLiteral(". Date ") + Regional::shortDate(now)
             + QStringLiteral(".\r\n\r\nPrintet by Clairdeck 1.0.\r\n"))
-        .toLocal8Bit();
+            .toLocal8Bit();
 }
 
 QStringList everythingInTheFolder()
 {
     QStringList entries;
-    QDirIterator it(QDir::currentPath(), QDir::AllEntries | QDir::Hidden | QDir::System
-                        | QDir::NoDotAndDotDot,
+    QDirIterator it(QDir::currentPath(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         entries << QDir::current().relativeFilePath(it.next());
@@ -118,15 +118,27 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("folder"); // made beforehand
         QTest::addColumn<bool>("newSession");
-        QTest::newRow("plain") << "s1" << "s1.txt" << "" << false;
-        QTest::newRow("empty") << "" << ".txt" << "" << false;
-        QTest::newRow("cut at ten characters") << "abcdefghijkl" << "abcdefghij.txt" << ""
-                                               << false;
-        QTest::newRow("subfolder") << "sub/s1" << "sub/s1.txt" << "sub" << false;
-        QTest::newRow("wildcard matching nothing") << "s?" << "s?.txt" << "" << false;
-        QTest::newRow("wildcard matching a folder only") << "d*" << "d*.txt" << "dir.txt"
-                                                         << false;
-        QTest::newRow("new session asked for") << "s1" << "s1.txt" << "" << true;
+        QTest::newRow("plain") << "s1"
+                               << "s1.txt"
+                               << "" << false;
+        QTest::newRow("empty") << ""
+                               << ".txt"
+                               << "" << false;
+        QTest::newRow("cut at ten characters") << "abcdefghijkl"
+                                               << "abcdefghij.txt"
+                                               << "" << false;
+        QTest::newRow("subfolder") << "sub/s1"
+                                   << "sub/s1.txt"
+                                   << "sub" << false;
+        QTest::newRow("wildcard matching nothing") << "s?"
+                                                   << "s?.txt"
+                                                   << "" << false;
+        QTest::newRow("wildcard matching a folder only") << "d*"
+                                                         << "d*.txt"
+                                                         << "dir.txt" << false;
+        QTest::newRow("new session asked for") << "s1"
+                                               << "s1.txt"
+                                               << "" << true;
     }
 
     void savedNames()
@@ -138,7 +150,8 @@ private slots:
         if (!folder.isEmpty())
             QVERIFY(QDir().mkpath(folder));
         playTwoSpreads();
-        const QByteArray expected = fileBytes(SessionLog::kFileName) + closingBlock(kPlayer, "30 %");
+        const QByteArray expected =
+                fileBytes(SessionLog::kFileName) + closingBlock(kPlayer, "30 %");
         endSession(newSession);
         clickOn(Form11->Button1);
         QVERIFY(Form11->isHidden());
@@ -186,8 +199,9 @@ private slots:
         const QList<SeenBox> boxes = saveAs(typed);
 
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("Session ") + typed
-                                    + " exists. Please find another name, or delete old session.");
+        QCOMPARE(boxes[0].text,
+                 QStringLiteral("Session ") + typed
+                         + " exists. Please find another name, or delete old session.");
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(fileBytes(QStringLiteral("old.txt")), QByteArray("an earlier session\r\n"));
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
@@ -198,16 +212,24 @@ private slots:
     void failedSaves_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("folder");     // made beforehand
-        QTest::addColumn<QString>("readOnly");   // folder made immutable
+        QTest::addColumn<QString>("folder"); // made beforehand
+        QTest::addColumn<QString>("readOnly"); // folder made immutable
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder") << "no/s1" << "" << ""
+        QTest::newRow("missing folder") << "no/s1"
+                                        << ""
+                                        << ""
                                         << "Cannot create file no/s1.txt.";
-        QTest::newRow("folder with the file's name") << "dir" << "dir.txt" << ""
+        QTest::newRow("folder with the file's name") << "dir"
+                                                     << "dir.txt"
+                                                     << ""
                                                      << "Cannot create file dir.txt.";
-        QTest::newRow("read-only folder") << "ro/s1" << "ro" << "ro"
+        QTest::newRow("read-only folder") << "ro/s1"
+                                          << "ro"
+                                          << "ro"
                                           << "Cannot create file ro/s1.txt.";
-        QTest::newRow("read-only working folder") << "s1" << "" << "."
+        QTest::newRow("read-only working folder") << "s1"
+                                                  << ""
+                                                  << "."
                                                   << "Cannot create file s1.txt.";
     }
 
@@ -245,8 +267,7 @@ private slots:
         if (lock)
             lock->release();
         QVERIFY(saveAs(QStringLiteral("good")).isEmpty());
-        QCOMPARE(fileBytes(QStringLiteral("good.txt")),
-                 logBefore + closingBlock(kPlayer, "30 %"));
+        QCOMPARE(fileBytes(QStringLiteral("good.txt")), logBefore + closingBlock(kPlayer, "30 %"));
     }
 
     void noSavesNothing_data()

@@ -38,11 +38,11 @@ QWidget *startControl(const QString &name)
 QPoint startScreenPoint(const QString &where)
 {
     if (where == u"background")
-        return {60, 300};
+        return { 60, 300 };
     if (where == u"panel border")
-        return {5, 150};
+        return { 5, 150 };
     if (where == u"glow left of Test & Train")
-        return {180, 140};
+        return { 180, 140 };
     return startControl(where)->mapTo(Form1, startControl(where)->rect().center());
 }
 
@@ -60,15 +60,15 @@ QStringList litWords()
 
 QStringList guessCaptions()
 {
-    return {Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
-            Form2->Label12->caption(), Form2->Label13->caption()};
+    return { Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
+             Form2->Label12->caption(), Form2->Label13->caption() };
 }
 
 bool cardsFaceDown()
 {
     const QImage back = Symbols::cardBack().toImage();
-    for (TImage *card : {Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4,
-                         Form2->Image5})
+    for (TImage *card :
+         { Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5 })
         if (card->picture().toImage() != back)
             return false;
     return true;
@@ -94,18 +94,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QStringList>("lit");
-        QTest::newRow("Test & Train") << QStringList{"Test & Train"} << QStringList{"Test & Train"};
-        QTest::newRow("About") << QStringList{"About"} << QStringList{"About"};
-        QTest::newRow("Exit") << QStringList{"Exit"} << QStringList{"Exit"};
+        QTest::newRow("Test & Train")
+                << QStringList{ "Test & Train" } << QStringList{ "Test & Train" };
+        QTest::newRow("About") << QStringList{ "About" } << QStringList{ "About" };
+        QTest::newRow("Exit") << QStringList{ "Exit" } << QStringList{ "Exit" };
         QTest::newRow("stays lit over its glow")
-            << QStringList{"Test & Train", "glow left of Test & Train"}
-            << QStringList{"Test & Train"};
+                << QStringList{ "Test & Train", "glow left of Test & Train" }
+                << QStringList{ "Test & Train" };
         QTest::newRow("stays lit over the panel border")
-            << QStringList{"Exit", "panel border"} << QStringList{"Exit"};
-        QTest::newRow("lit words add up") << QStringList{"About", "Exit"}
-                                          << QStringList{"About", "Exit"};
+                << QStringList{ "Exit", "panel border" } << QStringList{ "Exit" };
+        QTest::newRow("lit words add up")
+                << QStringList{ "About", "Exit" } << QStringList{ "About", "Exit" };
         QTest::newRow("background puts all out")
-            << QStringList{"Test & Train", "About", "Exit", "background"} << QStringList{};
+                << QStringList{ "Test & Train", "About", "Exit", "background" } << QStringList{};
     }
 
     void wordsLightUnderTheMouse()
@@ -171,9 +172,8 @@ private slots:
         Form6->Edit1->selectAll();
         QTest::keyClick(Form6->Edit1, Qt::Key_Delete);
         typeInto(Form6->Edit1, name);
-        const QList<SeenBox> boxes = answerMessageBoxes([byEnter] {
-            byEnter ? pressEnterIn(Form6->Edit1) : clickOn(Form6->Button1);
-        });
+        const QList<SeenBox> boxes = answerMessageBoxes(
+                [byEnter] { byEnter ? pressEnterIn(Form6->Edit1) : clickOn(Form6->Button1); });
 
         if (!accepted) {
             QCOMPARE(boxes.size(), 1);

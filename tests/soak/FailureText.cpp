@@ -12,7 +12,8 @@ QString shown(const QByteArray &bytes)
         else if (c == '\n')
             text += QStringLiteral("\\n");
         else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
-            text += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+            text += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16,
+                                                QLatin1Char('0'));
         else
             text += QLatin1Char(c);
     }
@@ -23,8 +24,9 @@ QString boxesShown(const QList<SeenBox> &boxes)
 {
     QStringList texts;
     for (const SeenBox &box : boxes)
-        texts << (box.icon == QMessageBox::Critical ? QStringLiteral("error '") : QStringLiteral("'"))
-                     + box.text.left(200) + u'\'';
+        texts << (box.icon == QMessageBox::Critical ? QStringLiteral("error '")
+                                                    : QStringLiteral("'"))
+                        + box.text.left(200) + u'\'';
     return texts.isEmpty() ? QStringLiteral("none") : texts.join(QStringLiteral(", "));
 }
 
@@ -32,7 +34,8 @@ QString same(const QString &what, const QString &actual, const QString &expected
 {
     if (actual == expected)
         return QString();
-    return QStringLiteral("%1 is '%2', expected '%3'").arg(what, actual.left(200), expected.left(200));
+    return QStringLiteral("%1 is '%2', expected '%3'")
+            .arg(what, actual.left(200), expected.left(200));
 }
 
 QString holds(bool condition, const QString &what)

@@ -10,13 +10,12 @@
 namespace {
 
 const QStringList kSpecial = {
-    QStringLiteral("*"),    QStringLiteral("?"),     QStringLiteral("/"),
-    QStringLiteral(".."),   QStringLiteral("."),     QStringLiteral("*.*"),
-    QStringLiteral("a?"),   QStringLiteral("?*"),    QStringLiteral("../x"),
-    QStringLiteral("/x"),   QStringLiteral("a/b"),   QStringLiteral("x/"),
-    QStringLiteral("\\"),   QStringLiteral("%s%d"),  QStringLiteral("'"),
-    QStringLiteral("\""),   QStringLiteral("mid"),   QStringLiteral("mid.cdk"),
-    QStringLiteral("[ab]"), QStringLiteral("~"),     QStringLiteral("a b"),
+    QStringLiteral("*"),    QStringLiteral("?"),       QStringLiteral("/"),    QStringLiteral(".."),
+    QStringLiteral("."),    QStringLiteral("*.*"),     QStringLiteral("a?"),   QStringLiteral("?*"),
+    QStringLiteral("../x"), QStringLiteral("/x"),      QStringLiteral("a/b"),  QStringLiteral("x/"),
+    QStringLiteral("\\"),   QStringLiteral("%s%d"),    QStringLiteral("'"),    QStringLiteral("\""),
+    QStringLiteral("mid"),  QStringLiteral("mid.cdk"), QStringLiteral("[ab]"), QStringLiteral("~"),
+    QStringLiteral("a b"),
 };
 
 const QStringList kNumbers = {
@@ -28,12 +27,12 @@ const QStringList kNumbers = {
 // Latin with accents, Greek, Cyrillic, Hebrew, Arabic, CJK, a combining accent, and two
 // characters outside the basic plane.
 const QString kForeign = QStringLiteral(
-    "\u00c6\u00d8\u00c5\u00e6\u00f8\u00e5\u00e9\u00fc\u00df\u00f1\u00e7\u0416\u0436\u03bb"
-    "\u03a9\u05e2\u05d1\u0627\u0644\u4e2d\u6587\u65e5\u672c\u0301\u00a0\u20ac");
-const char32_t kAstral[] = {U'\U0001F600', U'\U0001F0CF'};
+        "\u00c6\u00d8\u00c5\u00e6\u00f8\u00e5\u00e9\u00fc\u00df\u00f1\u00e7\u0416\u0436\u03bb"
+        "\u03a9\u05e2\u05d1\u0627\u0644\u4e2d\u6587\u65e5\u672c\u0301\u00a0\u20ac");
+const char32_t kAstral[] = { U'\U0001F600', U'\U0001F0CF' };
 
-const QString kAscii = QStringLiteral(
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .-_*?/");
+const QString kAscii =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .-_*?/");
 
 QString oneCharacter(SoakRandom &random)
 {

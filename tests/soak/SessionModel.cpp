@@ -25,13 +25,14 @@
 namespace {
 
 const QString kLog = QStringLiteral("mid.cdk");
-const QStringList kSymbols = {QStringLiteral("Square"), QStringLiteral("Circle"),
-                              QStringLiteral("Cross"), QStringLiteral("Waves"),
-                              QStringLiteral("Star")};
+const QStringList kSymbols = { QStringLiteral("Square"), QStringLiteral("Circle"),
+                               QStringLiteral("Cross"), QStringLiteral("Waves"),
+                               QStringLiteral("Star") };
 const QString kNone = QStringLiteral("None");
-const QHash<QString, QString> kLitTwins = {{QStringLiteral("Image2"), QStringLiteral("Image6")},
-                                           {QStringLiteral("Image3"), QStringLiteral("Image8")},
-                                           {QStringLiteral("Image5"), QStringLiteral("Image9")}};
+const QHash<QString, QString> kLitTwins = { { QStringLiteral("Image2"), QStringLiteral("Image6") },
+                                            { QStringLiteral("Image3"), QStringLiteral("Image8") },
+                                            { QStringLiteral("Image5"),
+                                              QStringLiteral("Image9") } };
 
 QByteArray logLine(const QString &text)
 {
@@ -58,13 +59,13 @@ bool wildcardMatches(QStringView pattern, QStringView name)
         return false;
     }
     return !name.isEmpty() && (pattern.front() == u'?' || pattern.front() == name.front())
-           && wildcardMatches(pattern.mid(1), name.mid(1));
+            && wildcardMatches(pattern.mid(1), name.mid(1));
 }
 
 QStringList guessCaptions()
 {
-    return {Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
-            Form2->Label12->caption(), Form2->Label13->caption()};
+    return { Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
+             Form2->Label12->caption(), Form2->Label13->caption() };
 }
 
 QString percent(int value)
@@ -74,15 +75,14 @@ QString percent(int value)
 
 QString freshSessionShown()
 {
-    return firstFailure({same(QStringLiteral("the spread number"), Form2->Label7->caption(),
-                              QStringLiteral("1")),
-                         holds(Form1->SpreadNo == 1, QStringLiteral("SpreadNo is not 1")),
-                         same(QStringLiteral("the spread score"), Form2->Label16->caption(),
-                              percent(0)),
-                         same(QStringLiteral("the overall score"), Form2->Label17->caption(),
-                              percent(0)),
-                         same(QStringLiteral("the guesses"), guessCaptions().join(u','),
-                              QStringList(5, kNone).join(u','))});
+    return firstFailure(
+            { same(QStringLiteral("the spread number"), Form2->Label7->caption(),
+                   QStringLiteral("1")),
+              holds(Form1->SpreadNo == 1, QStringLiteral("SpreadNo is not 1")),
+              same(QStringLiteral("the spread score"), Form2->Label16->caption(), percent(0)),
+              same(QStringLiteral("the overall score"), Form2->Label17->caption(), percent(0)),
+              same(QStringLiteral("the guesses"), guessCaptions().join(u','),
+                   QStringList(5, kNone).join(u',')) });
 }
 
 // Enter presses the focused button, otherwise the window's default button.
@@ -95,9 +95,8 @@ QString enterHandler(const QString &name, TForm *window)
             if (candidate->isDefault())
                 button = candidate;
     }
-    return button && button->isEnabled() && button->isVisible()
-               ? name + u'.' + button->objectName()
-               : QString();
+    return button && button->isEnabled() && button->isVisible() ? name + u'.' + button->objectName()
+                                                                : QString();
 }
 
 } // namespace
@@ -160,11 +159,11 @@ void SessionModel::expect(const SoakEvent &event)
     if (event.act == SoakEvent::Act::Restore)
         count(QStringLiteral("restored from the taskbar"));
     const bool typing = event.act == SoakEvent::Act::Type || event.act == SoakEvent::Act::Paste
-                        || event.act == SoakEvent::Act::Clear;
+            || event.act == SoakEvent::Act::Clear;
     const bool space = event.act == SoakEvent::Act::Key && event.key == Qt::Key_Space;
     m_expected.quantityErrors = (typing && controlOf(event) == Form8->Edit4)
-                                || (space && keyTarget(Form8) == Form8->Edit4
-                                    && event.window == QLatin1String("Form8"));
+            || (space && keyTarget(Form8) == Form8->Edit4
+                && event.window == QLatin1String("Form8"));
 
     if (handler == QLatin1String("Form2.Button3")) {
         expectReveal();
@@ -172,12 +171,12 @@ void SessionModel::expect(const SoakEvent &event)
         count(QStringLiteral("new spread"));
         const int spread = Form1->SpreadNo;
         m_expected.after = [spread] {
-            return firstFailure({holds(Form1->SpreadNo == spread + 1,
-                                       QStringLiteral("New spread did not advance SpreadNo")),
-                                 same(QStringLiteral("the spread number"),
-                                      Form2->Label7->caption(), QString::number(spread + 1)),
-                                 same(QStringLiteral("the guesses"), guessCaptions().join(u','),
-                                      QStringList(5, kNone).join(u','))});
+            return firstFailure({ holds(Form1->SpreadNo == spread + 1,
+                                        QStringLiteral("New spread did not advance SpreadNo")),
+                                  same(QStringLiteral("the spread number"),
+                                       Form2->Label7->caption(), QString::number(spread + 1)),
+                                  same(QStringLiteral("the guesses"), guessCaptions().join(u','),
+                                       QStringList(5, kNone).join(u',')) });
         };
     } else if (handler == QLatin1String("Form6.Button1")) {
         expectNameOk();
@@ -185,8 +184,8 @@ void SessionModel::expect(const SoakEvent &event)
         count(QStringLiteral("name window cancelled"));
         m_expected.resetsTotals = true;
         m_expected.after = [] {
-            return firstFailure({holds(Form1->isVisible(), QStringLiteral("no start screen")),
-                                 holds(!Form2->isVisible(), QStringLiteral("game window open"))});
+            return firstFailure({ holds(Form1->isVisible(), QStringLiteral("no start screen")),
+                                  holds(!Form2->isVisible(), QStringLiteral("game window open")) });
         };
     } else if (handler == QLatin1String("Form12.Button1")) {
         expectSave();
@@ -203,14 +202,15 @@ void SessionModel::expect(const SoakEvent &event)
             for (const auto &form : Application::forms())
                 if (form && form->isVisible())
                     return QStringLiteral("the window '%1' is still visible after Exit")
-                        .arg(form->windowTitle());
+                            .arg(form->windowTitle());
             return QString();
         };
     } else if (handler == QLatin1String("Form8.Button1")) {
         expectPrint();
     } else if (handler == QLatin1String("Form5.Button2")) {
         count(QStringLiteral("minimised"));
-    } else if (handler == QLatin1String("Form2.Button1") || handler == QLatin1String("Form5.Button5")) {
+    } else if (handler == QLatin1String("Form2.Button1")
+               || handler == QLatin1String("Form5.Button5")) {
         count(QStringLiteral("session end asked for"));
     }
 }
@@ -218,32 +218,33 @@ void SessionModel::expect(const SoakEvent &event)
 void SessionModel::expectReveal()
 {
     const QStringList guesses = guessCaptions();
-    static const QStringList ordinals = {QStringLiteral("first"), QStringLiteral("second"),
-                                         QStringLiteral("third"), QStringLiteral("fourth"),
-                                         QStringLiteral("fifth")};
+    static const QStringList ordinals = { QStringLiteral("first"), QStringLiteral("second"),
+                                          QStringLiteral("third"), QStringLiteral("fourth"),
+                                          QStringLiteral("fifth") };
     for (int k = 0; k < 5; ++k) {
         if (guesses[k] == kNone) {
             count(QStringLiteral("reveal refused, guess missing"));
-            m_expected.boxes = {{QString(),
-                                 QStringLiteral("Please enter guess for %1 card.").arg(ordinals[k])}};
+            m_expected.boxes = {
+                { QString(), QStringLiteral("Please enter guess for %1 card.").arg(ordinals[k]) }
+            };
             return;
         }
     }
-    const int dealt[5] = {Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4, Form1->Card5};
+    const int dealt[5] = { Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4, Form1->Card5 };
     int hits = 0;
     for (int k = 0; k < 5; ++k)
         hits += kSymbols.indexOf(guesses[k]) == dealt[k] ? 1 : 0;
     const int spread = Form1->SpreadNo;
     count(QStringLiteral("spread scored"));
-    m_expected.log = m_log + logLine(QString::number(spread) + QStringLiteral(" Score: ")
-                                     + percent(hits * 20));
+    m_expected.log = m_log
+            + logLine(QString::number(spread) + QStringLiteral(" Score: ") + percent(hits * 20));
     m_expected.revealedHits = hits;
     m_expected.revealedCards = spread * 5;
     m_expected.after = [hits] {
-        return firstFailure({same(QStringLiteral("the spread score"), Form2->Label16->caption(),
-                                  percent(hits * 20)),
-                             holds(!Form2->Button3->isEnabledTo(Form2),
-                                   QStringLiteral("Reveal cards still enabled after a reveal"))});
+        return firstFailure({ same(QStringLiteral("the spread score"), Form2->Label16->caption(),
+                                   percent(hits * 20)),
+                              holds(!Form2->Button3->isEnabledTo(Form2),
+                                    QStringLiteral("Reveal cards still enabled after a reveal")) });
     };
 }
 
@@ -252,18 +253,19 @@ void SessionModel::expectNameOk()
     const QString name = Form6->Edit1->text();
     if (name.isEmpty()) {
         count(QStringLiteral("name refused, empty"));
-        m_expected.boxes = {{QString(), QStringLiteral("Please enter your name.")}};
+        m_expected.boxes = { { QString(), QStringLiteral("Please enter your name.") } };
         return;
     }
     count(QStringLiteral("session started"));
     m_expected.log = QByteArray();
     m_expected.resetsTotals = true;
     m_expected.after = [name] {
-        return firstFailure({same(QStringLiteral("the player's name"), Form2->Label23->caption(), name),
-                             freshSessionShown(),
-                             holds(!Form6->isVisible(), QStringLiteral("the name window stays open")),
-                             holds(Form2->Button3->isEnabledTo(Form2),
-                                   QStringLiteral("Reveal cards disabled in a new session"))});
+        return firstFailure(
+                { same(QStringLiteral("the player's name"), Form2->Label23->caption(), name),
+                  freshSessionShown(),
+                  holds(!Form6->isVisible(), QStringLiteral("the name window stays open")),
+                  holds(Form2->Button3->isEnabledTo(Form2),
+                        QStringLiteral("Reveal cards disabled in a new session")) });
     };
 }
 
@@ -292,64 +294,67 @@ void SessionModel::expectSave()
     };
     if (const QString taken = existingMatch(fileName); !taken.isEmpty()) {
         count(QStringLiteral("save refused, name taken"));
-        m_expected.boxes = {{QString(), QStringLiteral("Session ") + name
-                                            + QStringLiteral(" exists. Please find another name, or delete old session.")}};
-        m_expected.missingBoxMeans =
-            taken == asListed(fileName)
+        m_expected.boxes = {
+            { QString(),
+              QStringLiteral("Session ") + name
+                      + QStringLiteral(
+                              " exists. Please find another name, or delete old session.") }
+        };
+        m_expected.missingBoxMeans = taken == asListed(fileName)
                 ? QStringLiteral("saving under the name %1 was not refused although %2 is in "
                                  "the folder: the session saved there before is replaced")
-                      .arg(quotedText(name), quotedText(taken))
+                          .arg(quotedText(name), quotedText(taken))
                 : QStringLiteral("saving under the name %1 was not refused although %2 in the "
                                  "folder matches %3")
-                      .arg(quotedText(name), quotedText(taken), quotedText(fileName));
+                          .arg(quotedText(name), quotedText(taken), quotedText(fileName));
         m_expected.after = staysOpen;
         return;
     }
     if (name.contains(QLatin1Char('/'))) {
         count(QStringLiteral("save failed, no such folder"));
-        m_expected.boxes = {{QString(), QStringLiteral("Cannot create file ") + fileName + u'.',
-                             QMessageBox::Critical}};
+        m_expected.boxes = { { QString(), QStringLiteral("Cannot create file ") + fileName + u'.',
+                               QMessageBox::Critical } };
         m_expected.after = staysOpen;
         return;
     }
     count(QStringLiteral("session saved"));
     const QDateTime now = Clock::now();
     const QString summary = Form2->Label23->caption() + QStringLiteral(" has scored ")
-                            + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
-                            + Regional::longTime(now) + QStringLiteral(". Date ")
-                            + Regional::shortDate(now) + u'.';
+            + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
+            + Regional::longTime(now) + QStringLiteral(". Date ") + Regional::shortDate(now) + u'.';
     m_expected.log = m_log + logLine(QString()) + logLine(summary) + logLine(QString())
-                     + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
+            + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
     m_expected.savedFile = asListed(fileName);
     m_expected.resetsTotals = true;
     const bool newSession = Form5->NewSessionPending == 1;
     m_expected.after = [newSession] {
         const QString next = newSession
-                                 ? holds(Form6->isVisible(),
-                                         QStringLiteral("no name window after saving for a new session"))
-                                 : holds(Form1->isVisible() && !Form2->isVisible(),
-                                         QStringLiteral("no start screen after saving"));
-        return firstFailure({same(QStringLiteral("the player's name"), Form2->Label23->caption(),
-                                  QString()),
-                             freshSessionShown(),
-                             holds(!Form12->isVisible(), QStringLiteral("the session-name window stays open")),
-                             next});
+                ? holds(Form6->isVisible(),
+                        QStringLiteral("no name window after saving for a new session"))
+                : holds(Form1->isVisible() && !Form2->isVisible(),
+                        QStringLiteral("no start screen after saving"));
+        return firstFailure(
+                { same(QStringLiteral("the player's name"), Form2->Label23->caption(), QString()),
+                  freshSessionShown(),
+                  holds(!Form12->isVisible(), QStringLiteral("the session-name window stays open")),
+                  next });
     };
 }
 
 void SessionModel::expectPrint()
 {
     const QList<QPair<QLineEdit *, QString>> required = {
-        {Form8->Edit1, QStringLiteral("Please enter your name.")},
-        {Form8->Edit6, QStringLiteral("Please enter your street name.")},
-        {Form8->Edit8, QStringLiteral("Please enter your City/state name.")},
-        {Form8->Edit9, QStringLiteral("Please enter your postcode.")},
-        {Form8->Edit2, QStringLiteral("Please enter your country name.")},
-        {Form8->Edit3, QStringLiteral("Please enter your Email address.")}};
+        { Form8->Edit1, QStringLiteral("Please enter your name.") },
+        { Form8->Edit6, QStringLiteral("Please enter your street name.") },
+        { Form8->Edit8, QStringLiteral("Please enter your City/state name.") },
+        { Form8->Edit9, QStringLiteral("Please enter your postcode.") },
+        { Form8->Edit2, QStringLiteral("Please enter your country name.") },
+        { Form8->Edit3, QStringLiteral("Please enter your Email address.") }
+    };
     for (const auto &[edit, message] : required) {
         if (edit->text().isEmpty()) {
             count(QStringLiteral("order refused, field empty"));
-            m_expected.boxes = {{QString(), message}};
+            m_expected.boxes = { { QString(), message } };
             return;
         }
     }
@@ -365,31 +370,31 @@ QString SessionModel::checkBoxes(const QList<SeenBox> &boxes) const
     bool expected = true;
     if (m_expected.quantityErrors) {
         for (const SeenBox &box : boxes)
-            expected = expected && box.icon == QMessageBox::Critical
-                       && box.text.startsWith(u'\'')
-                       && box.text.endsWith(QStringLiteral("' is not a valid integer value."));
+            expected = expected && box.icon == QMessageBox::Critical && box.text.startsWith(u'\'')
+                    && box.text.endsWith(QStringLiteral("' is not a valid integer value."));
     } else if (m_expected.printing) {
         static const QStringList printerErrors = {
             QStringLiteral("There is no default printer currently selected."),
-            QStringLiteral("Printer selected is not valid.")};
+            QStringLiteral("Printer selected is not valid.")
+        };
         expected = boxes.isEmpty()
-                   || (boxes.size() == 1 && boxes[0].icon == QMessageBox::Critical
-                       && printerErrors.contains(boxes[0].text));
+                || (boxes.size() == 1 && boxes[0].icon == QMessageBox::Critical
+                    && printerErrors.contains(boxes[0].text));
     } else {
         expected = boxes.size() == m_expected.boxes.size();
         for (qsizetype i = 0; expected && i < boxes.size(); ++i)
             expected = boxes[i].text == m_expected.boxes[i].text
-                       && boxes[i].icon == m_expected.boxes[i].icon;
+                    && boxes[i].icon == m_expected.boxes[i].icon;
     }
     if (expected)
         return QString();
     if (boxes.isEmpty() && !m_expected.missingBoxMeans.isEmpty())
         return m_expected.missingBoxMeans;
     return QStringLiteral("message boxes: seen %1, expected %2")
-        .arg(boxesShown(boxes),
-             m_expected.quantityErrors ? QStringLiteral("only invalid-number errors")
-             : m_expected.printing     ? QStringLiteral("none or one printer error")
-                                       : boxesShown(m_expected.boxes));
+            .arg(boxesShown(boxes),
+                 m_expected.quantityErrors     ? QStringLiteral("only invalid-number errors")
+                         : m_expected.printing ? QStringLiteral("none or one printer error")
+                                               : boxesShown(m_expected.boxes));
 }
 
 QString SessionModel::check(const QList<SeenBox> &boxes)
@@ -412,7 +417,7 @@ QString SessionModel::check(const QList<SeenBox> &boxes)
         const QByteArray saved = fileBytes(m_expected.savedFile);
         if (saved != m_log)
             return QStringLiteral("the saved session %1 holds '%2', expected '%3'")
-                .arg(m_expected.savedFile, shown(saved.right(300)), shown(m_log.right(300)));
+                    .arg(m_expected.savedFile, shown(saved.right(300)), shown(m_log.right(300)));
     }
     if (m_expected.after) {
         const QString failure = m_expected.after();
@@ -428,13 +433,13 @@ QString SessionModel::checkStanding() const
     const bool newSpread = Form2->Button5->isEnabledTo(Form2);
     if (reveal == newSpread)
         return QStringLiteral("\"Reveal cards\" and \"New spread\" are both %1")
-            .arg(reveal ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+                .arg(reveal ? QStringLiteral("enabled") : QStringLiteral("disabled"));
 
     for (const QString &guess : guessCaptions())
         if (guess != kNone && !kSymbols.contains(guess))
             return QStringLiteral("a guess label reads '%1'").arg(guess);
-    const QString spread = same(QStringLiteral("the spread number shown"),
-                                Form2->Label7->caption(), QString::number(Form1->SpreadNo));
+    const QString spread = same(QStringLiteral("the spread number shown"), Form2->Label7->caption(),
+                                QString::number(Form1->SpreadNo));
     if (!spread.isEmpty())
         return spread;
 
@@ -446,18 +451,26 @@ QString SessionModel::checkStanding() const
         const qsizetype from = qMax<qsizetype>(0, at - 120);
         return QStringLiteral("the log differs from the model at byte %1 (of %2, expected %3):\n"
                               "    log:      ...%4\n    expected: ...%5")
-            .arg(at).arg(log.size()).arg(m_log.size())
-            .arg(shown(log.mid(from, 240)), shown(m_log.mid(from, 240)));
+                .arg(at)
+                .arg(log.size())
+                .arg(m_log.size())
+                .arg(shown(log.mid(from, 240)), shown(m_log.mid(from, 240)));
     }
 
     if (Form2->HitsTotal != m_hits || Form2->CardsTotal != m_cards)
         return QStringLiteral("HitsTotal %1 and CardsTotal %2, expected %3 and %4")
-            .arg(Form2->HitsTotal).arg(Form2->CardsTotal).arg(m_hits).arg(m_cards);
+                .arg(Form2->HitsTotal)
+                .arg(Form2->CardsTotal)
+                .arg(m_hits)
+                .arg(m_cards);
     if (m_cards > 0) {
         const int overall = m_hits * 100 / m_cards;
         if (Form1->OverallPercent != overall)
             return QStringLiteral("OverallPercent is %1, expected %2 (%3 hits in %4 cards)")
-                .arg(Form1->OverallPercent).arg(overall).arg(m_hits).arg(m_cards);
+                    .arg(Form1->OverallPercent)
+                    .arg(overall)
+                    .arg(m_hits)
+                    .arg(m_cards);
         const QString shownOverall = same(QStringLiteral("the overall score"),
                                           Form2->Label17->caption(), percent(overall));
         if (!shownOverall.isEmpty())
@@ -480,8 +493,8 @@ QString SessionModel::checkStanding() const
 
 QString SessionModel::checkFolder() const
 {
-    QStringList found = QDir::current().entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList found = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                  | QDir::NoDotAndDotDot);
     QStringList expected = m_saved.keys();
     expected << kLog;
     found.sort();
@@ -496,13 +509,14 @@ QString SessionModel::checkFolder() const
         if (!found.contains(name))
             missing << u'\'' + name + u'\'';
     return QStringLiteral("the folder holds unexpected files [%1] and lacks [%2]")
-        .arg(unexpected.join(QStringLiteral(", ")), missing.join(QStringLiteral(", ")));
+            .arg(unexpected.join(QStringLiteral(", ")), missing.join(QStringLiteral(", ")));
 }
 
 QString SessionModel::checkSavedSessions() const
 {
     for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
         if (fileBytes(it.key()) != it.value())
-            return QStringLiteral("the saved session '%1' has changed since it was saved").arg(it.key());
+            return QStringLiteral("the saved session '%1' has changed since it was saved")
+                    .arg(it.key());
     return QString();
 }

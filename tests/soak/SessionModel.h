@@ -44,7 +44,7 @@ private:
         QList<SeenBox> boxes;
         QString missingBoxMeans; // what it means when the expected box does not come
         bool quantityErrors = false; // any number of invalid-number reports
-        bool printing = false;       // no box, or one printer error
+        bool printing = false; // no box, or one printer error
         std::optional<QByteArray> log;
         QString savedFile;
         bool resetsTotals = false;

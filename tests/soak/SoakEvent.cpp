@@ -40,10 +40,10 @@ SoakEvent eventOf(SoakEvent::Act act, const QString &window, const QString &cont
 // has nothing to press.
 QList<QPair<QString, TForm *>> reachableWindows()
 {
-    return {{QStringLiteral("Form1"), Form1},   {QStringLiteral("Form2"), Form2},
-            {QStringLiteral("Form5"), Form5},   {QStringLiteral("Form6"), Form6},
-            {QStringLiteral("Form7"), Form7},   {QStringLiteral("Form8"), Form8},
-            {QStringLiteral("Form11"), Form11}, {QStringLiteral("Form12"), Form12}};
+    return { { QStringLiteral("Form1"), Form1 },   { QStringLiteral("Form2"), Form2 },
+             { QStringLiteral("Form5"), Form5 },   { QStringLiteral("Form6"), Form6 },
+             { QStringLiteral("Form7"), Form7 },   { QStringLiteral("Form8"), Form8 },
+             { QStringLiteral("Form11"), Form11 }, { QStringLiteral("Form12"), Form12 } };
 }
 
 QLineEdit *editOf(QWidget *control)
@@ -57,7 +57,8 @@ QPoint randomPointIn(SoakRandom &random, QWidget *window, QWidget *control)
 {
     const QPoint topLeft = control->mapTo(window, QPoint(0, 0));
     return topLeft
-           + QPoint(random.below(qMax(1, control->width())), random.below(qMax(1, control->height())));
+            + QPoint(random.below(qMax(1, control->width())),
+                     random.below(qMax(1, control->height())));
 }
 
 SoakEvent textEvent(SoakRandom &random, const QString &window, QWidget *control)
@@ -100,12 +101,12 @@ SoakEvent pointerEvent(SoakRandom &random, const QString &window, QWidget *pictu
 int keenness(const QString &window, const QString &control, int usual)
 {
     static const QHash<QString, int> weights = {
-        {QStringLiteral("Form1.Image1"), 40}, {QStringLiteral("Form1.Image2"), 20},
-        {QStringLiteral("Form1.Image6"), 20}, {QStringLiteral("Form1.Image3"), 8},
-        {QStringLiteral("Form1.Image8"), 8},  {QStringLiteral("Form1.Image5"), 4},
-        {QStringLiteral("Form1.Image9"), 4},  {QStringLiteral("Form2.Button3"), 10},
-        {QStringLiteral("Form2.Button5"), 8}, {QStringLiteral("Form11.Button1"), 4},
-        {QStringLiteral("Form12.Button1"), 6},
+        { QStringLiteral("Form1.Image1"), 40 },  { QStringLiteral("Form1.Image2"), 20 },
+        { QStringLiteral("Form1.Image6"), 20 },  { QStringLiteral("Form1.Image3"), 8 },
+        { QStringLiteral("Form1.Image8"), 8 },   { QStringLiteral("Form1.Image5"), 4 },
+        { QStringLiteral("Form1.Image9"), 4 },   { QStringLiteral("Form2.Button3"), 10 },
+        { QStringLiteral("Form2.Button5"), 8 },  { QStringLiteral("Form11.Button1"), 4 },
+        { QStringLiteral("Form12.Button1"), 6 },
     };
     return weights.value(window + u'.' + control, usual);
 }
@@ -145,13 +146,13 @@ QList<std::function<SoakEvent()>> offers(SoakRandom &random, const QString &name
             [=, &random] { return pointerEvent(random, name, picture); });
     // The keyboard: moving the focus, and pressing whatever has it.
     add(4, [=, &random] {
-        static const int keys[] = {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
-                                   Qt::Key_Return};
+        static const int keys[] = { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
+                                    Qt::Key_Return };
         const QWidget *focused = keyTarget(window);
         SoakEvent event = eventOf(SoakEvent::Act::Key, name,
                                   focused->objectName().isEmpty()
-                                      ? QString::fromLatin1(focused->metaObject()->className())
-                                      : focused->objectName());
+                                          ? QString::fromLatin1(focused->metaObject()->className())
+                                          : focused->objectName());
         event.key = keys[random.below(5)];
         return event;
     });
@@ -220,10 +221,10 @@ QString SoakEvent::describe() const
     case Act::Enter:
         return QStringLiteral("Enter in ") + where;
     case Act::Key: {
-        const QString name = key == Qt::Key_Tab       ? QStringLiteral("Tab")
-                             : key == Qt::Key_Backtab ? QStringLiteral("Shift+Tab")
-                             : key == Qt::Key_Space   ? QStringLiteral("Space")
-                                                      : QStringLiteral("Enter");
+        const QString name = key == Qt::Key_Tab ? QStringLiteral("Tab")
+                : key == Qt::Key_Backtab        ? QStringLiteral("Shift+Tab")
+                : key == Qt::Key_Space          ? QStringLiteral("Space")
+                                                : QStringLiteral("Enter");
         return QStringLiteral("key %1 in %2 (focus on %3)").arg(name, window, control);
     }
     case Act::Choose:
@@ -260,7 +261,7 @@ SoakEvent randomEvent(SoakRandom &random)
 void approach(const SoakEvent &event)
 {
     const bool typing = event.act == SoakEvent::Act::Type || event.act == SoakEvent::Act::Paste
-                        || event.act == SoakEvent::Act::Clear || event.act == SoakEvent::Act::Enter;
+            || event.act == SoakEvent::Act::Clear || event.act == SoakEvent::Act::Enter;
     if (QLineEdit *edit = typing ? editOf(controlOf(event)) : nullptr) {
         // A disabled box cannot take the focus; keys then reach whatever has it.
         edit->setFocus();

@@ -14,17 +14,27 @@ class TForm;
 struct SoakEvent
 {
     enum class Act {
-        Click, Move, Press, Type, Paste, Clear, Enter, Key, Choose, CloseBox, Restore
+        Click,
+        Move,
+        Press,
+        Type,
+        Paste,
+        Clear,
+        Enter,
+        Key,
+        Choose,
+        CloseBox,
+        Restore
     };
 
     Act act = Act::Click;
-    QString window;  // "Form2"
+    QString window; // "Form2"
     QString control; // designer name; for pointer events, the picture aimed at
-    QPoint at;       // pointer events: where in the window
-    QString text;    // typed or pasted
+    QPoint at; // pointer events: where in the window
+    QString text; // typed or pasted
     bool replace = false; // the typing or pasting replaces the whole text
-    int choice = 0;       // combo box item
-    int key = 0;          // Tab, Backtab, Space or Return, to whatever has the focus
+    int choice = 0; // combo box item
+    int key = 0; // Tab, Backtab, Space or Return, to whatever has the focus
 
     // A short line such as "click Form2.BitBtn7" or "type Form12.Edit1 'ab*'".
     QString describe() const;

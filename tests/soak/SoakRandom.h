@@ -11,7 +11,7 @@
 class SoakRandom
 {
 public:
-    explicit SoakRandom(std::uint64_t seed) : m_state(seed) {}
+    explicit SoakRandom(std::uint64_t seed) : m_state(seed) { }
 
     std::uint64_t next()
     {

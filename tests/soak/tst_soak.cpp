@@ -28,7 +28,7 @@ std::uint64_t seedToUse()
     bool ok = false;
     const std::uint64_t seed = qEnvironmentVariable("CLAIRDECK_SOAK_SEED").toULongLong(&ok);
     // A fixed default keeps CI repeatable; other seeds are run by setting the variable.
-    return ok ? seed : std::uint64_t{20261215};
+    return ok ? seed : std::uint64_t{ 20261215 };
 }
 
 int eventsToRun()
@@ -47,7 +47,9 @@ void print(const QString &text)
 QString replayLine(std::uint64_t seed, int events)
 {
     return QStringLiteral("CLAIRDECK_SOAK_SEED=%1 CLAIRDECK_SOAK_EVENTS=%2 %3")
-        .arg(seed).arg(events).arg(QCoreApplication::applicationFilePath());
+            .arg(seed)
+            .arg(events)
+            .arg(QCoreApplication::applicationFilePath());
 }
 
 QtMessageHandler passOnMessage = nullptr;
@@ -90,7 +92,9 @@ private slots:
         const std::uint64_t seed = seedToUse();
         const int total = eventsToRun();
         print(QStringLiteral("Soak: seed %1, %2 events. Replay: %3")
-                  .arg(seed).arg(total).arg(replayLine(seed, total)));
+                      .arg(seed)
+                      .arg(total)
+                      .arg(replayLine(seed, total)));
 
         SoakRandom random(seed);
         Launcher::setStartingPrograms(false);
@@ -103,7 +107,7 @@ private slots:
         Form1->Show();
 
         SessionModel model;
-        QStringList history{QStringLiteral("-- the program starts --")};
+        QStringList history{ QStringLiteral("-- the program starts --") };
         QString failure = model.programStarted(program.startupBoxes());
         int number = 0;
         QElapsedTimer timer;
@@ -135,16 +139,22 @@ private slots:
         for (auto it = model.tally().cbegin(); it != model.tally().cend(); ++it)
             tally << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
         print(QStringLiteral("Soak: %1 events in %2 s: %3")
-                  .arg(number).arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)
-                  .arg(tally.join(QStringLiteral(", "))));
+                      .arg(number)
+                      .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1)
+                      .arg(tally.join(QStringLiteral(", "))));
         if (!failure.isEmpty()) {
             print(QStringLiteral("Soak FAILED at event %1 (seed %2): %3\nEvents:\n  %4\n"
                                  "Failure: %3\nReplay: %5")
-                      .arg(number).arg(seed).arg(failure, history.join(QStringLiteral("\n  ")),
-                                                 replayLine(seed, number)));
+                          .arg(number)
+                          .arg(seed)
+                          .arg(failure, history.join(QStringLiteral("\n  ")),
+                               replayLine(seed, number)));
         }
-        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, event %2: %3")
-                                                   .arg(seed).arg(number).arg(failure)));
+        QVERIFY2(failure.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1, event %2: %3")
+                                    .arg(seed)
+                                    .arg(number)
+                                    .arg(failure)));
     }
 };
 

@@ -22,7 +22,7 @@ QList<SeenBox> answerMessageBoxes(const std::function<void()> &action)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        seen.append({box->windowTitle(), box->text(), box->icon()});
+        seen.append({ box->windowTitle(), box->text(), box->icon() });
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else
@@ -66,7 +66,7 @@ QByteArray fileBytes(const QString &fileName)
 ImmutableFolder::ImmutableFolder(QString path) : m_path(std::move(path))
 {
     QDir().mkpath(m_path);
-    m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+    m_ok = QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), m_path }) == 0;
 }
 
 ImmutableFolder::~ImmutableFolder()
@@ -77,6 +77,6 @@ ImmutableFolder::~ImmutableFolder()
 void ImmutableFolder::release()
 {
     if (m_ok)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), m_path });
     m_ok = false;
 }

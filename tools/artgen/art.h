@@ -22,7 +22,8 @@ class QPainter;
 namespace art {
 
 // One output file: its base name (no ".png", no "@2x") and the image drawn at one scale.
-struct Picture {
+struct Picture
+{
     QString name;
     QImage image;
 };

@@ -43,7 +43,7 @@ void waves(QPainter &p)
     p.setClipRect(QRectF(0, 20, 112, 117));
     p.setPen(blackPen(8));
     p.setBrush(Qt::NoBrush);
-    for (qreal x : {30.0, 56.0, 82.0})
+    for (qreal x : { 30.0, 56.0, 82.0 })
         p.drawPolyline(zigzag(x, 20, 137, 9, 19.5));
 }
 
@@ -87,12 +87,9 @@ QImage back(int scale)
 QList<Picture> cardPictures(int scale)
 {
     return {
-        {"card_square", face(scale, square)},
-        {"card_circle", face(scale, circle)},
-        {"card_cross", face(scale, cross)},
-        {"card_waves", face(scale, waves)},
-        {"card_star", face(scale, star)},
-        {"card_back", back(scale)},
+        { "card_square", face(scale, square) }, { "card_circle", face(scale, circle) },
+        { "card_cross", face(scale, cross) },   { "card_waves", face(scale, waves) },
+        { "card_star", face(scale, star) },     { "card_back", back(scale) },
     };
 }
 

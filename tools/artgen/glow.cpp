@@ -28,7 +28,7 @@ void boxPass(QImage &img, int radius, bool horizontal)
         };
         std::fill(sums.begin(), sums.end(), 0);
         for (int i = 0; i < length; ++i) {
-            int acc[4] = {0, 0, 0, 0};
+            int acc[4] = { 0, 0, 0, 0 };
             for (int k = std::max(0, i - radius); k <= std::min(length - 1, i + radius); ++k) {
                 const QRgb c = pixel(k);
                 acc[0] += qAlpha(c);
@@ -67,7 +67,8 @@ void fadeEdges(QImage &image, qreal margin)
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const qreal d = std::min({x + 0.5, y + 0.5, image.width() - x - 0.5, image.height() - y - 0.5});
+            const qreal d = std::min(
+                    { x + 0.5, y + 0.5, image.width() - x - 0.5, image.height() - y - 0.5 });
             const qreal f = smoothstep(d / margin);
             const QRgb c = line[x];
             line[x] = qRgba(int(qRed(c) * f), int(qGreen(c) * f), int(qBlue(c) * f), qAlpha(c));

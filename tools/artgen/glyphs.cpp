@@ -50,7 +50,7 @@ void waves(QPainter &p)
     p.setClipRect(QRectF(0, 1, 21, 27));
     p.setPen(blackPen(2));
     p.setBrush(Qt::NoBrush);
-    for (qreal x : {4.5, 10.5, 16.5})
+    for (qreal x : { 4.5, 10.5, 16.5 })
         p.drawPolyline(zigzag(x, 1, 28, 2.2, 4.5));
 }
 
@@ -67,11 +67,11 @@ void star(QPainter &p)
 QList<Picture> glyphPictures(int scale)
 {
     return {
-        {"glyph_square", glyph(QSize(25, 23), scale, square)},
-        {"glyph_circle", glyph(QSize(22, 22), scale, circle)},
-        {"glyph_cross", glyph(QSize(19, 19), scale, cross)},
-        {"glyph_waves", glyph(QSize(21, 29), scale, waves)},
-        {"glyph_star", glyph(QSize(21, 20), scale, star)},
+        { "glyph_square", glyph(QSize(25, 23), scale, square) },
+        { "glyph_circle", glyph(QSize(22, 22), scale, circle) },
+        { "glyph_cross", glyph(QSize(19, 19), scale, cross) },
+        { "glyph_waves", glyph(QSize(21, 29), scale, waves) },
+        { "glyph_star", glyph(QSize(21, 20), scale, star) },
     };
 }
 

@@ -58,7 +58,8 @@ QByteArray icoFile(const QList<QImage> &images)
     for (int i = 0; i < images.size(); ++i) {
         // A size of 256 is stored as 0.
         s << quint8(images[i].width() & 0xff) << quint8(images[i].height() & 0xff) << quint8(0)
-          << quint8(0) << quint16(1) << quint16(32) << quint32(entries[i].size()) << quint32(offset);
+          << quint8(0) << quint16(1) << quint16(32) << quint32(entries[i].size())
+          << quint32(offset);
         offset += quint32(entries[i].size());
     }
     for (const QByteArray &e : entries)

@@ -25,7 +25,7 @@ Picture iconPicture(int scale)
     p.end();
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
-    return {"icon", img};
+    return { "icon", img };
 }
 
 } // namespace art

@@ -43,7 +43,8 @@ Picture logoPicture(int scale)
     p.scale(scale, scale);
     silver(p);
 
-    const QPainterPath name = fittedPath(scriptPath(publisher), QSizeF(184, 36), QPointF(104, 28.5));
+    const QPainterPath name =
+            fittedPath(scriptPath(publisher), QSizeF(184, 36), QPointF(104, 28.5));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 170));
     p.drawPath(name.translated(0.6, 0.8));
@@ -58,7 +59,7 @@ Picture logoPicture(int scale)
     img = img.convertToFormat(QImage::Format_RGB888);
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
-    return {"logo", img};
+    return { "logo", img };
 }
 
 } // namespace art

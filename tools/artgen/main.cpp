@@ -15,23 +15,27 @@
 
 namespace {
 
-const QString scriptFontFile = QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf");
+const QString scriptFontFile =
+        QStringLiteral("/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf");
 
 void writeFile(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw art::Error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw art::Error("cannot write " + path.toStdString() + ": "
+                         + file.errorString().toStdString());
 }
 
 void writePng(const QString &path, const QImage &image)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw art::Error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw art::Error("cannot write " + path.toStdString() + ": "
+                         + file.errorString().toStdString());
     QImageWriter writer(&file, "png");
     if (!writer.write(image) || !file.commit())
-        throw art::Error("cannot write " + path.toStdString() + ": " + writer.errorString().toStdString());
+        throw art::Error("cannot write " + path.toStdString() + ": "
+                         + writer.errorString().toStdString());
 }
 
 QList<art::Picture> allPictures(int scale)
@@ -48,12 +52,13 @@ void generate(const QDir &out)
 {
     art::loadScriptFont(scriptFontFile);
     QList<QImage> iconSizes;
-    for (int scale : {1, 2}) {
+    for (int scale : { 1, 2 }) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         for (const art::Picture &picture : allPictures(scale)) {
             const QString file = out.filePath(picture.name + suffix + ".png");
             writePng(file, picture.image);
-            std::printf("%s %dx%d\n", qPrintable(file), picture.image.width(), picture.image.height());
+            std::printf("%s %dx%d\n", qPrintable(file), picture.image.width(),
+                        picture.image.height());
             if (picture.name == QLatin1String("icon"))
                 iconSizes.append(picture.image);
         }

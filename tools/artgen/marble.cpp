@@ -40,8 +40,10 @@ qreal valueNoise(qreal x, qreal y, quint32 seed)
     const auto iy = qint32(fy);
     const qreal u = fade(x - fx);
     const qreal v = fade(y - fy);
-    const qreal top = lattice(ix, iy, seed) + u * (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed));
-    const qreal bottom = lattice(ix, iy + 1, seed) + u * (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed));
+    const qreal top =
+            lattice(ix, iy, seed) + u * (lattice(ix + 1, iy, seed) - lattice(ix, iy, seed));
+    const qreal bottom = lattice(ix, iy + 1, seed)
+            + u * (lattice(ix + 1, iy + 1, seed) - lattice(ix, iy + 1, seed));
     return top + v * (bottom - top);
 }
 

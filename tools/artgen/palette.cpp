@@ -31,7 +31,7 @@ QList<QRgb> buildPalette()
         }
     }
     // 64 general colours so the palette can take a stray tone without a large error.
-    static constexpr int levels[] = {32, 96, 160, 224};
+    static constexpr int levels[] = { 32, 96, 160, 224 };
     for (int r : levels)
         for (int g : levels)
             for (int b : levels)

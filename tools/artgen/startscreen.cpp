@@ -13,7 +13,8 @@ namespace {
 
 // Plain word and lit twin, both in the start screen panel's coordinates. The twin lies on top
 // of its word, so its lettering is placed relative to where the plain word stands.
-struct Word {
+struct Word
+{
     QString name;
     QString text;
     QRect plain;
@@ -23,9 +24,9 @@ struct Word {
 const QList<Word> &words()
 {
     static const QList<Word> list = {
-        {"testtrain", "Test & Train", QRect(192, 121, 116, 30), QRect(174, 117, 146, 41)},
-        {"about", "About", QRect(118, 187, 53, 27), QRect(74, 183, 137, 36)},
-        {"exit", "Exit", QRect(318, 183, 49, 27), QRect(276, 179, 128, 41)},
+        { "testtrain", "Test & Train", QRect(192, 121, 116, 30), QRect(174, 117, 146, 41) },
+        { "about", "About", QRect(118, 187, 53, 27), QRect(74, 183, 137, 36) },
+        { "exit", "Exit", QRect(318, 183, 49, 27), QRect(276, 179, 128, 41) },
     };
     return list;
 }
@@ -55,11 +56,13 @@ void fillPath(QImage &img, int scale, const QPainterPath &path, const QBrush &br
 }
 
 // A blurred copy of the lettering in gold, laid over img at the given strength.
-void addHalo(QImage &img, int scale, const QPainterPath &path, qreal spread, int radius, qreal strength)
+void addHalo(QImage &img, int scale, const QPainterPath &path, qreal spread, int radius,
+             qreal strength)
 {
     QImage layer(img.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
-    fillPath(layer, scale, path, glowGold, QPen(glowGold, spread, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    fillPath(layer, scale, path, glowGold,
+             QPen(glowGold, spread, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     blurLayer(layer, radius * scale);
     QPainter p(&img);
     p.setOpacity(strength);
@@ -79,7 +82,8 @@ QImage background(int scale)
     const QSize size(530, 340);
     QImage img = canvas(size, scale);
     // Centred on the 500 columns the window shows; the rest of the bitmap is cut off.
-    const QPainterPath name = fittedPath(scriptPath("Clairdeck"), QSizeF(330, 82), QPointF(250, 60));
+    const QPainterPath name =
+            fittedPath(scriptPath("Clairdeck"), QSizeF(330, 82), QPointF(250, 60));
     addHalo(img, scale, name, 4, 5, 0.55);
     const QRectF box = name.boundingRect();
     QLinearGradient gold(box.topLeft(), box.bottomLeft());
@@ -95,7 +99,8 @@ QImage plainWord(const Word &w, int scale)
 {
     QImage img = canvas(w.plain.size(), scale);
     const QSizeF room(w.plain.width() - 6, w.plain.height() - 5);
-    const QPainterPath path = fittedPath(scriptPath(w.text), room, QRectF(QPointF(), w.plain.size()).center());
+    const QPainterPath path =
+            fittedPath(scriptPath(w.text), room, QRectF(QPointF(), w.plain.size()).center());
     fillPath(img, scale, path, plainYellow);
     return finish(img);
 }
@@ -104,7 +109,8 @@ QImage litWord(const Word &w, int scale)
 {
     const QPainterPath source = scriptPath(w.text);
     const qreal plainFactor = fitFactor(source, QSizeF(w.plain.width() - 6, w.plain.height() - 5));
-    const QPointF centre = QRectF(w.plain).center() - QPointF(w.twin.topLeft()) + QPointF(0, twinDrop);
+    const QPointF centre =
+            QRectF(w.plain).center() - QPointF(w.twin.topLeft()) + QPointF(0, twinDrop);
     const QPainterPath path = scaledPath(source, plainFactor * twinGrowth, centre);
     if (!QRectF(QPointF(), w.twin.size()).adjusted(1, 1, -1, -1).contains(path.boundingRect()))
         throw Error("lit lettering does not fit its picture: " + w.name.toStdString());
@@ -136,10 +142,10 @@ QImage litWord(const Word &w, int scale)
 QList<Picture> startScreenPictures(int scale)
 {
     QList<Picture> out;
-    out.append({"start_background", background(scale)});
+    out.append({ "start_background", background(scale) });
     for (const Word &w : words()) {
-        out.append({"start_" + w.name, plainWord(w, scale)});
-        out.append({"start_" + w.name + "_lit", litWord(w, scale)});
+        out.append({ "start_" + w.name, plainWord(w, scale) });
+        out.append({ "start_" + w.name + "_lit", litWord(w, scale) });
     }
     return out;
 }

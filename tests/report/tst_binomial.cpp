@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/binomial.h"
-#include "report/chancestats.h"
+#include "report/Binomial.h"
+#include "report/ChanceStats.h"
 
 #include <QTest>
 

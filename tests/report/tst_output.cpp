@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/cli.h"
-#include "report/csvreport.h"
-#include "report/reportdata.h"
-#include "report/svgchart.h"
+#include "report/Cli.h"
+#include "report/CsvReport.h"
+#include "report/ReportData.h"
+#include "report/SvgChart.h"
 
 #include <QFile>
 #include <QTemporaryDir>

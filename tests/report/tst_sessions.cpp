@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/cli.h"
-#include "report/inputs.h"
-#include "report/sessionparser.h"
-#include "report/sessiontime.h"
+#include "report/Cli.h"
+#include "report/Inputs.h"
+#include "report/SessionParser.h"
+#include "report/SessionTime.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "sessiontime.h"
+#include "report/SessionTime.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "chancestats.h"
-#include "sessionparser.h"
-#include "sessiontime.h"
+#include "report/ChanceStats.h"
+#include "report/SessionParser.h"
+#include "report/SessionTime.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "chancestats.h"
+#include "report/ChanceStats.h"
 
-#include "binomial.h"
+#include "report/Binomial.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "reportdata.h"
+#include "report/ReportData.h"
 
 #include <QTextStream>
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli.h"
+#include "report/Cli.h"
 
-#include "csvreport.h"
-#include "inputs.h"
-#include "reportdata.h"
-#include "svgchart.h"
-#include "texttable.h"
+#include "report/CsvReport.h"
+#include "report/Inputs.h"
+#include "report/ReportData.h"
+#include "report/SvgChart.h"
+#include "report/TextTable.h"
 
 #include <QCommandLineParser>
 #include <QSaveFile>

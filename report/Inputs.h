@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "sessionparser.h"
+#include "report/SessionParser.h"
 
 #include <QStringList>
 

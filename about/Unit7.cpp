@@ -48,8 +48,8 @@ TForm7::TForm7()
     Button3 = makeButton(Panel1, QStringLiteral("Button3"), { 260, 238, 75, 25 },
                          QStringLiteral("Close"));
 
-    connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm7::Button1Click));
-    connect(Button3, &QPushButton::clicked, this, guarded(this, &TForm7::Button3Click));
+    connectGuarded(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    connectGuarded(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
 }
 
 void TForm7::Button1Click()

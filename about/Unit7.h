@@ -26,6 +26,7 @@ public:
     QPushButton *Button1; // Order
     QPushButton *Button3; // Close
 
+private slots:
     void Button1Click();
     void Button3Click();
 };

@@ -106,10 +106,10 @@ TForm8::TForm8()
     Button3 = makeButton(this, QStringLiteral("Button3"), { 291, 298, 75, 25 },
                          QStringLiteral("Creditcards"));
 
-    connect(Edit4, &QLineEdit::textChanged, this, guarded(this, &TForm8::Edit4Change));
-    connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm8::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, guarded(this, &TForm8::Button2Click));
-    connect(Button3, &QPushButton::clicked, this, guarded(this, &TForm8::Button3Click));
+    connectGuarded(Edit4, &QLineEdit::textChanged, this, &TForm8::Edit4Change);
+    connectGuarded(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+    connectGuarded(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
+    connectGuarded(Button3, &QPushButton::clicked, this, &TForm8::Button3Click);
 }
 
 void TForm8::Edit4Change()

@@ -49,6 +49,7 @@ public:
     QPushButton *Button2; // Close
     QPushButton *Button3; // Creditcards
 
+private slots:
     void Edit4Change();
     void Button1Click();
     void Button2Click();

@@ -45,13 +45,13 @@ TForm1::TForm1() : TForm(QStringLiteral("Clairdeck 1.0"), BorderStyle::None, QSi
     Image8->hide();
     Image9->hide();
 
-    connect(Image1, &TImage::MouseMove, this, guarded(this, &TForm1::Image1MouseMove));
-    connect(Image2, &TImage::MouseMove, this, guarded(this, &TForm1::Image2MouseMove));
-    connect(Image3, &TImage::MouseMove, this, guarded(this, &TForm1::Image3MouseMove));
-    connect(Image5, &TImage::MouseMove, this, guarded(this, &TForm1::Image5MouseMove));
-    connect(Image6, &TImage::MouseDown, this, guarded(this, &TForm1::Image6MouseDown));
-    connect(Image8, &TImage::MouseDown, this, guarded(this, &TForm1::Image8MouseDown));
-    connect(Image9, &TImage::MouseDown, this, guarded(this, &TForm1::Image9MouseDown));
+    connectGuarded(Image1, &TImage::MouseMove, this, &TForm1::Image1MouseMove);
+    connectGuarded(Image2, &TImage::MouseMove, this, &TForm1::Image2MouseMove);
+    connectGuarded(Image3, &TImage::MouseMove, this, &TForm1::Image3MouseMove);
+    connectGuarded(Image5, &TImage::MouseMove, this, &TForm1::Image5MouseMove);
+    connectGuarded(Image6, &TImage::MouseDown, this, &TForm1::Image6MouseDown);
+    connectGuarded(Image8, &TImage::MouseDown, this, &TForm1::Image8MouseDown);
+    connectGuarded(Image9, &TImage::MouseDown, this, &TForm1::Image9MouseDown);
 
     // For the keyboard and screen readers the plain words are the buttons. Reaching one by
     // Tab lights it as the mouse would, coming from the background; Space or Enter presses
@@ -61,15 +61,15 @@ TForm1::TForm1() : TForm(QStringLiteral("Clairdeck 1.0"), BorderStyle::None, QSi
     setTabOrder(Image2, Image3);
     setTabOrder(Image3, Image5);
     Image2->setFocus();
-    connect(Image2, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image1MouseMove));
-    connect(Image2, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image2MouseMove));
-    connect(Image3, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image1MouseMove));
-    connect(Image3, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image3MouseMove));
-    connect(Image5, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image1MouseMove));
-    connect(Image5, &TImage::KeyboardFocus, this, guarded(this, &TForm1::Image5MouseMove));
-    connect(Image2, &TImage::Pressed, this, guarded(this, &TForm1::Image6MouseDown));
-    connect(Image3, &TImage::Pressed, this, guarded(this, &TForm1::Image8MouseDown));
-    connect(Image5, &TImage::Pressed, this, guarded(this, &TForm1::Image9MouseDown));
+    connectGuarded(Image2, &TImage::KeyboardFocus, this, &TForm1::Image1MouseMove);
+    connectGuarded(Image2, &TImage::KeyboardFocus, this, &TForm1::Image2MouseMove);
+    connectGuarded(Image3, &TImage::KeyboardFocus, this, &TForm1::Image1MouseMove);
+    connectGuarded(Image3, &TImage::KeyboardFocus, this, &TForm1::Image3MouseMove);
+    connectGuarded(Image5, &TImage::KeyboardFocus, this, &TForm1::Image1MouseMove);
+    connectGuarded(Image5, &TImage::KeyboardFocus, this, &TForm1::Image5MouseMove);
+    connectGuarded(Image2, &TImage::Pressed, this, &TForm1::Image6MouseDown);
+    connectGuarded(Image3, &TImage::Pressed, this, &TForm1::Image8MouseDown);
+    connectGuarded(Image5, &TImage::Pressed, this, &TForm1::Image9MouseDown);
 }
 
 void TForm1::FormCreate()

@@ -35,6 +35,7 @@ public:
     TImage *Image8;
     TImage *Image9;
 
+private slots:
     void Image1MouseMove();
     void Image2MouseMove();
     void Image3MouseMove();

@@ -35,7 +35,7 @@ TForm5::TForm5() : TForm(QStringLiteral("Options"), BorderStyle::Dialog, QSize(1
                 makeButton(Panel1, QString::fromLatin1(row.name), QRect(42, row.top, 75, 25),
                            QString::fromLatin1(row.caption));
         this->*row.member = button;
-        connect(button, &QPushButton::clicked, this, guarded(this, row.handler));
+        connectGuarded(button, &QPushButton::clicked, this, row.handler);
     }
 }
 

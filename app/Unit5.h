@@ -26,6 +26,7 @@ public:
     QPushButton *Button1; // Help
     QPushButton *Button4; // Cancle
 
+private slots:
     void Button5Click();
     void Button2Click();
     void Button1Click();

@@ -19,25 +19,55 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
+// A designer-named control of the game window.
+template<class Control>
+struct Member
+{
+    Control *TForm2::*pointer;
+    const char *name;
+};
+
 struct CardLayout
 {
-    const char *panel;
+    Member<TPanel> panel;
     int panelLeft;
-    const char *image;
-    const char *guessWordLabel;
+    Member<TImage> image;
+    Member<TLabel> guessWordLabel;
     QPoint guessWordAt;
-    const char *guessLabel;
+    Member<TLabel> guessLabel;
     QPoint guessAt;
     QPoint firstButtonAt;
 };
 
-// Card 1 leftmost.
+// Card 1 leftmost: panel and its left edge, card image; "Guess:" label, guess label and where
+// they stand; where the card's first guess button stands.
+// clang-format off
 const CardLayout kCards[5] = {
-    { "Panel4", 52, "Image1", "Label1", { 54, 266 }, "Label9", { 96, 266 }, { 56, 298 } },
-    { "Panel2", 194, "Image2", "Label2", { 196, 268 }, "Label10", { 248, 268 }, { 198, 296 } },
-    { "Panel3", 334, "Image3", "Label3", { 344, 266 }, "Label11", { 394, 266 }, { 344, 294 } },
-    { "Panel5", 482, "Image4", "Label4", { 486, 266 }, "Label12", { 536, 266 }, { 490, 292 } },
-    { "Panel6", 628, "Image5", "Label5", { 632, 264 }, "Label13", { 686, 264 }, { 634, 290 } },
+    { { &TForm2::Panel4, "Panel4" }, 52, { &TForm2::Image1, "Image1" },
+      { &TForm2::Label1, "Label1" }, { 54, 266 }, { &TForm2::Label9, "Label9" }, { 96, 266 },
+      { 56, 298 } },
+    { { &TForm2::Panel2, "Panel2" }, 194, { &TForm2::Image2, "Image2" },
+      { &TForm2::Label2, "Label2" }, { 196, 268 }, { &TForm2::Label10, "Label10" }, { 248, 268 },
+      { 198, 296 } },
+    { { &TForm2::Panel3, "Panel3" }, 334, { &TForm2::Image3, "Image3" },
+      { &TForm2::Label3, "Label3" }, { 344, 266 }, { &TForm2::Label11, "Label11" }, { 394, 266 },
+      { 344, 294 } },
+    { { &TForm2::Panel5, "Panel5" }, 482, { &TForm2::Image4, "Image4" },
+      { &TForm2::Label4, "Label4" }, { 486, 266 }, { &TForm2::Label12, "Label12" }, { 536, 266 },
+      { 490, 292 } },
+    { { &TForm2::Panel6, "Panel6" }, 628, { &TForm2::Image5, "Image5" },
+      { &TForm2::Label5, "Label5" }, { 632, 264 }, { &TForm2::Label13, "Label13" }, { 686, 264 },
+      { 634, 290 } },
+};
+// clang-format on
+
+// Guess button n is "BitBtn<n>": card k has BitBtn(5k-4) to BitBtn(5k), Square to Star.
+TBitBtn *TForm2::*const kGuessButtons[25] = {
+    &TForm2::BitBtn1,  &TForm2::BitBtn2,  &TForm2::BitBtn3,  &TForm2::BitBtn4,  &TForm2::BitBtn5,
+    &TForm2::BitBtn6,  &TForm2::BitBtn7,  &TForm2::BitBtn8,  &TForm2::BitBtn9,  &TForm2::BitBtn10,
+    &TForm2::BitBtn11, &TForm2::BitBtn12, &TForm2::BitBtn13, &TForm2::BitBtn14, &TForm2::BitBtn15,
+    &TForm2::BitBtn16, &TForm2::BitBtn17, &TForm2::BitBtn18, &TForm2::BitBtn19, &TForm2::BitBtn20,
+    &TForm2::BitBtn21, &TForm2::BitBtn22, &TForm2::BitBtn23, &TForm2::BitBtn24, &TForm2::BitBtn25,
 };
 
 // A card's five guess buttons stand like the spots of a die, Square to Star.
@@ -65,41 +95,47 @@ TForm2::TForm2() : TForm(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, 
 {
     Panel1 = new TPanel(this, QStringLiteral("Panel1"), QRect(2, 2, 800, 581), 3);
 
-    TPanel **panels[5] = { &Panel4, &Panel2, &Panel3, &Panel5, &Panel6 };
-    TImage **images[5] = { &Image1, &Image2, &Image3, &Image4, &Image5 };
-    TLabel **guessWords[5] = { &Label1, &Label2, &Label3, &Label4, &Label5 };
-    TLabel **guesses[5] = { &Label9, &Label10, &Label11, &Label12, &Label13 };
-    TBitBtn **buttons[25] = { &BitBtn1,  &BitBtn2,  &BitBtn3,  &BitBtn4,  &BitBtn5,
-                              &BitBtn6,  &BitBtn7,  &BitBtn8,  &BitBtn9,  &BitBtn10,
-                              &BitBtn11, &BitBtn12, &BitBtn13, &BitBtn14, &BitBtn15,
-                              &BitBtn16, &BitBtn17, &BitBtn18, &BitBtn19, &BitBtn20,
-                              &BitBtn21, &BitBtn22, &BitBtn23, &BitBtn24, &BitBtn25 };
     const QPixmap cardBack = loadPicture(QStringLiteral("card_back"));
     for (int k = 0; k < 5; ++k) {
         const CardLayout &card = kCards[k];
-        *panels[k] = new TPanel(Panel1, name(card.panel), QRect(card.panelLeft, 86, 123, 169), 1);
-        *images[k] = new TImage(*panels[k], name(card.image), QRect(5, 6, 112, 157), true);
-        (*images[k])->setAccessibleLabel(QStringLiteral("Card %1").arg(k + 1));
+        TPanel *panel = this->*card.panel.pointer =
+                new TPanel(Panel1, name(card.panel.name), QRect(card.panelLeft, 86, 123, 169), 1);
+        TImage *image = this->*card.image.pointer =
+                new TImage(panel, name(card.image.name), QRect(5, 6, 112, 157), true);
+        image->setAccessibleLabel(QStringLiteral("Card %1").arg(k + 1));
         // The picture store does not exist yet; its back is described the same way.
-        (*images[k])->setPicture(cardBack, QStringLiteral("face down"));
-        *guessWords[k] = new TLabel(Panel1, name(card.guessWordLabel), card.guessWordAt,
-                                    QStringLiteral("Guess:"));
-        *guesses[k] = new TLabel(Panel1, name(card.guessLabel), card.guessAt, Symbols::kNoGuess);
+        image->setPicture(cardBack, QStringLiteral("face down"));
+        this->*card.guessWordLabel.pointer = new TLabel(Panel1, name(card.guessWordLabel.name),
+                                                        card.guessWordAt, QStringLiteral("Guess:"));
+        this->*card.guessLabel.pointer =
+                new TLabel(Panel1, name(card.guessLabel.name), card.guessAt, Symbols::kNoGuess);
     }
+    using Handler = void (TForm2::*)();
+    const Handler clicks[25] = {
+        &TForm2::BitBtn1Click,  &TForm2::BitBtn2Click,  &TForm2::BitBtn3Click,
+        &TForm2::BitBtn4Click,  &TForm2::BitBtn5Click,  &TForm2::BitBtn6Click,
+        &TForm2::BitBtn7Click,  &TForm2::BitBtn8Click,  &TForm2::BitBtn9Click,
+        &TForm2::BitBtn10Click, &TForm2::BitBtn11Click, &TForm2::BitBtn12Click,
+        &TForm2::BitBtn13Click, &TForm2::BitBtn14Click, &TForm2::BitBtn15Click,
+        &TForm2::BitBtn16Click, &TForm2::BitBtn17Click, &TForm2::BitBtn18Click,
+        &TForm2::BitBtn19Click, &TForm2::BitBtn20Click, &TForm2::BitBtn21Click,
+        &TForm2::BitBtn22Click, &TForm2::BitBtn23Click, &TForm2::BitBtn24Click,
+        &TForm2::BitBtn25Click,
+    };
     for (int n = 0; n < 25; ++n) {
         const int k = n / 5, j = n % 5;
         const QPixmap glyph = loadPicture(QStringLiteral("glyph_") + name(kGlyphs[j]));
-        *buttons[n] =
+        TBitBtn *button = this->*kGuessButtons[n] =
                 new TBitBtn(Panel1, QStringLiteral("BitBtn%1").arg(n + 1),
                             QRect(kCards[k].firstButtonAt + kDieOffsets[j], QSize(46, 43)), glyph);
-        (*buttons[n])
-                ->setAccessibleName(QStringLiteral("%1, card %2")
-                                            .arg(Symbols::kNames[static_cast<size_t>(j)])
-                                            .arg(k + 1));
+        button->setAccessibleName(QStringLiteral("%1, card %2")
+                                          .arg(Symbols::kNames[static_cast<size_t>(j)])
+                                          .arg(k + 1));
         if (k == 0)
-            setHint(*buttons[n], QStringLiteral("Guess card by pressing one of those buttons."));
+            setHint(button, QStringLiteral("Guess card by pressing one of those buttons."));
         if (n > 0)
-            setTabOrder(*buttons[n - 1], *buttons[n]);
+            setTabOrder(this->*kGuessButtons[n - 1], button);
+        connectGuarded(button, &QPushButton::clicked, this, clicks[n]);
     }
 
     Label6 = new TLabel(Panel1, QStringLiteral("Label6"), { 174, 24 },
@@ -138,35 +174,10 @@ TForm2::TForm2() : TForm(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, 
     setTabOrder(Button3, Button5);
     setTabOrder(Button5, Button1);
 
-    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn1Click));
-    connect(BitBtn2, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn2Click));
-    connect(BitBtn3, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn3Click));
-    connect(BitBtn4, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn4Click));
-    connect(BitBtn5, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn5Click));
-    connect(BitBtn6, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn6Click));
-    connect(BitBtn7, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn7Click));
-    connect(BitBtn8, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn8Click));
-    connect(BitBtn9, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn9Click));
-    connect(BitBtn10, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn10Click));
-    connect(BitBtn11, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn11Click));
-    connect(BitBtn12, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn12Click));
-    connect(BitBtn13, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn13Click));
-    connect(BitBtn14, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn14Click));
-    connect(BitBtn15, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn15Click));
-    connect(BitBtn16, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn16Click));
-    connect(BitBtn17, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn17Click));
-    connect(BitBtn18, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn18Click));
-    connect(BitBtn19, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn19Click));
-    connect(BitBtn20, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn20Click));
-    connect(BitBtn21, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn21Click));
-    connect(BitBtn22, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn22Click));
-    connect(BitBtn23, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn23Click));
-    connect(BitBtn24, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn24Click));
-    connect(BitBtn25, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn25Click));
-    connect(Button3, &QPushButton::clicked, this, guarded(this, &TForm2::Button3Click));
-    connect(Button5, &QPushButton::clicked, this, guarded(this, &TForm2::Button5Click));
-    connect(Button6, &QPushButton::clicked, this, guarded(this, &TForm2::Button6Click));
-    connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm2::Button1Click));
+    connectGuarded(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connectGuarded(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connectGuarded(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+    connectGuarded(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
 void TForm2::FormCreate()
@@ -176,10 +187,39 @@ void TForm2::FormCreate()
     DealSpread();
 }
 
+std::array<TImage *, 5> TForm2::cardImages() const
+{
+    std::array<TImage *, 5> images;
+    for (size_t k = 0; k < images.size(); ++k)
+        images[k] = this->*kCards[k].image.pointer;
+    return images;
+}
+
+std::array<TLabel *, 5> TForm2::guessLabels() const
+{
+    std::array<TLabel *, 5> labels;
+    for (size_t k = 0; k < labels.size(); ++k)
+        labels[k] = this->*kCards[k].guessLabel.pointer;
+    return labels;
+}
+
+std::array<TBitBtn *, 25> TForm2::guessButtons() const
+{
+    std::array<TBitBtn *, 25> buttons;
+    for (size_t n = 0; n < buttons.size(); ++n)
+        buttons[n] = this->*kGuessButtons[n];
+    return buttons;
+}
+
+TBitBtn *TForm2::guessButton(int card, int code) const
+{
+    return this->*kGuessButtons[5 * (card - 1) + code];
+}
+
 void TForm2::setGuess(int card, int code)
 {
-    TLabel *const labels[5] = { Label9, Label10, Label11, Label12, Label13 };
-    labels[card]->setCaption(Symbols::kNames[static_cast<size_t>(code)]);
+    guessLabels()[static_cast<size_t>(card)]->setCaption(
+            Symbols::kNames[static_cast<size_t>(code)]);
 }
 
 void TForm2::BitBtn1Click()
@@ -294,7 +334,7 @@ void TForm2::Button5Click()
     Button5->setEnabled(false);
     Button3->setEnabled(true);
     Label16->setCaption(QStringLiteral("0 %"));
-    for (TLabel *guess : { Label9, Label10, Label11, Label12, Label13 })
+    for (TLabel *guess : guessLabels())
         guess->setCaption(Symbols::kNoGuess);
     DealSpread();
     TurnCardsFaceDown();

@@ -7,6 +7,7 @@
 #include "platform/Form.h"
 
 #include <QPushButton>
+#include <array>
 #include <cstdint>
 
 // The game window: five cards, a group of five guess buttons under each, the scores.
@@ -17,6 +18,13 @@ class TForm2 : public TForm
 public:
     TForm2();
     void FormCreate() override;
+
+    // The designer-named groups, card 1 first.
+    std::array<TImage *, 5> cardImages() const;
+    std::array<TLabel *, 5> guessLabels() const;
+    std::array<TBitBtn *, 25> guessButtons() const;
+    // The guess button of card 1 to 5 for the symbol of code 0 to 4.
+    TBitBtn *guessButton(int card, int code) const;
 
     std::int32_t HitsTotal = 0;
     std::int32_t CardsTotal = 0;
@@ -83,6 +91,7 @@ public:
     TBitBtn *BitBtn24;
     TBitBtn *BitBtn25;
 
+private slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();

@@ -19,16 +19,6 @@ std::array<std::int32_t *, 5> dealtCards()
     return { &Form1->Card1, &Form1->Card2, &Form1->Card3, &Form1->Card4, &Form1->Card5 };
 }
 
-std::array<TImage *, 5> cardImages()
-{
-    return { Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5 };
-}
-
-std::array<TLabel *, 5> guessLabels()
-{
-    return { Form2->Label9, Form2->Label10, Form2->Label11, Form2->Label12, Form2->Label13 };
-}
-
 const std::array<QString, 5> kMissingGuessMessages = {
     QStringLiteral("Please enter guess for first card."),
     QStringLiteral("Please enter guess for second card."),
@@ -57,7 +47,7 @@ void DealSpread()
 void ShowCards()
 {
     const auto cards = dealtCards();
-    const auto images = cardImages();
+    const auto images = Form2->cardImages();
     for (size_t k = 0; k < cards.size(); ++k) {
         const std::int32_t code = *cards[k];
         if (code >= 0 && code < Symbols::kCount)
@@ -67,13 +57,13 @@ void ShowCards()
 
 void TurnCardsFaceDown()
 {
-    for (TImage *image : cardImages())
+    for (TImage *image : Form2->cardImages())
         image->assign(Symbols::cardBackImage());
 }
 
 bool RevealSpread()
 {
-    const auto labels = guessLabels();
+    const auto labels = Form2->guessLabels();
     for (size_t k = 0; k < labels.size(); ++k) {
         if (labels[k]->caption() == Symbols::kNoGuess) {
             ShowMessage(kMissingGuessMessages[k]);

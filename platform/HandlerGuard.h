@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QObject>
 #include <functional>
 
 // Every event handler of the program runs through this guard: a platform failure stops the
@@ -10,10 +11,12 @@
 // crosses the event loop.
 void runGuarded(const std::function<void()> &handler);
 
-// Wraps a handler method for connecting it to a signal: `connect(b, &QPushButton::clicked,
-// guarded(this, &TForm2::Button3Click))`.
-template<class Window>
-auto guarded(Window *window, void (Window::*handler)())
+// Connects a control's signal to a handler of its window, run through the guard:
+// `connectGuarded(Button3, &QPushButton::clicked, this, &TForm2::Button3Click)`.
+template<class Sender, class Signal, class Window>
+QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, Window *window,
+                                       void (Window::*handler)())
 {
-    return [window, handler] { runGuarded([window, handler] { (window->*handler)(); }); };
+    return QObject::connect(sender, signal, window,
+                            [window, handler] { runGuarded([=] { (window->*handler)(); }); });
 }

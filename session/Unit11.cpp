@@ -21,8 +21,8 @@ TForm11::TForm11() : TForm(QStringLiteral("Save session?"), BorderStyle::None, Q
     Button2 = makeButton(Panel1, QStringLiteral("Button2"), { 162, 93, 75, 25 },
                          QStringLiteral("No"));
 
-    connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm11::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, guarded(this, &TForm11::Button2Click));
+    connectGuarded(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+    connectGuarded(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
 }
 
 void TForm11::Button1Click()

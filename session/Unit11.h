@@ -21,6 +21,7 @@ public:
     QPushButton *Button1; // Yes
     QPushButton *Button2; // No
 
+private slots:
     void Button1Click();
     void Button2Click();
 };

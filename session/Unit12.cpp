@@ -43,8 +43,8 @@ TForm12::TForm12() : TForm(QStringLiteral("Save session..."), BorderStyle::Dialo
                          QStringLiteral("Cancle"));
     setDefaultButton(Button1);
 
-    connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm12::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, guarded(this, &TForm12::Button2Click));
+    connectGuarded(Button1, &QPushButton::clicked, this, &TForm12::Button1Click);
+    connectGuarded(Button2, &QPushButton::clicked, this, &TForm12::Button2Click);
 }
 
 void TForm12::Button1Click()

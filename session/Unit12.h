@@ -23,6 +23,7 @@ public:
     QPushButton *Button1; // Save
     QPushButton *Button2; // Cancle
 
+private slots:
     void Button1Click();
     void Button2Click();
 };

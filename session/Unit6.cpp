@@ -24,8 +24,8 @@ TForm6::TForm6() : TForm(QStringLiteral("Name"), BorderStyle::Dialog, QSize(275,
                          QStringLiteral("Cancle"));
     setDefaultButton(Button1);
 
-    connect(Button1, &QPushButton::clicked, this, guarded(this, &TForm6::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, guarded(this, &TForm6::Button2Click));
+    connectGuarded(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connectGuarded(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
 }
 
 void TForm6::Button1Click()

@@ -23,6 +23,7 @@ public:
     QPushButton *Button1; // Ok
     QPushButton *Button2; // Cancle
 
+private slots:
     void Button1Click();
     void Button2Click();
 };

@@ -20,11 +20,6 @@ using namespace GameDriver;
 
 namespace {
 
-std::array<TImage *, 5> cardImages()
-{
-    return { Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5 };
-}
-
 QString spokenName(QObject *control)
 {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
@@ -47,7 +42,7 @@ QStringList everythingTold(QWidget *control)
 // The first told text of a face-down card that names a symbol, or nothing.
 QString leakedSymbol()
 {
-    for (TImage *card : cardImages())
+    for (TImage *card : Form2->cardImages())
         for (const QString &text : everythingTold(card))
             for (const QString &symbol : Symbols::kNames)
                 if (text.contains(symbol))
@@ -64,7 +59,7 @@ QStringList faceDownNames()
 QStringList cardNames()
 {
     QStringList names;
-    for (TImage *card : cardImages())
+    for (TImage *card : Form2->cardImages())
         names << spokenName(card);
     return names;
 }

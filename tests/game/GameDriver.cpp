@@ -13,7 +13,7 @@ namespace GameDriver {
 
 TBitBtn *guessButton(int card, int code)
 {
-    return Form2->findChild<TBitBtn *>(QStringLiteral("BitBtn%1").arg(5 * (card - 1) + code + 1));
+    return Form2->guessButton(card, code);
 }
 
 void click(QAbstractButton *button)
@@ -46,8 +46,10 @@ void guessWithHits(int hits)
 
 QStringList guessCaptions()
 {
-    return { Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
-             Form2->Label12->caption(), Form2->Label13->caption() };
+    QStringList captions;
+    for (const TLabel *label : Form2->guessLabels())
+        captions << label->caption();
+    return captions;
 }
 
 QList<SeenBox> reveal()
@@ -62,19 +64,10 @@ const QPixmap &storeFace(int code)
     return faces[code]->picture();
 }
 
-namespace {
-
-std::array<TImage *, 5> cardImages()
-{
-    return { Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5 };
-}
-
-} // namespace
-
 bool showsDealtFaces()
 {
     const auto cards = dealtCards();
-    const auto images = cardImages();
+    const auto images = Form2->cardImages();
     for (int k = 0; k < 5; ++k)
         if (images[k]->picture().toImage() != storeFace(cards[k]).toImage())
             return false;
@@ -83,7 +76,7 @@ bool showsDealtFaces()
 
 bool showsBacks()
 {
-    for (TImage *image : cardImages())
+    for (TImage *image : Form2->cardImages())
         if (image->picture().toImage() != Form3->Image6->picture().toImage())
             return false;
     return true;

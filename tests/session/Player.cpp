@@ -77,7 +77,7 @@ void startSessionAs(const QString &name)
 
 void guessCard(int card, int code)
 {
-    clickOn(Form2->findChild<QWidget *>(QStringLiteral("BitBtn%1").arg(5 * (card - 1) + code + 1)));
+    clickOn(Form2->guessButton(card, code));
 }
 
 void playSpread(int hits)

@@ -60,15 +60,16 @@ QStringList litWords()
 
 QStringList guessCaptions()
 {
-    return { Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
-             Form2->Label12->caption(), Form2->Label13->caption() };
+    QStringList captions;
+    for (const TLabel *label : Form2->guessLabels())
+        captions << label->caption();
+    return captions;
 }
 
 bool cardsFaceDown()
 {
     const QImage back = Symbols::cardBack().toImage();
-    for (TImage *card :
-         { Form2->Image1, Form2->Image2, Form2->Image3, Form2->Image4, Form2->Image5 })
+    for (TImage *card : Form2->cardImages())
         if (card->picture().toImage() != back)
             return false;
     return true;

@@ -64,8 +64,10 @@ bool wildcardMatches(QStringView pattern, QStringView name)
 
 QStringList guessCaptions()
 {
-    return { Form2->Label9->caption(), Form2->Label10->caption(), Form2->Label11->caption(),
-             Form2->Label12->caption(), Form2->Label13->caption() };
+    QStringList captions;
+    for (const TLabel *label : Form2->guessLabels())
+        captions << label->caption();
+    return captions;
 }
 
 QString percent(int value)

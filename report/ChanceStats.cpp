@@ -84,6 +84,16 @@ QString oneIn(double logP)
 
 } // namespace
 
+Reading readingOf(const ChanceStats &stats)
+{
+    if (stats.cards == 0)
+        return Reading::NothingToJudge;
+    const double p = std::exp(stats.logAsFar);
+    return p >= 0.05     ? Reading::OrdinaryLuck
+            : p >= 0.001 ? Reading::UnusualForLuck
+                         : Reading::RareForLuck;
+}
+
 QString verdict(const ChanceStats &stats, int sessions)
 {
     const QString caution = QStringLiteral(
@@ -110,13 +120,13 @@ QString verdict(const ChanceStats &stats, int sessions)
                                    ? QStringLiteral(" (%1)").arg(oneIn(stats.logAsFar))
                                    : QString());
 
-    const double p = std::exp(stats.logAsFar);
     const bool above = static_cast<double>(stats.hits) >= stats.expected;
     QString reading;
-    if (p >= 0.05)
+    const Reading step = readingOf(stats);
+    if (step == Reading::OrdinaryLuck)
         reading = QStringLiteral("That is well within ordinary luck: no sign of guessing better or "
                                  "worse than chance.");
-    else if (p >= 0.001)
+    else if (step == Reading::UnusualForLuck)
         reading = QStringLiteral("That is %1 hits than chance usually gives, but results like it "
                                  "turn up by luck now "
                                  "and then, so chance is not ruled out.")

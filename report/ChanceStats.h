@@ -30,6 +30,11 @@ QString formatProbability(double logP);
 // Six significant digits for data files, with the same exponent form below the range of double.
 QString probabilityForData(double logP);
 
+// How far from chance a result lies, in the steps the verdict names: chance gives a result at
+// least this far from 20 % at least 5 % of the time, at least 0.1 % of the time, or less often.
+enum class Reading { NothingToJudge, OrdinaryLuck, UnusualForLuck, RareForLuck };
+Reading readingOf(const ChanceStats &stats);
+
 // Plain-language judgement of a total that does not claim more than the numbers allow.
 QString verdict(const ChanceStats &stats, int sessions);
 

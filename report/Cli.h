@@ -5,6 +5,7 @@
 
 #include "report/SessionTime.h"
 
+#include <QIODevice>
 #include <QStringList>
 #include <QTextStream>
 
@@ -14,11 +15,12 @@ enum ExitStatus {
     AllCounted = 0,
     InputSkipped = 1, // some input was left out, or there was nothing to report
     UsageError = 2,
-    OutputFailed = 3, // the CSV file or the chart could not be written
+    OutputFailed = 3, // the CSV file, the chart or the page could not be written
 };
 
-// The whole command: `arguments` without the program name.
+// The whole command: `arguments` without the program name; file names as nameFromNative()
+// gives them. "-" as an input reads `standardInput`; "-" as an output file writes to `out`.
 int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
-              const RegionalFormats &formats);
+              const RegionalFormats &formats, QIODevice *standardInput = nullptr);
 
 } // namespace report

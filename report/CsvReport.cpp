@@ -48,27 +48,30 @@ QByteArray csvReport(const ReportData &data)
 {
     QList<QStringList> rows{
         { QStringLiteral("kind"), QStringLiteral("order"), QStringLiteral("player"),
-          QStringLiteral("file"), QStringLiteral("date"), QStringLiteral("time"),
-          QStringLiteral("date_read_as"), QStringLiteral("sessions"), QStringLiteral("spreads"),
-          QStringLiteral("cards"), QStringLiteral("hits"), QStringLiteral("hit_rate_percent"),
-          QStringLiteral("expected_hits"), QStringLiteral("z"), QStringLiteral("p_at_least"),
-          QStringLiteral("p_at_most") }
+          QStringLiteral("file"), QStringLiteral("date"), QStringLiteral("date_iso"),
+          QStringLiteral("time"), QStringLiteral("date_read_as"), QStringLiteral("sessions"),
+          QStringLiteral("spreads"), QStringLiteral("cards"), QStringLiteral("hits"),
+          QStringLiteral("hit_rate_percent"), QStringLiteral("expected_hits"), QStringLiteral("z"),
+          QStringLiteral("p_at_least"), QStringLiteral("p_at_most") }
     };
     int order = 0;
     for (const ReportSession &rs : data.sessions) {
         const Session &s = rs.session;
         rows << (QStringList{ QStringLiteral("session"), QString::number(++order), text(s.player),
-                              text(s.file), text(s.date), text(s.time), text(rs.time.readAs),
-                              QStringLiteral("1"), QString::number(s.spreads) }
+                              text(printable(s.file)), text(s.date),
+                              rs.time.when.date().toString(Qt::ISODate), text(s.time),
+                              text(rs.time.readAs), QStringLiteral("1"),
+                              QString::number(s.spreads) }
                  + statsCells(rs.stats));
     }
     for (const Total &player : data.players)
         rows << (QStringList{ QStringLiteral("player"), QString(), text(player.label), QString(),
-                              QString(), QString(), QString(), QString::number(player.sessions),
-                              QString() }
+                              QString(), QString(), QString(), QString(),
+                              QString::number(player.sessions), QString() }
                  + statsCells(player.stats));
     rows << (QStringList{ QStringLiteral("all"), QString(), QString(), QString(), QString(),
-                          QString(), QString(), QString::number(data.overall.sessions), QString() }
+                          QString(), QString(), QString(), QString::number(data.overall.sessions),
+                          QString() }
              + statsCells(data.overall.stats));
 
     QByteArray csv;

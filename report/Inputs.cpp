@@ -3,75 +3,111 @@
 
 #include "report/Inputs.h"
 
-#include <QDir>
+#include "report/NativePaths.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 namespace report {
 namespace {
 
+// The game's own texts, which it keeps in the folder where it saves the sessions.
+bool isHelpText(const QString &name)
+{
+    return name == QLatin1String("QuickHelp.txt") || name == QLatin1String("CreditCards.txt");
+}
+
 class Collector
 {
 public:
+    explicit Collector(QIODevice *standardInput) : m_standardInput(standardInput) { }
+
     Collected run(const QStringList &paths)
     {
         for (const QString &path : paths) {
-            const QFileInfo info(path);
-            if (!info.exists())
+            if (path == QLatin1String("-")) {
+                readStandardInput();
+                continue;
+            }
+            const PathInfo info = pathInfo(path);
+            if (!info.exists)
                 m_result.skipped << Problem{ path, 0, QStringLiteral("no such file or folder") };
-            else if (info.isDir())
+            else if (info.isDir)
                 readFolder(path);
             else
-                readFile(path, false);
+                readFile(path, info, false);
         }
         return m_result;
     }
 
 private:
+    void readStandardInput()
+    {
+        if (m_readStandardInput)
+            return;
+        m_readStandardInput = true;
+        const QString name = standardInputName();
+        if (!m_standardInput || !m_standardInput->isReadable()) {
+            m_result.skipped << Problem{ name, 0, QStringLiteral("cannot be read") };
+            return;
+        }
+        read(m_standardInput->readAll(), name, QDateTime::currentDateTime(), false, false);
+    }
+
     void readFolder(const QString &path)
     {
-        const QDir dir(path);
+        const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
         bool found = false;
-        for (const QString &name :
-             dir.entryList({ QStringLiteral("*.txt") }, QDir::Files, QDir::Name))
-            found = readFile(dir.filePath(name), true) || found;
-        if (!found)
+        for (const QString &name : filesEndingIn(path, QStringLiteral(".txt"))) {
+            const QString file = prefix + name;
+            found = readFile(file, pathInfo(file), true, isHelpText(name)) || found;
+        }
+        if (!found) {
             m_result.skipped << Problem{
                 path, 0, QStringLiteral("the folder holds no saved sessions (*.txt)")
             };
+            m_result.foldersWithoutSessions << path;
+        }
     }
 
     // Returns whether the file is a saved session, readable or not.
-    bool readFile(const QString &path, bool fromFolder)
+    bool readFile(const QString &path, const PathInfo &info, bool fromFolder,
+                  bool quietIfNotASession = false)
     {
-        const QFileInfo info(path);
-        const QString canonical = info.canonicalFilePath();
-        if (m_seenFiles.contains(canonical))
+        if (m_seenFiles.contains(info.canonical))
             return true;
-        m_seenFiles.insert(canonical);
+        m_seenFiles.insert(info.canonical);
 
-        QFile file(path);
+        QFile file;
+        QString why;
         QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly))
+        if (openForReading(file, path, &why)) {
             bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            m_result.skipped << Problem{
-                path, 0, QStringLiteral("cannot be read: %1").arg(file.errorString())
-            };
+            if (file.error() != QFileDevice::NoError)
+                why = file.errorString();
+        }
+        if (!why.isEmpty()) {
+            m_result.skipped << Problem{ path, 0, QStringLiteral("cannot be read: %1").arg(why) };
             return true;
         }
+        return read(bytes, path, info.modified, fromFolder, quietIfNotASession);
+    }
 
+    bool read(const QByteArray &bytes, const QString &path, const QDateTime &fileTime,
+              bool fromFolder, bool quietIfNotASession)
+    {
         ParsedFile parsed = parseSessionFile(bytes, path);
         if (parsed.rejected && parsed.notASession && fromFolder) {
-            m_result.notes << Problem{ path, 0,
-                                       QStringLiteral("not a saved session; passed over") };
+            if (!quietIfNotASession)
+                m_result.notes << Problem{ path, parsed.problems.value(0).line,
+                                           parsed.problems.value(0).message
+                                                   + QStringLiteral("; passed over") };
             return false;
         }
         m_result.skipped << parsed.problems;
         for (Session &session : parsed.sessions)
-            addSession(session, info.lastModified());
+            addSession(session, fileTime);
         return true;
     }
 
@@ -90,6 +126,8 @@ private:
         m_result.sessions << session;
     }
 
+    QIODevice *m_standardInput = nullptr;
+    bool m_readStandardInput = false;
     Collected m_result;
     QSet<QString> m_seenFiles;
     QHash<QByteArray, QString> m_seenSessions;
@@ -97,9 +135,14 @@ private:
 
 } // namespace
 
-Collected collectSessions(const QStringList &paths)
+QString standardInputName()
 {
-    return Collector().run(paths);
+    return QStringLiteral("(standard input)");
+}
+
+Collected collectSessions(const QStringList &paths, QIODevice *standardInput)
+{
+    return Collector(standardInput).run(paths);
 }
 
 } // namespace report

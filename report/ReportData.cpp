@@ -53,10 +53,23 @@ ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &fo
 
 QString printable(const QString &text)
 {
-    QString shown = text;
-    for (QChar &c : shown)
-        if (c.category() == QChar::Other_Control || c.unicode() >= 0xFFFE)
-            c = QChar::ReplacementCharacter;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            shown += c;
+            shown += text[++i];
+        } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
+            // A byte of a file name that is not UTF-8 (see NativePaths.h).
+            shown += QStringLiteral("\\x%1").arg(c.unicode() - 0xDC00, 2, 16, QLatin1Char('0'));
+        } else if (c.category() == QChar::Other_Control || c.isSurrogate()
+                   || c.unicode() >= 0xFFFE) {
+            shown += QChar::ReplacementCharacter;
+        } else {
+            shown += c;
+        }
+    }
     return shown;
 }
 

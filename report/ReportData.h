@@ -35,7 +35,8 @@ struct ReportData
 ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &formats);
 
 // Text from a file made fit for a terminal or a picture: control characters, which could
-// steer a terminal, and the two characters XML forbids (U+FFFE, U+FFFF) become U+FFFD.
+// steer a terminal, stray surrogates and the two characters XML forbids (U+FFFE, U+FFFF)
+// become U+FFFD; the bytes of a file name that is not UTF-8 are shown as \xe9.
 QString printable(const QString &text);
 
 // The empty name of a game saved without a player is shown as such.

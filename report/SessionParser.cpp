@@ -61,7 +61,8 @@ std::optional<SpreadLine> parseSpread(const QString &line)
 class Parser
 {
 public:
-    Parser(const QByteArray &bytes, const QString &file) : m_file(file)
+    Parser(const QByteArray &bytes, const QString &file)
+        : m_file(file), m_empty(bytes.trimmed().isEmpty())
     {
         m_lines = bytes.split('\n');
         m_endsWithNewline = bytes.endsWith('\n');
@@ -71,7 +72,7 @@ public:
 
     ParsedFile run()
     {
-        if (m_lines.isEmpty())
+        if (m_empty)
             return reject(0, QStringLiteral("the file is empty; not a saved Clairdeck session"));
         while (m_index < m_lines.size()) {
             const bool ok = text(m_index).isEmpty() ? closingBlock() : spreadLine();
@@ -211,6 +212,7 @@ private:
     }
 
     QString m_file;
+    bool m_empty = false; // nothing but blanks and line ends
     QList<QByteArray> m_lines;
     bool m_endsWithNewline = false;
     qsizetype m_index = 0;

@@ -9,8 +9,14 @@
 
 namespace report {
 
-// Hit rate of each session with spreads, in date order, over the 20 % chance line and the
-// range that chance alone gives 95 % of the time for a session of that many cards.
-QByteArray svgChart(const ReportData &data);
+// Two views, one series per player: the hit rate of each session in date order over the range
+// that chance alone gives 95 % of the time for a session of that many cards, and each player's
+// hit rate over all cards so far inside the range that narrows as the cards add up. Both keep
+// the 20 % chance line in view.
+QByteArray svgChart(const ReportData &data); // a file of its own
+QByteArray svgChartElement(const ReportData &data); // the <svg> element, for a page
+
+// The line and marker of the player at `player` in ReportData::players, as a small <svg>.
+QByteArray svgPlayerKey(qsizetype player);
 
 } // namespace report

@@ -6,24 +6,70 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cstdlib>
+#include <wchar.h>
 
 namespace report {
 namespace {
 
-// Cells padded to their column's width; 'r' in `align` right-aligns that column.
+// East Asian wide and full-width characters, which a terminal draws two columns wide.
+bool isWide(char32_t c)
+{
+    static constexpr char32_t ranges[][2] = {
+        { 0x1100, 0x115F },   { 0x2E80, 0x303E },   { 0x3041, 0x33FF },   { 0x3400, 0x4DBF },
+        { 0x4E00, 0x9FFF },   { 0xA000, 0xA4CF },   { 0xAC00, 0xD7A3 },   { 0xF900, 0xFAFF },
+        { 0xFE30, 0xFE4F },   { 0xFF00, 0xFF60 },   { 0xFFE0, 0xFFE6 },   { 0x1F300, 0x1F64F },
+        { 0x1F900, 0x1F9FF }, { 0x20000, 0x2FFFD }, { 0x30000, 0x3FFFD },
+    };
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [c](const char32_t(&r)[2]) { return c >= r[0] && c <= r[1]; });
+}
+
+int columnsOf(char32_t c)
+{
+    // The C library knows the terminal's widths when the locale is a multibyte one.
+#ifdef Q_OS_UNIX
+    if (MB_CUR_MAX > 1) {
+        const int width = ::wcwidth(static_cast<wchar_t>(c));
+        if (width >= 0)
+            return width;
+    }
+#endif
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return 0;
+    default:
+        return isWide(c) ? 2 : 1;
+    }
+}
+
+} // namespace
+
+qsizetype terminalColumns(const QString &text)
+{
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4())
+        columns += columnsOf(c);
+    return columns;
+}
+
+namespace {
+
+// Cells padded to their column's width in terminal columns; 'r' in `align` right-aligns.
 void writeColumns(QTextStream &out, const QList<QStringList> &rows, const QString &align)
 {
     QList<qsizetype> widths(align.size(), 0);
     for (const QStringList &row : rows)
         for (qsizetype c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].size());
+            widths[c] = std::max(widths[c], terminalColumns(row[c]));
     for (const QStringList &row : rows) {
         QString line;
         for (qsizetype c = 0; c < row.size(); ++c) {
-            const int width = static_cast<int>(widths[c]);
+            const QString fill(widths[c] - terminalColumns(row[c]), QLatin1Char(' '));
             line += QStringLiteral("  ");
-            line += align[c] == QLatin1Char('r') ? row[c].rightJustified(width)
-                                                 : row[c].leftJustified(width);
+            line += align[c] == QLatin1Char('r') ? fill + row[c] : row[c] + fill;
         }
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);

@@ -12,4 +12,7 @@ namespace report {
 // The report for people: sessions in date order, totals, how dates were read, verdict.
 void writeTextReport(QTextStream &out, const ReportData &data);
 
+// Width of a text on a terminal: combining marks take none, East Asian wide characters two.
+qsizetype terminalColumns(const QString &text);
+
 } // namespace report

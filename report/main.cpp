@@ -2,18 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "report/Cli.h"
+#include "report/NativePaths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // Not app.arguments(): a file name that is not valid UTF-8 must keep its bytes.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << report::nameFromNative(argv[i]);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status =
-            report::runReport(app.arguments().mid(1), out, err, report::systemRegionalFormats());
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        in.close();
+    const int status = report::runReport(arguments, out, err, report::systemRegionalFormats(),
+                                         in.isOpen() ? &in : nullptr);
     out.flush();
     err.flush();
     return status;

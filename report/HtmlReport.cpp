@@ -1,0 +1,362 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/HtmlReport.h"
+
+#include "report/Binomial.h"
+#include "report/NativePaths.h"
+#include "report/SvgChart.h"
+
+#include <QDateTime>
+
+namespace report {
+namespace {
+
+// Everything the page needs is in the page: the policy forbids loading anything else.
+const char *const head = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'">
+<meta name="color-scheme" content="light">
+<title>Clairdeck: are you beating chance?</title>
+<style>
+* { box-sizing: border-box; }
+html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
+body { margin: 0; background: #eef1f4; color: #1d1d1f;
+  font: 17px/1.55 "Liberation Sans", Arial, Helvetica, sans-serif; }
+main { max-width: 1060px; margin: 0 auto; padding: 12px 16px 32px; background: #fff; }
+h1 { font-size: 1.9em; line-height: 1.2; margin: 0.4em 0 0.2em; }
+h2 { font-size: 1.35em; line-height: 1.25; margin: 1.8em 0 0.6em; padding-bottom: 0.2em;
+  border-bottom: 2px solid #d8dde3; }
+h3 { font-size: 1.1em; margin: 0 0 0.3em; display: flex; align-items: center; gap: 8px;
+  overflow-wrap: anywhere; }
+p, li { max-width: 46em; }
+.made { color: #555; margin-top: 0; overflow-wrap: anywhere; }
+.verdicts { display: grid; gap: 16px;
+  grid-template-columns: repeat(auto-fit, minmax(min(100%, 320px), 1fr)); }
+.verdict { border: 1px solid #d8dde3; border-left: 6px solid #8a96a3; border-radius: 6px;
+  padding: 12px 16px; }
+.verdict.unusual { border-left-color: #E69F00; }
+.verdict.rare { border-left-color: #D55E00; }
+.verdict.overall { background: #f6f8fa; }
+.headline { font-size: 1.2em; font-weight: bold; margin: 0 0 0.4em; }
+.figures { display: grid; grid-template-columns: max-content auto; gap: 0 16px; margin: 0.6em 0 0; }
+.figures dt { color: #555; }
+.figures dd { margin: 0; font-variant-numeric: tabular-nums; }
+svg.key { flex: none; }
+figure { margin: 0; overflow-x: auto; }
+figure svg.chart { display: block; width: 100%; height: auto; }
+figcaption { color: #555; font-size: 0.9em; margin-top: 0.4em; }
+.narrow-only { display: none; }
+table { border-collapse: collapse; width: 100%; font-variant-numeric: tabular-nums; }
+th, td { padding: 5px 8px; border-bottom: 1px solid #e2e6ea; text-align: left;
+  vertical-align: top; }
+th { background: #f2f4f6; }
+td.num, th.num { text-align: right; }
+td { overflow-wrap: anywhere; }
+tr.outside td { background: #fff6e5; }
+code { font-family: "Liberation Mono", "DejaVu Sans Mono", monospace; font-size: 0.9em;
+  overflow-wrap: anywhere; }
+.visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden;
+  clip: rect(0 0 0 0); clip-path: inset(50%); white-space: nowrap; }
+@media (max-width: 760px) {
+  body { font-size: 16px; }
+  main { padding: 8px 12px 24px; }
+  h1 { font-size: 1.6em; }
+  figure svg.chart { width: 720px; max-width: none; }
+  .narrow-only { display: block; }
+  table.stack thead { position: absolute; width: 1px; height: 1px; overflow: hidden;
+    clip: rect(0 0 0 0); clip-path: inset(50%); }
+  table.stack, table.stack tbody, table.stack tr { display: block; width: 100%; }
+  table.stack tr { border: 1px solid #d8dde3; border-radius: 6px; margin: 0 0 10px;
+    padding: 6px 10px; }
+  table.stack td { display: flex; justify-content: space-between; gap: 1em; border: 0;
+    padding: 2px 0; text-align: right; }
+  table.stack td::before { content: attr(data-label); font-weight: bold; color: #555;
+    text-align: left; flex: none; }
+}
+@media print {
+  @page { margin: 15mm; }
+  body { background: #fff; font-size: 10.5pt; }
+  main { max-width: none; padding: 0; }
+  figure { overflow: visible; }
+  figure svg.chart { width: 100%; max-width: 100%; }
+  .narrow-only { display: none; }
+  .verdict, figure, tr, li { break-inside: avoid; }
+  h2, h3 { break-after: avoid; }
+  th { background: none; }
+  tr.outside td { background: none; font-weight: bold; }
+}
+</style>
+</head>
+<body>
+<main>
+)";
+
+QString escaped(const QString &text)
+{
+    return printable(text).toHtmlEscaped();
+}
+
+QString percent(const ChanceStats &s)
+{
+    return s.cards == 0 ? QStringLiteral("–")
+                        : QStringLiteral("%1 %").arg(100.0 * s.hitRate, 0, 'f', 1);
+}
+
+QString headline(const ChanceStats &s)
+{
+    const bool above = static_cast<double>(s.hits) >= s.expected;
+    switch (readingOf(s)) {
+    case Reading::NothingToJudge:
+        return QStringLiteral("No cards revealed yet");
+    case Reading::OrdinaryLuck:
+        return QStringLiteral("Within ordinary luck");
+    case Reading::UnusualForLuck:
+        return above ? QStringLiteral("More hits than chance usually gives")
+                     : QStringLiteral("Fewer hits than chance usually gives");
+    case Reading::RareForLuck:
+        return above ? QStringLiteral("Far more hits than luck usually gives")
+                     : QStringLiteral("Far fewer hits than luck usually gives");
+    }
+    return QString();
+}
+
+QString readingClass(const ChanceStats &s)
+{
+    switch (readingOf(s)) {
+    case Reading::UnusualForLuck:
+        return QStringLiteral(" unusual");
+    case Reading::RareForLuck:
+        return QStringLiteral(" rare");
+    default:
+        return QString();
+    }
+}
+
+QString figure(const QString &term, const QString &value)
+{
+    return QStringLiteral("<dt>%1</dt><dd>%2</dd>").arg(term, value);
+}
+
+QString verdictCard(const Total &total, const QString &name, const QByteArray &key,
+                    const QString &extraClass)
+{
+    const ChanceStats &s = total.stats;
+    QString html = QStringLiteral("<article class=\"verdict%1%2\">\n<h3>%3%4</h3>\n")
+                           .arg(readingClass(s), extraClass, QString::fromUtf8(key), name);
+    html += QStringLiteral("<p class=\"headline\">%1</p>\n").arg(headline(s));
+    html += QStringLiteral("<p>%1</p>\n").arg(verdict(s, total.sessions).toHtmlEscaped());
+    if (s.cards > 0) {
+        html += QStringLiteral("<dl class=\"figures\">");
+        html += figure(QStringLiteral("Cards, hits"),
+                       QStringLiteral("%1, %2 (%3)").arg(s.cards).arg(s.hits).arg(percent(s)));
+        html += figure(QStringLiteral("Expected by chance"),
+                       QStringLiteral("%1 hits (20 %)").arg(s.expected, 0, 'f', 1));
+        html += figure(QStringLiteral("z score"), QString::asprintf("%+.2f", s.z));
+        html += figure(QStringLiteral("P(X ≥ %1)").arg(s.hits), formatProbability(s.logAtLeast));
+        html += figure(QStringLiteral("P(X ≤ %1)").arg(s.hits), formatProbability(s.logAtMost));
+        html += QStringLiteral("</dl>\n");
+    }
+    return html + QStringLiteral("</article>\n");
+}
+
+QString verdicts(const ReportData &data)
+{
+    QString html = QStringLiteral("<section>\n<h2>Verdict</h2>\n<div class=\"verdicts\">\n");
+    for (qsizetype p = 0; p < data.players.size(); ++p)
+        html += verdictCard(data.players[p], escaped(displayName(data.players[p].label)),
+                            svgPlayerKey(p), QString());
+    if (data.players.size() > 1)
+        html += verdictCard(data.overall, QStringLiteral("All players together"), QByteArray(),
+                            QStringLiteral(" overall"));
+    return html + QStringLiteral("</div>\n</section>\n");
+}
+
+QString chart(const ReportData &data)
+{
+    QString svg = QString::fromUtf8(svgChartElement(data));
+    svg.replace(QStringLiteral("<svg "), QStringLiteral("<svg class=\"chart\" "));
+    return QStringLiteral("<section>\n<h2>Chart</h2>\n<figure>\n<p class=\"narrow-only "
+                          "made\">The chart is wider than this screen: swipe it sideways.</p>\n")
+            + svg
+            + QStringLiteral("\n<figcaption>Hover over or tap a point for its figures. Hollow "
+                             "points lie inside the range chance gives 95 % of the time; filled, "
+                             "ringed points lie outside it.</figcaption>\n</figure>\n</section>\n");
+}
+
+QString cell(const QString &label, const QString &value, bool number = false)
+{
+    return QStringLiteral("<td%1 data-label=\"%2\">%3</td>")
+            .arg(number ? QStringLiteral(" class=\"num\"") : QString(), label, value);
+}
+
+QString headerRow(const QStringList &labels, qsizetype firstNumber)
+{
+    QString html = QStringLiteral("<thead><tr>");
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        html += QStringLiteral("<th scope=\"col\"%1>%2</th>")
+                        .arg(i >= firstNumber ? QStringLiteral(" class=\"num\"") : QString(),
+                             labels[i]);
+    return html + QStringLiteral("</tr></thead>\n");
+}
+
+QString sessionTable(const ReportData &data)
+{
+    const QStringList labels{ "#",     "Player", "Date",     "Time",
+                              "Cards", "Hits",   "Hit rate", "Chance range (95 %)",
+                              "File" };
+    QString html = QStringLiteral("<section>\n<h2>Sessions in date order</h2>\n"
+                                  "<table class=\"stack\">\n");
+    html += headerRow(labels, 4);
+    html += QStringLiteral("<tbody>\n");
+    int number = 0;
+    for (const ReportSession &rs : data.sessions) {
+        const ChanceStats &s = rs.stats;
+        QString range = QStringLiteral("–");
+        bool outside = false;
+        if (s.cards > 0) {
+            const HitRange r = chanceRange(s.cards, chanceHitRate, 0.95);
+            range = QStringLiteral("%1–%2 hits").arg(r.lo).arg(r.hi);
+            outside = s.hits < r.lo || s.hits > r.hi;
+            if (outside)
+                range +=
+                        s.hits > r.hi ? QStringLiteral(", above it") : QStringLiteral(", below it");
+        }
+        html += outside ? QStringLiteral("<tr class=\"outside\">") : QStringLiteral("<tr>");
+        html += cell(labels[0], QString::number(++number))
+                + cell(labels[1], escaped(displayName(rs.session.player)))
+                + cell(labels[2], escaped(rs.session.date))
+                + cell(labels[3], escaped(rs.session.time))
+                + cell(labels[4], QString::number(s.cards), true)
+                + cell(labels[5], QString::number(s.hits), true) + cell(labels[6], percent(s), true)
+                + cell(labels[7], range, true)
+                + cell(labels[8], QStringLiteral("<code>%1</code>").arg(escaped(rs.session.file)));
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</tbody>\n</table>\n</section>\n");
+}
+
+QString totalsTable(const ReportData &data)
+{
+    const QStringList labels{ "Player",   "Sessions", "Cards",       "Hits",       "Hit rate",
+                              "Expected", "z",        "P(X ≥ hits)", "P(X ≤ hits)" };
+    QString html = QStringLiteral("<section>\n<h2>Totals against chance</h2>\n"
+                                  "<table class=\"stack\">\n");
+    html += headerRow(labels, 1);
+    html += QStringLiteral("<tbody>\n");
+    QList<Total> rows = data.players;
+    rows << data.overall;
+    for (const Total &t : std::as_const(rows)) {
+        const ChanceStats &s = t.stats;
+        html += QStringLiteral("<tr>") + cell(labels[0], escaped(displayName(t.label)))
+                + cell(labels[1], QString::number(t.sessions), true)
+                + cell(labels[2], QString::number(s.cards), true)
+                + cell(labels[3], QString::number(s.hits), true) + cell(labels[4], percent(s), true)
+                + cell(labels[5], QString::number(s.expected, 'f', 1), true)
+                + cell(labels[6],
+                       s.cards == 0 ? QStringLiteral("–") : QString::asprintf("%+.2f", s.z), true)
+                + cell(labels[7], formatProbability(s.logAtLeast), true)
+                + cell(labels[8], formatProbability(s.logAtMost), true) + QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</tbody>\n</table>\n</section>\n");
+}
+
+QString problemList(const QList<Problem> &problems)
+{
+    QString html = QStringLiteral("<ul>\n");
+    for (const Problem &p : problems) {
+        const QString where = p.line > 0 ? QStringLiteral("%1:%2").arg(escaped(p.file)).arg(p.line)
+                                         : escaped(p.file);
+        html += QStringLiteral("<li><code>%1</code>: %2</li>\n").arg(where, escaped(p.message));
+    }
+    return html + QStringLiteral("</ul>\n");
+}
+
+QString leftOut(const Collected &input)
+{
+    QList<Problem> problems;
+    for (const Problem &p : input.skipped)
+        if (!input.sessions.isEmpty() || !input.foldersWithoutSessions.contains(p.file))
+            problems << p;
+    QString html;
+    if (!problems.isEmpty())
+        html += QStringLiteral("<section>\n<h2>Left out of this report</h2>\n<p>These files or "
+                               "lines could not be counted. Until they are, the record is not "
+                               "complete.</p>\n")
+                + problemList(problems) + QStringLiteral("</section>\n");
+    if (!input.notes.isEmpty())
+        html += QStringLiteral("<section>\n<h2>Notes</h2>\n") + problemList(input.notes)
+                + QStringLiteral("</section>\n");
+    return html;
+}
+
+const char *const howToRead = R"(<section>
+<h2>How to read this</h2>
+<h3>What 20 % means</h3>
+<p>Each card shows one of five symbols, so a blind guess is right one time in five: 20 %. A
+player without any gift hits about 20 % of the cards in the long run, some sessions more and
+some less.</p>
+<h3>The shaded band</h3>
+<p>In the upper view the band shows, for a session of that many cards, the hit rates that
+chance alone gives 95 % of the time. So even pure luck puts about one session in twenty outside
+it. Short sessions have wide bands: five cards can give anything from 0 to 60 % by luck.</p>
+<p>The lower view counts all of a player's cards up to each session. Its band narrows as the
+cards add up, because luck evens out over many cards. A player who guesses at chance drifts
+towards the 20 % line and stays inside the band; a real gift would climb out of it and stay
+out.</p>
+<h3>Why a small probability is not a proof</h3>
+<p>The probabilities answer one question: if only chance were at work, how often would a result
+at least this far from 20 % turn up? A small number says the result is unusual for luck. It is
+not the chance that you have a gift, and with many sessions and many players some unusual
+results are bound to turn up. Look at the whole record, not the best moment in it.</p>
+<h3>Why every session must be in the record</h3>
+<p>Leaving out the poor sessions, or saving only the good ones, turns plain luck into an
+apparent gift. The report can only count what was saved: save every session you play, and keep
+the files.</p>
+</section>
+)";
+
+QString madeLine(const QStringList &inputs)
+{
+    QStringList shown;
+    for (const QString &path : inputs) {
+        const QString canonical = pathInfo(path).canonical; // "." says little on a page
+        shown << QStringLiteral("<code>%1</code>")
+                         .arg(escaped(canonical.isEmpty() ? path : canonical));
+    }
+    return QStringLiteral("<p class=\"made\">Made %1 by clairdeck-report %2 from %3.</p>\n")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                 QStringLiteral(CLAIRDECK_VERSION), shown.join(QStringLiteral(", ")));
+}
+
+const char *const noSessionsYet = R"(<section>
+<h2>No saved sessions yet</h2>
+<p>There is nothing to compare with chance yet: no saved session was found.</p>
+<p>Play a session in Clairdeck: choose “Test &amp; Train”, give your name, guess and reveal as
+many spreads as you like. When you leave the game with Exit, answer Yes to “Would you like to
+save session?” and give the session a name. Then open this report again.</p>
+<p>The more cards you play, the clearer the answer. Save every session, the good ones and the
+poor ones alike: only a complete record can tell luck from more than luck.</p>
+</section>
+)";
+
+} // namespace
+
+QByteArray htmlReport(const ReportData &data, const Collected &input, const QStringList &inputs)
+{
+    QString html = QString::fromUtf8(head);
+    html += QStringLiteral("<h1>Are you beating chance?</h1>\n") + madeLine(inputs);
+    if (data.sessions.isEmpty()) {
+        html += QString::fromUtf8(noSessionsYet) + leftOut(input);
+    } else {
+        html += verdicts(data) + chart(data) + sessionTable(data) + totalsTable(data)
+                + leftOut(input) + QString::fromUtf8(howToRead);
+    }
+    html += QStringLiteral("</main>\n</body>\n</html>\n");
+    return html.toUtf8();
+}
+
+} // namespace report

@@ -3,13 +3,27 @@
 
 #include "report/Cli.h"
 #include "report/CsvReport.h"
+#include "report/HtmlReport.h"
+#include "report/NativePaths.h"
 #include "report/ReportData.h"
 #include "report/SvgChart.h"
+#include "report/TextTable.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QPointF>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <clocale>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +42,119 @@ report::Session session(const QString &player, int spreads, qint64 hits, const Q
 const report::RegionalFormats german{ QStringLiteral("%d.%m.%Y"), QStringLiteral("%T"), QString(),
                                       QString() };
 
+QByteArray savedSession(const QByteArray &player, const QByteArray &date, int hitsOfTwo)
+{
+    return "1 Score: " + QByteArray::number(hitsOfTwo * 20) + " %\r\n2 Score: 0 %\r\n\r\n" + player
+            + " has scored 20 % overall. Time: 14:03:27. Date " + date
+            + ".\r\n\r\nPrintet by Clairdeck 1.0.\r\n";
+}
+
+bool writeNative(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+    return ::close(fd) == 0 && ok;
+}
+
+// What a chart shows, read back from its SVG.
+struct ReadChart
+{
+    QMap<QString, QStringList> seriesByView; // view -> players, in drawing order
+    QMap<QString, QList<QPointF>> sessionPoints; // player -> centres in the session view
+    QStringList seriesLooks; // stroke, dash and marker outline of each series
+    int outsidePoints = 0; // in the session view
+    QStringList axisLabels; // "25 %", ... of both views
+    QString error;
+};
+
+// A marker's shape without its place: its outline relative to its centre.
+QString outline(const QString &path, QPointF centre)
+{
+    if (path.contains('A'))
+        return QStringLiteral("circle");
+    QStringList relative;
+    const QStringList numbers =
+            QString(path).replace(QRegularExpression("[A-Z]"), " ").simplified().split(' ');
+    for (qsizetype i = 0; i + 1 < numbers.size(); i += 2)
+        relative << QStringLiteral("%1,%2")
+                            .arg(numbers[i].toDouble() - centre.x(), 0, 'f', 1)
+                            .arg(numbers[i + 1].toDouble() - centre.y(), 0, 'f', 1);
+    return relative.join(' ');
+}
+
+ReadChart readChart(const QByteArray &svg)
+{
+    ReadChart chart;
+    QXmlStreamReader xml(svg);
+    QString view, player;
+    QPointF centre; // of the first marker of a series, where its line starts
+    int depth = 0, seriesDepth = -1;
+    bool firstMarker = false;
+    QString look;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && depth-- == seriesDepth) {
+            seriesDepth = -1;
+            chart.seriesLooks << look;
+        }
+        if (!xml.isStartElement())
+            continue;
+        ++depth;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.value("class") == QLatin1String("series")) {
+            view = a.value("data-view").toString();
+            player = a.value("data-player").toString();
+            chart.seriesByView[view] << player;
+            seriesDepth = depth;
+            firstMarker = true;
+        } else if (seriesDepth >= 0 && xml.name() == QLatin1String("polyline")) {
+            look = a.value("stroke").toString() + QLatin1Char('/')
+                    + a.value("stroke-dasharray").toString();
+            QList<QPointF> points;
+            for (const QString &p : a.value("points").toString().split(' '))
+                points << QPointF(p.section(',', 0, 0).toDouble(), p.section(',', 1).toDouble());
+            centre = points.value(0);
+            if (view == QLatin1String("sessions"))
+                chart.sessionPoints[player] = points;
+        } else if (seriesDepth >= 0 && xml.name() == QLatin1String("path") && firstMarker) {
+            look += QLatin1Char('/') + outline(a.value("d").toString(), centre);
+            firstMarker = false;
+        } else if (a.value("class") == QLatin1String("point outside")
+                   && view == QLatin1String("sessions") && seriesDepth >= 0) {
+            ++chart.outsidePoints;
+        } else if (xml.name() == QLatin1String("text")
+                   && a.value("text-anchor") == QLatin1String("end")) {
+            chart.axisLabels << xml.readElementText();
+            --depth;
+        }
+    }
+    if (xml.hasError())
+        chart.error = xml.errorString();
+    return chart;
+}
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments, const QByteArray &standardInput = QByteArray())
+{
+    QBuffer in;
+    in.setData(standardInput);
+    in.open(QIODevice::ReadOnly);
+    Run result;
+    QTextStream outStream(&result.out), errStream(&result.err);
+    result.status = report::runReport(arguments, outStream, errStream, german, &in);
+    outStream.flush();
+    errStream.flush();
+    return result;
+}
+
 } // namespace
 
 class TestOutput : public QObject
@@ -35,39 +162,71 @@ class TestOutput : public QObject
     Q_OBJECT
 
 private slots:
-    void chartIsValidSvgWithOnePointPerSession()
+    void chartHasOneSeriesPerPlayerAndMarksOutsidersByShape()
     {
         const report::ReportData data = report::buildReport(
                 { session(QStringLiteral("Zoë <&> Ås"), 2, 10, QStringLiteral("14.03.2001")),
                   session(QStringLiteral("Anna"), 4, 0, QStringLiteral("12.03.2001")),
                   session(QStringLiteral("Cara"), 0, 0, QStringLiteral("13.03.2001")),
-                  session(QStringLiteral("Bo"), 40, 41, QStringLiteral("15.03.2001")) },
+                  session(QStringLiteral("Bo"), 40, 41, QStringLiteral("15.03.2001")),
+                  session(QStringLiteral("Anna"), 4, 4, QStringLiteral("16.03.2001")) },
                 german);
+        const ReadChart chart = readChart(report::svgChart(data));
+        QVERIFY2(chart.error.isEmpty(), qPrintable(chart.error));
 
-        QXmlStreamReader xml(report::svgChart(data));
-        QList<double> xs, ys;
-        QStringList titles;
-        QVERIFY(xml.readNextStartElement());
-        QCOMPARE(xml.name(), QStringLiteral("svg"));
-        QCOMPARE(xml.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement()
-                && xml.attributes().value("class") == QStringLiteral("session")) {
-                xs << xml.attributes().value("cx").toDouble();
-                ys << xml.attributes().value("cy").toDouble();
-                QVERIFY(xml.readNextStartElement());
-                titles << xml.readElementText();
-            }
+        // Cara saved no spread, so she has nothing to draw.
+        const QStringList players{ "Anna", "Bo", "Zoë <&> Ås" };
+        QCOMPARE(chart.seriesByView.value("sessions"), players);
+        QCOMPARE(chart.seriesByView.value("cumulative"), players);
+        // Told apart by colour, line style and marker shape alike, not by colour alone.
+        QSet<QString> strokes, dashes, shapes;
+        for (const QString &look : chart.seriesLooks.mid(0, 3)) {
+            strokes << look.section('/', 0, 0);
+            dashes << look.section('/', 1, 1);
+            shapes << look.section('/', 2);
         }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        // Cara saved no spread, so she has no hit rate to draw.
-        QCOMPARE(xs.size(), 3);
-        QVERIFY(xs[0] < xs[1] && xs[1] < xs[2]);
-        QVERIFY(ys[1] < ys[2] && ys[2] < ys[0]); // 100 %, then 20.5 %, then 0 %, from the top
-        // Numbered as in the printed table, where Cara's session is number 2.
-        QVERIFY2(titles[1].startsWith(QStringLiteral("3 Zoë <&> Ås, 14.03.2001")),
-                 qPrintable(titles[1]));
+        QCOMPARE(strokes.size(), 3);
+        QCOMPARE(dashes.size(), 3);
+        QCOMPARE(shapes.size(), 3);
+
+        // Anna's two sessions are one line; sessions stand in date order.
+        const auto anna = chart.sessionPoints.value("Anna");
+        const auto zoe = chart.sessionPoints.value("Zoë <&> Ås");
+        const auto bo = chart.sessionPoints.value("Bo");
+        QCOMPARE(anna.size(), 2);
+        QVERIFY(anna[0].x() < zoe[0].x() && zoe[0].x() < bo[0].x() && bo[0].x() < anna[1].x());
+        QVERIFY(zoe[0].y() < bo[0].y() && bo[0].y() < anna[0].y()); // 100, 20.5 and 0 %
+        // Zoë's 10 of 10 and Anna's 0 of 20 lie outside the chance range; Bo's 41 of 200 not.
+        QCOMPARE(chart.outsidePoints, 2);
+    }
+
+    void chartScaleFitsTypicalHitRatesAndKeepsChanceInView_data()
+    {
+        QTest::addColumn<QList<int>>("hitsOfFifty");
+        QTest::addColumn<QString>("highest");
+        QTest::addColumn<QString>("lowest");
+        QTest::newRow("typical 10 to 36 %") << QList<int>{ 5, 18, 12 } << "40 %"
+                                            << "5 %";
+        QTest::newRow("all above chance") << QList<int>{ 20, 25 } << "55 %"
+                                          << "15 %";
+        QTest::newRow("all below chance") << QList<int>{ 2, 3 } << "25 %"
+                                          << "0 %";
+    }
+
+    void chartScaleFitsTypicalHitRatesAndKeepsChanceInView()
+    {
+        QFETCH(QList<int>, hitsOfFifty);
+        QFETCH(QString, highest);
+        QFETCH(QString, lowest);
+        QList<report::Session> sessions;
+        for (const int hits : std::as_const(hitsOfFifty))
+            sessions << session(QStringLiteral("Anna"), 10, hits, QStringLiteral("12.03.2001"));
+        const ReadChart chart = readChart(report::svgChart(report::buildReport(sessions, german)));
+        // The first view's labels run from the bottom up.
+        const QStringList labels = chart.axisLabels.mid(0, chart.axisLabels.indexOf(lowest, 1));
+        QCOMPARE(labels.first(), lowest);
+        QCOMPARE(labels.last(), highest);
+        QVERIFY2(labels.contains("20 %"), qPrintable(labels.join(", ")));
     }
 
     void csvKeepsNamesButNeverRunsThem()
@@ -80,50 +239,229 @@ private slots:
         const QStringList rows =
                 QString::fromUtf8(report::csvReport(data)).split(QStringLiteral("\r\n"));
         QCOMPARE(rows.size(), 7); // header, 2 sessions, 2 players, all; then the last line end
-        QCOMPARE(
-                rows[0],
-                QStringLiteral(
-                        "kind,order,player,file,date,time,date_read_as,sessions,spreads,cards,hits,"
-                        "hit_rate_percent,expected_hits,z,p_at_least,p_at_most"));
+        QCOMPARE(rows[0],
+                 QStringLiteral("kind,order,player,file,date,date_iso,time,date_read_as,sessions,"
+                                "spreads,cards,hits,hit_rate_percent,expected_hits,z,p_at_least,"
+                                "p_at_most"));
         const QString firstSession = QStringLiteral("session,1,\"'=HYPERLINK(\"\"http://x\"\")\",");
         QVERIFY2(rows[1].startsWith(firstSession), qPrintable(rows[1]));
         QCOMPARE(rows[2],
-                 QStringLiteral("session,2,\"Ås, Jørgen\",\"Ås, Jørgen.txt\",13.03.2001,14:03:27,"
-                                "day.month.year,1,2,10,5,50.00,2.0,2.3717,0.0327935,0.993631"));
-        QCOMPARE(rows[5], QStringLiteral("all,,,,,,,2,,15,7,46.67,3.0,2.5820,0.0180588,0.99576"));
+                 QStringLiteral("session,2,\"Ås, Jørgen\",\"Ås, Jørgen.txt\",13.03.2001,2001-03-13,"
+                                "14:03:27,day.month.year,1,2,10,5,50.00,2.0,2.3717,0.0327935,"
+                                "0.993631"));
+        QCOMPARE(rows[5], QStringLiteral("all,,,,,,,,2,,15,7,46.67,3.0,2.5820,0.0180588,0.99576"));
     }
 
-    void commandWritesTableCsvAndChart()
+    // Names with wide characters or combining marks keep the columns straight in a terminal,
+    // whether the C library knows the widths (a UTF-8 locale) or not.
+    void textTableAlignsByTerminalColumns_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8");
+        QTest::newRow("C") << QByteArray("C");
+    }
+
+    void textTableAlignsByTerminalColumns()
+    {
+        QFETCH(QByteArray, locale);
+        const QByteArray before = std::setlocale(LC_CTYPE, nullptr);
+        QVERIFY(std::setlocale(LC_CTYPE, locale.constData()));
+        const report::ReportData data = report::buildReport(
+                { session(QStringLiteral("李小龍"), 2, 3, QStringLiteral("12.03.2001")),
+                  session(QStringLiteral("Zoe\u0308 Ma\u0301rta"), 2, 3,
+                          QStringLiteral("13.03.2001")),
+                  session(QStringLiteral("Anna"), 2, 3, QStringLiteral("14.03.2001")) },
+                german);
+        QString text;
+        QTextStream out(&text);
+        report::writeTextReport(out, data);
+        out.flush();
+        std::setlocale(LC_CTYPE, before.constData());
+
+        QSet<qsizetype> dateColumns;
+        for (const QString &line : text.split('\n')) {
+            const qsizetype at = line.indexOf(QRegularExpression("\\d\\d\\.03\\.2001"));
+            if (at > 0)
+                dateColumns << report::terminalColumns(line.left(at));
+        }
+        QCOMPARE(dateColumns.size(), 1);
+        QCOMPARE(report::terminalColumns(QStringLiteral("李小龍")), 6);
+        QCOMPARE(report::terminalColumns(QStringLiteral("Zoe\u0308")), 3);
+    }
+
+    void pageReadsWithoutNetworkAndEscapesNames()
+    {
+        const report::ReportData data = report::buildReport(
+                { session(QStringLiteral("Zoë <script>alert(1)</script> & \"Co\""), 2, 10,
+                          QStringLiteral("14.03.2001")),
+                  session(QStringLiteral("Anna"), 40, 41, QStringLiteral("15.03.2001")) },
+                german);
+        report::Collected input;
+        input.skipped << report::Problem{ QStringLiteral("bad<1>.txt"), 3,
+                                          QStringLiteral("\"x\" where <y> should be") };
+        const QString page = QString::fromUtf8(report::htmlReport(data, input, { "." }));
+        QVERIFY(page.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        QVERIFY(!page.contains(QStringLiteral("<script")));
+        QVERIFY(page.contains(QStringLiteral("Zoë &lt;script&gt;alert(1)&lt;/script&gt; &amp; "
+                                             "&quot;Co&quot;")));
+        QVERIFY(page.contains(QStringLiteral("bad&lt;1&gt;.txt:3")));
+        // Nothing to fetch: no links, sources or addresses but the SVG namespace.
+        QVERIFY(!page.contains(QRegularExpression(QStringLiteral("\\b(src|href)="))));
+        QCOMPARE(page.count(QRegularExpression(QStringLiteral("https?:"))),
+                 page.count(QStringLiteral("\"http://www.w3.org/2000/svg\"")));
+        QVERIFY(page.contains(QStringLiteral("@media print")));
+        // The verdict comes first, with the exact probabilities, then the chart and tables.
+        const qsizetype verdict = page.indexOf(QStringLiteral("<h2>Verdict</h2>"));
+        QVERIFY(verdict > 0);
+        QVERIFY(verdict < page.indexOf(QStringLiteral("<svg class=\"chart\"")));
+        QVERIFY(page.indexOf(QStringLiteral("P(X ≥ 10)</dt><dd>1.0e-07</dd>")) > verdict);
+        QVERIFY(page.contains(QStringLiteral("<h2>How to read this</h2>")));
+
+        const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+        if (tidy.isEmpty())
+            QSKIP("tidy is not installed (scripts/setup.sh test installs it)");
+        QProcess check;
+        check.start(tidy, { "-e", "-q", "-utf8" });
+        check.write(page.toUtf8());
+        check.closeWriteChannel();
+        QVERIFY(check.waitForFinished());
+        QVERIFY2(check.exitCode() == 0, check.readAllStandardError().constData());
+    }
+
+    // Found by use: each row is a command line as a player types it, in a folder holding
+    //   anna.txt, QuickHelp.txt, CreditCards.txt   in player/
+    //   -x.txt (Bo), empty.txt, caf\xe9.txt (Cara) beside it
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("standardInput");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out"); // a pattern the output matches
+        QTest::addColumn<QString>("err"); // a pattern the errors match; empty: no errors at all
+
+        const int ok = report::AllCounted, skipped = report::InputSkipped,
+                  usage = report::UsageError, failed = report::OutputFailed;
+        const QString annaCounted = "All players +1 +10 +2 ";
+
+        QTest::newRow("help texts in the player's folder pass silently")
+                << QStringList{ "player" } << QByteArray() << ok << annaCounted << "";
+        QTest::newRow("an empty file says so")
+                << QStringList{ "player", "empty.txt" } << QByteArray() << skipped << annaCounted
+                << "^empty.txt: the file is empty";
+        QTest::newRow("version") << QStringList{ "--version" } << QByteArray() << ok
+                                 << "^clairdeck-report \\d+\\.\\d+\\.\\d+\\n$"
+                                 << "";
+        QTest::newRow("help names every option")
+                << QStringList{ "--help" } << QByteArray() << ok
+                << "--csv FILE(.|\\n)*--chart FILE(.|\\n)*--html FILE(.|\\n)*-h, --help(.|\\n)*"
+                   "--version"
+                << "";
+        QTest::newRow("- reads standard input")
+                << QStringList{ "-" } << savedSession("Dan", "17.03.2001", 2) << ok
+                << "\\(standard input\\)(.|\\n)*All players +1 +10 +2 "
+                << "";
+        QTest::newRow("--csv - writes only the CSV to standard output")
+                << QStringList{ "--csv", "-", "player" } << QByteArray() << ok
+                << "^kind,order,player,(.|\\n)*\\r\\nall,,,,,,,,1,,10,2,20.00,"
+                << "";
+        QTest::newRow("a file named like an option")
+                << QStringList{ "-x.txt", "player" } << QByteArray() << ok
+                << "All players +2 +20 +3 "
+                << "";
+        QTest::newRow("-- before a file named like an option")
+                << QStringList{ "--", "-x.txt" } << QByteArray() << ok << "Bo "
+                << "";
+        QTest::newRow("a missing file named like an option")
+                << QStringList{ "-y.txt" } << QByteArray() << usage << "^$"
+                << "unknown option \"-y.txt\"; to name a file that starts with \"-\", put -- "
+                   "before it";
+        QTest::newRow("file name not UTF-8, in a folder")
+                << QStringList{ "." } << QByteArray() << ok << "Cara +[^\\n]*caf\\\\xe9.txt"
+                << "empty.txt: note";
+        QTest::newRow("file name not UTF-8, named")
+                << QStringList{ report::nameFromNative("caf\xe9.txt") } << QByteArray() << ok
+                << "Cara "
+                << "";
+        QTest::newRow("a failed write says why")
+                << QStringList{ "--csv", "/proc/version", "player" } << QByteArray() << failed
+                << annaCounted
+                << "^clairdeck-report: /proc/version: cannot be written: "
+                   "(Permission denied|Input/output error)$";
+        QTest::newRow("a write into a missing folder")
+                << QStringList{ "--chart", "no/such/c.svg", "player" } << QByteArray() << failed
+                << annaCounted
+                << "^clairdeck-report: no/such/c.svg: cannot be written: No such file or "
+                   "directory$";
+        QTest::newRow("two outputs to standard output")
+                << QStringList{ "--csv", "-", "--html=-", "player" } << QByteArray() << usage
+                << "^$"
+                << "only one of --csv, --chart and --html";
+        QTest::newRow("an option twice")
+                << QStringList{ "--csv", "a.csv", "--csv", "b.csv", "player" } << QByteArray()
+                << usage << "^$"
+                << "--csv is given twice";
+        QTest::newRow("an option without its file")
+                << QStringList{ "player", "--html" } << QByteArray() << usage << "^$"
+                << "--html needs a file name";
+        QTest::newRow("no sessions yet: the page says so kindly")
+                << QStringList{ "--html", "-", "fresh" } << QByteArray() << skipped
+                << "<h2>No saved sessions yet</h2>"
+                << "no saved sessions to report";
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, standardInput);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto back = qScopeGuard([&] {
+            ::unlink("caf\xe9.txt"); // a name QTemporaryDir cannot remove
+            QDir::setCurrent(before);
+        });
+        QVERIFY(QDir().mkpath("player") && QDir().mkpath("fresh"));
+        for (const char *help : { "player/QuickHelp.txt", "player/CreditCards.txt",
+                                  "fresh/QuickHelp.txt", "fresh/CreditCards.txt" })
+            QVERIFY(writeNative(help, "Clairdeck help\r\nSome words.\r\n"));
+        QVERIFY(writeNative("player/anna.txt", savedSession("Anna", "12.03.2001", 2)));
+        QVERIFY(writeNative("-x.txt", savedSession("Bo", "13.03.2001", 1)));
+        QVERIFY(writeNative("empty.txt", ""));
+        QVERIFY(writeNative("caf\xe9.txt", savedSession("Cara", "14.03.2001", 3)));
+
+        const Run result = run(arguments, standardInput);
+        QVERIFY2(result.out.contains(QRegularExpression(out)), qPrintable(result.out));
+        if (err.isEmpty())
+            QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        else
+            QVERIFY2(result.err.contains(
+                             QRegularExpression(err, QRegularExpression::MultilineOption)),
+                     qPrintable(result.err));
+        QCOMPARE(result.status, status);
+    }
+
+    void commandWritesTableCsvChartAndPage()
     {
         QTemporaryDir dir;
         QFile saved(dir.filePath(QStringLiteral("anna.txt")));
         QVERIFY(saved.open(QIODevice::WriteOnly));
-        saved.write("1 Score: 40 %\r\n\r\nAnna has scored 40 % overall. Time: 14:03:27. Date "
-                    "12.03.2001.\r\n"
-                    "\r\nPrintet by Clairdeck 1.0.\r\n");
+        saved.write(savedSession("Anna", "12.03.2001", 2));
         saved.close();
 
-        QString out, err;
-        QTextStream outStream(&out), errStream(&err);
         const QString csv = dir.filePath(QStringLiteral("report.csv"));
         const QString chart = dir.filePath(QStringLiteral("chart.svg"));
-        QCOMPARE(report::runReport({ QStringLiteral("--csv"), csv, QStringLiteral("--chart"), chart,
-                                     dir.path() },
-                                   outStream, errStream, german),
-                 int(report::AllCounted));
-        outStream.flush();
-        QVERIFY(out.contains(QStringLiteral("Verdict: 2 hits in 5 cards")));
+        const QString page = dir.filePath(QStringLiteral("report.html"));
+        const Run result = run({ "--csv", csv, "--chart", chart, "--html=" + page, dir.path() });
+        QCOMPARE(result.status, int(report::AllCounted));
+        QVERIFY(result.out.contains(QStringLiteral("Verdict: 2 hits in 10 cards")));
         QVERIFY(QFile::exists(csv));
         QVERIFY(QFile::exists(chart));
-
-        // An output that cannot be written is an error even though the report was printed.
-        QCOMPARE(
-                report::runReport({ QStringLiteral("--chart"),
-                                    dir.filePath(QStringLiteral("no/such/dir/c.svg")), dir.path() },
-                                  outStream, errStream, german),
-                int(report::OutputFailed));
-        errStream.flush();
-        QVERIFY2(err.contains(QStringLiteral("c.svg: cannot be written")), qPrintable(err));
+        QVERIFY(QFile::exists(page));
     }
 };
 

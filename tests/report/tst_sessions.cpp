@@ -161,6 +161,10 @@ private slots:
                 << QByteArray(annaTwoSpreads).replace("\r\n\r\nPrintet", "\r\nhello\r\nPrintet")
                 << "mixed.txt:5"
                 << "\"hello\" where an empty line should be";
+        QTest::newRow("empty file") << "empty.txt" << QByteArray() << "empty.txt"
+                                    << "the file is empty";
+        QTest::newRow("only line ends") << "blank.txt" << QByteArray("\r\n\r\n") << "blank.txt"
+                                        << "the file is empty";
         QTest::newRow("unreadable file") << "/proc/self/mem" << QByteArray() << "/proc/self/mem"
                                          << "cannot be read";
         QTest::newRow("missing folder") << "gone/" << QByteArray() << "gone"
@@ -206,11 +210,14 @@ private slots:
         QVERIFY2(out.contains(QRegularExpression("All players +1 +10 +3 ")), qPrintable(out));
     }
 
-    // The game's help texts lie beside the saved sessions; a folder's other texts are not errors.
+    // The game's help texts lie beside the saved sessions and are passed over without a word;
+    // a folder's other texts are not errors either, but are noted.
     void folderPassesOverOtherTextsAndCountsCopiesOnce()
     {
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath("QuickHelp.txt"), "Clairdeck quick help\r\n"));
+        QVERIFY(writeFile(dir.filePath("CreditCards.txt"), "Card number:\r\n"));
+        QVERIFY(writeFile(dir.filePath("notes.txt"), "Shopping list\r\n"));
         QVERIFY(writeFile(dir.filePath("a.txt"), annaTwoSpreads));
         QVERIFY(writeFile(dir.filePath("b.txt"),
                           annaTwoSpreads
@@ -221,8 +228,8 @@ private slots:
         QCOMPARE(collected.sessions.size(), 1);
         QVERIFY(collected.skipped.isEmpty());
         QCOMPARE(collected.notes.size(), 2);
-        QVERIFY(collected.notes[0].file.endsWith("QuickHelp.txt"));
-        QVERIFY(collected.notes[1].file.endsWith("b.txt"));
+        QVERIFY(collected.notes[0].file.endsWith("b.txt"));
+        QVERIFY(collected.notes[1].file.endsWith("notes.txt"));
     }
 
     void readsDatesAndTimes_data()

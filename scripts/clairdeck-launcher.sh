@@ -4,6 +4,9 @@
 # Starts Clairdeck in the player's own folder. The program reads its help texts from, and
 # writes its session log and saved sessions to, the folder it is started in; that must be
 # one the player owns, never the folder the program is installed in.
+#   clairdeck                   plays
+#   clairdeck --chance-report   writes the chance report over the saved sessions as a page in
+#                               the same folder and opens it in the desktop's browser
 set -eu
 
 here=$(dirname "$(readlink -f "$0")")
@@ -31,4 +34,17 @@ for text in QuickHelp.txt CreditCards.txt; do
 done
 
 cd "$folder"
+
+if [ "${1:-}" = --chance-report ]; then
+    page="$folder/chance-report.html"
+    status=0
+    "$here/clairdeck-report" --html "$page" "$folder" >/dev/null || status=$?
+    # 1 means some input was left out or there is no saved session yet: the page says which.
+    if [ "$status" -gt 1 ]; then
+        echo "clairdeck: the chance report could not be made (status $status)" >&2
+        exit "$status"
+    fi
+    exec xdg-open "$page"
+fi
+
 exec "$program" "$@"

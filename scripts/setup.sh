@@ -22,6 +22,7 @@ test_packages=(
     cups printer-driver-cups-pdf poppler-utils
     locales e2fsprogs
     at-spi2-core dbus-x11 python3-pyatspi
+    chromium tidy librsvg2-bin desktop-file-utils
 )
 
 packages=("${run_packages[@]}")

@@ -61,7 +61,7 @@ code { font-family: "Liberation Mono", "DejaVu Sans Mono", monospace; font-size:
   overflow-wrap: anywhere; }
 .visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip: rect(0 0 0 0); clip-path: inset(50%); white-space: nowrap; }
-@media (max-width: 760px) {
+@media screen and (max-width: 760px) {
   body { font-size: 16px; }
   main { padding: 8px 12px 24px; }
   h1 { font-size: 1.6em; }

@@ -7,6 +7,7 @@
 #include "report/TextTable.h"
 
 #include <QHash>
+#include <QPointF>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -96,6 +97,63 @@ double niceStep(double range, int most)
     return 10.0 * power;
 }
 
+// Cards so far, across the plot. When one record is far longer than another, a logarithmic
+// scale keeps the short ones readable and shows the whole narrowing of the chance range.
+struct CardScale
+{
+    CardScale(qint64 most, qint64 fewest)
+        : logarithmic(most >= 200 && most > 20 * fewest),
+          first(logarithmic ? 5 : 0),
+          last(std::max<qint64>(most, 5))
+    {
+    }
+
+    double x(qint64 cards) const
+    {
+        const double share = logarithmic
+                ? std::log(static_cast<double>(cards) / static_cast<double>(first))
+                        / std::log(static_cast<double>(last) / static_cast<double>(first))
+                : static_cast<double>(cards) / static_cast<double>(last);
+        return left + share * (right - left);
+    }
+
+    // Card counts to draw the chance range at: a session has whole spreads of five cards.
+    QList<qint64> samples() const
+    {
+        QList<qint64> counts;
+        constexpr int steps = 240;
+        for (int k = 0; k <= steps; ++k) {
+            const double at = logarithmic
+                    ? 5.0 * std::pow(static_cast<double>(last) / 5.0, double(k) / steps)
+                    : 5.0 + (static_cast<double>(last) - 5.0) * k / steps;
+            const qint64 n = std::clamp<qint64>(std::llround(at / 5.0) * 5, 5, last);
+            if (counts.isEmpty() || counts.last() != n)
+                counts << n;
+        }
+        if (counts.last() != last)
+            counts << last;
+        return counts;
+    }
+
+    QList<qint64> ticks() const
+    {
+        QList<qint64> at;
+        if (logarithmic) {
+            for (qint64 t = 10; t <= last; t *= 10)
+                at << t;
+        } else {
+            const auto step = static_cast<qint64>(niceStep(static_cast<double>(last), 8));
+            for (qint64 t = 0; t <= last; t += step)
+                at << t;
+        }
+        return at;
+    }
+
+    bool logarithmic;
+    qint64 first;
+    qint64 last;
+};
+
 // Names are cut to fit the legend; the full name is in the tooltip.
 QString shortName(const QString &name, qsizetype columns)
 {
@@ -128,8 +186,7 @@ public:
         for (qsizetype p = 0; p < data.players.size(); ++p)
             m_playerIndex.insert(data.players[p].label, p);
 
-        const double legendBottom = legendHeight(86);
-        const double sessionsTop = legendBottom + 56;
+        const double sessionsTop = legendBottom(86) + 56;
         const double cumulativeTop = sessionsTop + plotHeight + 130;
         const double height = std::ceil(cumulativeTop + plotHeight + 80);
 
@@ -340,9 +397,10 @@ private:
         return 7.6 * static_cast<double>(terminalColumns(shortName(name, 28)));
     }
 
-    // Lays out the legend's entries in rows; returns the bottom of the legend.
-    double legendHeight(double top) const
+    // Where each player's legend entry starts: in rows, as many as fit.
+    QList<QPointF> legendPlaces(double top) const
     {
+        QList<QPointF> places;
         double x = left;
         double y = top;
         for (const Total &player : m_data->players) {
@@ -351,22 +409,24 @@ private:
                 x = left;
                 y += legendRow;
             }
+            places << QPointF(x, y);
             x += w + entryGap;
         }
-        return y + 2 * legendRow;
+        return places;
+    }
+
+    double legendBottom(double top) const
+    {
+        const QList<QPointF> places = legendPlaces(top);
+        return (places.isEmpty() ? top : places.last().y()) + 2 * legendRow;
     }
 
     void legend(double top)
     {
-        double x = left;
-        double y = top;
+        const QList<QPointF> places = legendPlaces(top);
         for (qsizetype p = 0; p < m_data->players.size(); ++p) {
             const QString name = displayName(m_data->players[p].label);
-            const double w = 44 + nameWidth(name);
-            if (x > left && x + w > right) {
-                x = left;
-                y += legendRow;
-            }
+            const double x = places[p].x(), y = places[p].y();
             const Style style = styleOf(p);
             m_xml.writeStartElement(QStringLiteral("g"));
             m_xml.writeAttribute(QStringLiteral("class"), QStringLiteral("legend-player"));
@@ -377,10 +437,9 @@ private:
             marker(style, x + 18, y, false, QString());
             text(x + 44, y + 5, shortName(name, 28), 14);
             m_xml.writeEndElement();
-            x += w + entryGap;
         }
-        y += legendRow;
-        x = left;
+        const double y = legendBottom(top) - legendRow;
+        double x = left;
         rect(x, y - 8, 36, 16, bandColour);
         text(x + 44, y + 5, QStringLiteral("range chance gives 95 % of the time"), 14, "start",
              softInk);
@@ -517,8 +576,9 @@ private:
             const double x = xOfSlot(i);
             line(x, scale.bottom, x, scale.bottom + 5, ink, 1);
             text(x, scale.bottom + 22, QString::number(m_drawn[i].number), 14, "middle");
-            text(x, scale.bottom + 40, m_drawn[i].session->time.when.date().toString(Qt::ISODate),
-                 13, "middle", softInk);
+            // A date is wider than a slot at the right end; it stays inside the picture.
+            text(std::min(x, width - 38), scale.bottom + 40,
+                 m_drawn[i].session->time.when.date().toString(Qt::ISODate), 13, "middle", softInk);
         }
         text((left + right) / 2, scale.bottom + 66,
              QStringLiteral("Session (number in the table, and date)"), 15, "middle");
@@ -547,17 +607,19 @@ private:
             rates << static_cast<double>(next.hits) / static_cast<double>(next.cards);
         }
         const Scale scale = fitScale(rates, top);
-        const auto xOf = [&](qint64 cards) {
-            return left
-                    + static_cast<double>(cards) / static_cast<double>(mostCards) * (right - left);
-        };
+        qint64 fewestCards = mostCards;
+        for (const auto &points : std::as_const(byPlayer))
+            if (!points.isEmpty())
+                fewestCards = std::min(fewestCards, points.last().cards);
+        const CardScale cardScale(mostCards, fewestCards);
+        const auto xOf = [&](qint64 cards) { return cardScale.x(cards); };
         const QString clipId = QStringLiteral("clairdeck-cumulative-plot");
         frame(scale, clipId, QStringLiteral("All cards so far"),
               QStringLiteral("Each player's hit rate over all cards up to each session; the "
                              "shaded range narrows as the cards add up"));
 
         startClipped(clipId);
-        funnel(scale, mostCards, xOf);
+        funnel(scale, cardScale);
         m_xml.writeEndElement();
         chanceLine(scale);
 
@@ -584,41 +646,37 @@ private:
             }
             m_xml.writeEndElement();
         }
-        cardsAxis(scale, mostCards, xOf);
+        cardsAxis(scale, cardScale);
     }
 
     // The 95 % chance range of the hit rate after n cards, for n up to the longest record.
-    template<typename XOf>
-    void funnel(const Scale &scale, qint64 mostCards, const XOf &xOf)
+    void funnel(const Scale &scale, const CardScale &cards)
     {
-        const qint64 step = std::max<qint64>(5, (mostCards / 240 + 4) / 5 * 5);
         QStringList upper, lower;
-        for (qint64 n = 5;; n = std::min(n + step, mostCards)) {
+        for (const qint64 n : cards.samples()) {
             const HitRange range = chanceRange(n, chanceHitRate, 0.95);
-            const double x = xOf(n);
+            const double x = cards.x(n);
             upper << num(x) + QLatin1Char(',')
                             + num(scale.y(static_cast<double>(range.hi) / static_cast<double>(n)));
             lower.prepend(num(x) + QLatin1Char(',')
                           + num(scale.y(static_cast<double>(range.lo) / static_cast<double>(n))));
-            if (n >= mostCards)
-                break;
         }
         m_xml.writeEmptyElement(QStringLiteral("polygon"));
         m_xml.writeAttribute(QStringLiteral("points"), (upper + lower).join(QLatin1Char(' ')));
         m_xml.writeAttribute(QStringLiteral("fill"), bandColour);
     }
 
-    template<typename XOf>
-    void cardsAxis(const Scale &scale, qint64 mostCards, const XOf &xOf)
+    void cardsAxis(const Scale &scale, const CardScale &cards)
     {
-        const double step = niceStep(static_cast<double>(mostCards), 8);
-        for (double cards = 0; cards <= static_cast<double>(mostCards) + 0.5; cards += step) {
-            const double x = xOf(static_cast<qint64>(cards));
+        for (const qint64 tick : cards.ticks()) {
+            const double x = cards.x(tick);
             line(x, scale.bottom, x, scale.bottom + 5, ink, 1);
-            text(x, scale.bottom + 22, QStringLiteral("%L1").arg(static_cast<qint64>(cards)), 14,
-                 "middle");
+            text(x, scale.bottom + 22, QStringLiteral("%L1").arg(tick), 14, "middle");
         }
-        text((left + right) / 2, scale.bottom + 48, QStringLiteral("Cards so far"), 15, "middle");
+        text((left + right) / 2, scale.bottom + 48,
+             cards.logarithmic ? QStringLiteral("Cards so far (logarithmic scale)")
+                               : QStringLiteral("Cards so far"),
+             15, "middle");
     }
 
     QXmlStreamWriter m_xml;

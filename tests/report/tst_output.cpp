@@ -229,6 +229,27 @@ private slots:
         QVERIFY2(labels.contains("20 %"), qPrintable(labels.join(", ")));
     }
 
+    // A record far longer than the others would squeeze them against the left edge.
+    void cardsSoFarTurnLogarithmicForRecordsOfVeryDifferentLengths_data()
+    {
+        QTest::addColumn<int>("longest"); // spreads; the other player has 10
+        QTest::addColumn<bool>("logarithmic");
+        QTest::newRow("alike") << 30 << false;
+        QTest::newRow("a hundred times longer") << 1000 << true;
+    }
+
+    void cardsSoFarTurnLogarithmicForRecordsOfVeryDifferentLengths()
+    {
+        QFETCH(int, longest);
+        QFETCH(bool, logarithmic);
+        const QByteArray svg = report::svgChart(report::buildReport(
+                { session(QStringLiteral("Anna"), 10, 10, QStringLiteral("12.03.2001")),
+                  session(QStringLiteral("Bo"), longest, longest, QStringLiteral("13.03.2001")) },
+                german));
+        QCOMPARE(svg.contains("Cards so far (logarithmic scale)"), logarithmic);
+        QCOMPARE(readChart(svg).seriesByView.value("cumulative").size(), 2);
+    }
+
     void csvKeepsNamesButNeverRunsThem()
     {
         const report::ReportData data = report::buildReport(

@@ -4,6 +4,8 @@
 #include "report/SvgChart.h"
 
 #include "report/Binomial.h"
+#include "report/ChartScales.h"
+#include "report/PlayerStyle.h"
 #include "report/TextTable.h"
 
 #include <QHash>
@@ -12,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace report {
 namespace {
@@ -24,29 +25,6 @@ const QString ink = QStringLiteral("#222222");
 const QString softInk = QStringLiteral("#555555");
 const QString bandColour = QStringLiteral("#dde3ea");
 
-// Okabe and Ito's colours, which stay apart in every common kind of colour blindness (their
-// yellow is left out: it vanishes on white). Shape and line style tell players apart as well,
-// for print in black and white.
-const QStringList colours{ "#0072B2", "#D55E00", "#009E73", "#CC79A7",
-                           "#E69F00", "#56B4E9", "#000000" };
-const QStringList dashes{ "", "9 4", "2 3", "10 3 2 3", "16 5", "6 2 1 2 1 2", "1 6" };
-enum class Shape { Circle, Square, TriangleUp, Diamond, TriangleDown, Plus, Star };
-constexpr int styleCount = 7;
-
-struct Style
-{
-    QString colour;
-    QString dash;
-    Shape shape;
-};
-
-Style styleOf(qsizetype player)
-{
-    const auto i = static_cast<int>(player);
-    return Style{ colours[i % styleCount], dashes[(i + i / styleCount) % styleCount],
-                  static_cast<Shape>((i + 2 * (i / styleCount)) % styleCount) };
-}
-
 QString num(double value)
 {
     return QString::number(value, 'f', 1);
@@ -56,103 +34,6 @@ QString percentText(double rate)
 {
     return QStringLiteral("%1 %").arg(100.0 * rate, 0, 'f', 1);
 }
-
-// A vertical scale that fits the values and always shows the 20 % chance line.
-struct Scale
-{
-    double low = 0;
-    double high = 1;
-    double step = 0.2;
-    double top = 0;
-    double bottom = 0;
-
-    double y(double rate) const { return bottom - (rate - low) / (high - low) * (bottom - top); }
-};
-
-Scale fitScale(QList<double> rates, double top)
-{
-    rates << chanceHitRate;
-    const auto [lowest, highest] = std::minmax_element(rates.cbegin(), rates.cend());
-    const double span = *highest - *lowest;
-    Scale scale;
-    scale.step = span <= 0.3 ? 0.05 : span <= 0.6 ? 0.1 : 0.2;
-    const double margin = std::max(0.02, span * 0.08);
-    scale.low = std::max(0.0, std::floor((*lowest - margin) / scale.step) * scale.step);
-    scale.high = std::min(1.0, std::ceil((*highest + margin) / scale.step) * scale.step);
-    if (scale.high - scale.low < 2 * scale.step)
-        scale.high = std::min(1.0, scale.low + 2 * scale.step);
-    scale.top = top;
-    scale.bottom = top + plotHeight;
-    return scale;
-}
-
-// 1, 2 or 5 times a power of ten, giving at most `most` steps over `range`.
-double niceStep(double range, int most)
-{
-    const double raw = std::max(1.0, range / most);
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : { 1.0, 2.0, 5.0, 10.0 })
-        if (factor * power >= raw)
-            return factor * power;
-    return 10.0 * power;
-}
-
-// Cards so far, across the plot. When one record is far longer than another, a logarithmic
-// scale keeps the short ones readable and shows the whole narrowing of the chance range.
-struct CardScale
-{
-    CardScale(qint64 most, qint64 fewest)
-        : logarithmic(most >= 200 && most > 20 * fewest),
-          first(logarithmic ? 5 : 0),
-          last(std::max<qint64>(most, 5))
-    {
-    }
-
-    double x(qint64 cards) const
-    {
-        const double share = logarithmic
-                ? std::log(static_cast<double>(cards) / static_cast<double>(first))
-                        / std::log(static_cast<double>(last) / static_cast<double>(first))
-                : static_cast<double>(cards) / static_cast<double>(last);
-        return left + share * (right - left);
-    }
-
-    // Card counts to draw the chance range at: a session has whole spreads of five cards.
-    QList<qint64> samples() const
-    {
-        QList<qint64> counts;
-        constexpr int steps = 240;
-        for (int k = 0; k <= steps; ++k) {
-            const double at = logarithmic
-                    ? 5.0 * std::pow(static_cast<double>(last) / 5.0, double(k) / steps)
-                    : 5.0 + (static_cast<double>(last) - 5.0) * k / steps;
-            const qint64 n = std::clamp<qint64>(std::llround(at / 5.0) * 5, 5, last);
-            if (counts.isEmpty() || counts.last() != n)
-                counts << n;
-        }
-        if (counts.last() != last)
-            counts << last;
-        return counts;
-    }
-
-    QList<qint64> ticks() const
-    {
-        QList<qint64> at;
-        if (logarithmic) {
-            for (qint64 t = 10; t <= last; t *= 10)
-                at << t;
-        } else {
-            const auto step = static_cast<qint64>(niceStep(static_cast<double>(last), 8));
-            for (qint64 t = 0; t <= last; t += step)
-                at << t;
-        }
-        return at;
-    }
-
-    bool logarithmic;
-    qint64 first;
-    qint64 last;
-};
 
 // Names are cut to fit the legend; the full name is in the tooltip.
 QString shortName(const QString &name, qsizetype columns)
@@ -297,50 +178,6 @@ private:
             m_xml.writeAttribute(QStringLiteral("stroke-dasharray"), style.dash);
     }
 
-    static QString shapePath(Shape shape, double x, double y, double r)
-    {
-        const auto at = [&](double dx, double dy) {
-            return num(x + dx) + QLatin1Char(' ') + num(y + dy);
-        };
-        switch (shape) {
-        case Shape::Circle:
-            return QStringLiteral("M%1 A%2 %2 0 1 0 %3 A%2 %2 0 1 0 %1 Z")
-                    .arg(at(-r, 0), num(r), at(r, 0));
-        case Shape::Square: {
-            const double s = r * 0.88;
-            return QStringLiteral("M%1 L%2 L%3 L%4 Z")
-                    .arg(at(-s, -s), at(s, -s), at(s, s), at(-s, s));
-        }
-        case Shape::TriangleUp:
-            return QStringLiteral("M%1 L%2 L%3 Z")
-                    .arg(at(0, -1.2 * r), at(1.1 * r, 0.8 * r), at(-1.1 * r, 0.8 * r));
-        case Shape::Diamond:
-            return QStringLiteral("M%1 L%2 L%3 L%4 Z")
-                    .arg(at(0, -1.25 * r), at(1.1 * r, 0), at(0, 1.25 * r), at(-1.1 * r, 0));
-        case Shape::TriangleDown:
-            return QStringLiteral("M%1 L%2 L%3 Z")
-                    .arg(at(0, 1.2 * r), at(1.1 * r, -0.8 * r), at(-1.1 * r, -0.8 * r));
-        case Shape::Plus: {
-            const double a = r * 1.1, b = r * 0.4;
-            return QStringLiteral("M%1 L%2 L%3 L%4 L%5 L%6 L%7 L%8 L%9 L%10 L%11 L%12 Z")
-                    .arg(at(-b, -a), at(b, -a), at(b, -b), at(a, -b), at(a, b), at(b, b), at(b, a),
-                         at(-b, a), at(-b, b))
-                    .arg(at(-a, b), at(-a, -b), at(-b, -b));
-        }
-        case Shape::Star: {
-            QString path;
-            for (int k = 0; k < 10; ++k) {
-                const double radius = (k % 2 == 0 ? 1.3 : 0.55) * r;
-                const double angle = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
-                path += (k == 0 ? QStringLiteral("M") : QStringLiteral(" L"))
-                        + at(radius * std::cos(angle), radius * std::sin(angle));
-            }
-            return path + QStringLiteral(" Z");
-        }
-        }
-        return QString();
-    }
-
     // Points outside the chance range are filled and ringed; inside it they are hollow.
     void marker(const Style &style, double x, double y, bool outside, const QString &title)
     {
@@ -358,7 +195,7 @@ private:
             m_xml.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1.5"));
         }
         m_xml.writeEmptyElement(QStringLiteral("path"));
-        m_xml.writeAttribute(QStringLiteral("d"), shapePath(style.shape, x, y, r));
+        m_xml.writeAttribute(QStringLiteral("d"), markerOutline(style.shape, x, y, r));
         m_xml.writeAttribute(QStringLiteral("fill"),
                              outside ? style.colour : QStringLiteral("white"));
         m_xml.writeAttribute(QStringLiteral("stroke"), style.colour);
@@ -515,7 +352,7 @@ private:
         QList<double> rates;
         for (const Drawn &d : std::as_const(m_drawn))
             rates << d.session->stats.hitRate;
-        const Scale scale = fitScale(rates, top);
+        const Scale scale = fitScale(rates, top, plotHeight);
         const QString clipId = QStringLiteral("clairdeck-sessions-plot");
         frame(scale, clipId, QStringLiteral("Each session"),
               QStringLiteral("Hit rate of every session in date order; shaded: what chance gives "
@@ -606,12 +443,12 @@ private:
             mostCards = std::max(mostCards, next.cards);
             rates << static_cast<double>(next.hits) / static_cast<double>(next.cards);
         }
-        const Scale scale = fitScale(rates, top);
+        const Scale scale = fitScale(rates, top, plotHeight);
         qint64 fewestCards = mostCards;
         for (const auto &points : std::as_const(byPlayer))
             if (!points.isEmpty())
                 fewestCards = std::min(fewestCards, points.last().cards);
-        const CardScale cardScale(mostCards, fewestCards);
+        const CardScale cardScale(mostCards, fewestCards, left, right);
         const auto xOf = [&](qint64 cards) { return cardScale.x(cards); };
         const QString clipId = QStringLiteral("clairdeck-cumulative-plot");
         frame(scale, clipId, QStringLiteral("All cards so far"),

@@ -26,8 +26,3 @@ const TImage &Symbols::cardBackImage()
 {
     return *Form3->Image6;
 }
-
-const QPixmap &Symbols::cardBack()
-{
-    return cardBackImage().picture();
-}

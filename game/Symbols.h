@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 
-class QPixmap;
 class TImage;
 
 // The five card symbols. A symbol's code is its index: 0 Square, 1 Circle, 2 Cross,
@@ -30,6 +29,5 @@ std::optional<std::int32_t> codeOfName(const QString &name);
 // image copies its description too.
 const TImage &faceImage(std::int32_t code);
 const TImage &cardBackImage();
-const QPixmap &cardBack();
 
 } // namespace Symbols

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader hears of the pictures, and the start screen by keyboard alone.
-#include "GameDriver.h"
+#include "support/GameDriver.h"
 
 #include "about/Unit7.h"
 #include "app/Unit1.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Dealing from the clock-seeded generator, and turning the cards face up and face down.
-#include "GameDriver.h"
+#include "support/GameDriver.h"
 
 #include "app/Unit1.h"
 #include "game/Unit2.h"

@@ -3,7 +3,7 @@
 
 // The game window played through its buttons: guessing, revealing, scoring, new spreads, and
 // the log line each reveal leaves behind.
-#include "GameDriver.h"
+#include "support/GameDriver.h"
 
 #include "app/Unit1.h"
 #include "app/Unit5.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The session log's closing block, written after spreads played in the game window.
-#include "GameDriver.h"
+#include "support/GameDriver.h"
 
 #include "game/Unit2.h"
 #include "platform/Clock.h"

@@ -14,7 +14,7 @@
 #include "session/Unit12.h"
 #include "session/Unit6.h"
 #include "support/TestSupport.h"
-#include "Player.h"
+#include "support/Player.h"
 
 #include <QDirIterator>
 #include <QtTest>

@@ -12,8 +12,9 @@
 #include "session/SessionLog.h"
 #include "session/Unit11.h"
 #include "session/Unit6.h"
+#include "support/GameDriver.h"
+#include "support/Player.h"
 #include "support/TestSupport.h"
-#include "Player.h"
 
 #include <QtTest>
 #include <memory>
@@ -56,23 +57,6 @@ QStringList litWords()
     if (!Form1->Image9->isHidden())
         lit << QStringLiteral("Exit");
     return lit;
-}
-
-QStringList guessCaptions()
-{
-    QStringList captions;
-    for (const TLabel *label : Form2->guessLabels())
-        captions << label->caption();
-    return captions;
-}
-
-bool cardsFaceDown()
-{
-    const QImage back = Symbols::cardBack().toImage();
-    for (TImage *card : Form2->cardImages())
-        if (card->picture().toImage() != back)
-            return false;
-    return true;
 }
 
 } // namespace
@@ -184,7 +168,7 @@ private slots:
             QCOMPARE(Form2->Label23->caption(), QStringLiteral("Bo"));
             QCOMPARE(Form2->Label7->caption(), QStringLiteral("2"));
             QCOMPARE(Form2->Label17->caption(), QStringLiteral("40 %"));
-            QCOMPARE(guessCaptions().first(), QStringLiteral("Star"));
+            QCOMPARE(GameDriver::guessCaptions().first(), QStringLiteral("Star"));
             QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
             return;
         }
@@ -197,8 +181,8 @@ private slots:
         QCOMPARE(Form1->SpreadNo, 1);
         QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
         QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
-        QCOMPARE(guessCaptions(), QStringList(5, Symbols::kNoGuess));
-        QVERIFY(cardsFaceDown());
+        QCOMPARE(GameDriver::guessCaptions(), QStringList(5, Symbols::kNoGuess));
+        QVERIFY(GameDriver::showsBacks());
         QCOMPARE(Form2->HitsTotal, 0);
         QCOMPARE(Form2->CardsTotal, 0);
         QCOMPARE(Form1->OverallPercent, 0);

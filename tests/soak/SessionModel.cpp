@@ -17,6 +17,7 @@
 #include "platform/Regional.h"
 #include "session/Unit12.h"
 #include "session/Unit6.h"
+#include "support/GameDriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,9 @@
 
 namespace {
 
+// The model keeps its own copies of the program's texts (symbol names, messages, captions) on
+// purpose: it is an independent account of what the player must see, so a text changed in the
+// program by mistake shows up as a difference instead of being followed silently.
 const QString kLog = QStringLiteral("mid.cdk");
 const QStringList kSymbols = { QStringLiteral("Square"), QStringLiteral("Circle"),
                                QStringLiteral("Cross"), QStringLiteral("Waves"),
@@ -62,14 +66,6 @@ bool wildcardMatches(QStringView pattern, QStringView name)
             && wildcardMatches(pattern.mid(1), name.mid(1));
 }
 
-QStringList guessCaptions()
-{
-    QStringList captions;
-    for (const TLabel *label : Form2->guessLabels())
-        captions << label->caption();
-    return captions;
-}
-
 QString percent(int value)
 {
     return QString::number(value) + QStringLiteral(" %");
@@ -83,7 +79,7 @@ QString freshSessionShown()
               holds(Form1->SpreadNo == 1, QStringLiteral("SpreadNo is not 1")),
               same(QStringLiteral("the spread score"), Form2->Label16->caption(), percent(0)),
               same(QStringLiteral("the overall score"), Form2->Label17->caption(), percent(0)),
-              same(QStringLiteral("the guesses"), guessCaptions().join(u','),
+              same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
                    QStringList(5, kNone).join(u',')) });
 }
 
@@ -173,12 +169,13 @@ void SessionModel::expect(const SoakEvent &event)
         count(QStringLiteral("new spread"));
         const int spread = Form1->SpreadNo;
         m_expected.after = [spread] {
-            return firstFailure({ holds(Form1->SpreadNo == spread + 1,
-                                        QStringLiteral("New spread did not advance SpreadNo")),
-                                  same(QStringLiteral("the spread number"),
-                                       Form2->Label7->caption(), QString::number(spread + 1)),
-                                  same(QStringLiteral("the guesses"), guessCaptions().join(u','),
-                                       QStringList(5, kNone).join(u',')) });
+            return firstFailure(
+                    { holds(Form1->SpreadNo == spread + 1,
+                            QStringLiteral("New spread did not advance SpreadNo")),
+                      same(QStringLiteral("the spread number"), Form2->Label7->caption(),
+                           QString::number(spread + 1)),
+                      same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
+                           QStringList(5, kNone).join(u',')) });
         };
     } else if (handler == QLatin1String("Form6.Button1")) {
         expectNameOk();
@@ -219,7 +216,7 @@ void SessionModel::expect(const SoakEvent &event)
 
 void SessionModel::expectReveal()
 {
-    const QStringList guesses = guessCaptions();
+    const QStringList guesses = GameDriver::guessCaptions();
     static const QStringList ordinals = { QStringLiteral("first"), QStringLiteral("second"),
                                           QStringLiteral("third"), QStringLiteral("fourth"),
                                           QStringLiteral("fifth") };
@@ -232,7 +229,7 @@ void SessionModel::expectReveal()
             return;
         }
     }
-    const int dealt[5] = { Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4, Form1->Card5 };
+    const auto dealt = GameDriver::dealtCards();
     int hits = 0;
     for (int k = 0; k < 5; ++k)
         hits += kSymbols.indexOf(guesses[k]) == dealt[k] ? 1 : 0;
@@ -437,7 +434,7 @@ QString SessionModel::checkStanding() const
         return QStringLiteral("\"Reveal cards\" and \"New spread\" are both %1")
                 .arg(reveal ? QStringLiteral("enabled") : QStringLiteral("disabled"));
 
-    for (const QString &guess : guessCaptions())
+    for (const QString &guess : GameDriver::guessCaptions())
         if (guess != kNone && !kSymbols.contains(guess))
             return QStringLiteral("a guess label reads '%1'").arg(guess);
     const QString spread = same(QStringLiteral("the spread number shown"), Form2->Label7->caption(),

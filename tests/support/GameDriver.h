@@ -13,7 +13,8 @@
 class QAbstractButton;
 class TBitBtn;
 
-// Plays the game window as a player would: real clicks on its buttons.
+// Plays the game window as a player would: real clicks on its buttons. (Player.h drives the
+// whole program through the window system instead, where geometry and stacking count.)
 namespace GameDriver {
 
 // The guess button of card 1 to 5 for a symbol code 0 to 4, found by its designer name.
@@ -23,8 +24,12 @@ void click(QAbstractButton *button);
 std::array<int, 5> dealtCards();
 void setDealtCards(const std::array<int, 5> &codes);
 
-// Guesses the first `hits` cards right and the rest wrong.
+// The guess codes, card 1 first, that get the first `hits` dealt cards right and the rest
+// wrong.
+std::array<int, 5> guessesWithHits(int hits);
+// Guesses by clicking the guess buttons with guessesWithHits(hits).
 void guessWithHits(int hits);
+// The captions of the five guess labels, card 1 first.
 QStringList guessCaptions();
 
 // Presses "Reveal cards" and answers every box it opens.

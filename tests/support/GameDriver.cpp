@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "GameDriver.h"
+#include "support/GameDriver.h"
 
 #include "app/Unit1.h"
+#include "game/Symbols.h"
 #include "game/Unit2.h"
-#include "game/Unit3.h"
 
 #include <QtTest>
 
@@ -35,13 +35,19 @@ void setDealtCards(const std::array<int, 5> &codes)
     Form1->Card5 = codes[4];
 }
 
+std::array<int, 5> guessesWithHits(int hits)
+{
+    std::array<int, 5> codes = dealtCards();
+    for (int k = hits; k < 5; ++k)
+        codes[k] = (codes[k] + 1) % 5;
+    return codes;
+}
+
 void guessWithHits(int hits)
 {
-    const auto cards = dealtCards();
-    for (int k = 0; k < 5; ++k) {
-        const int code = k < hits ? cards[k] : (cards[k] + 1) % 5;
-        click(guessButton(k + 1, code));
-    }
+    const auto codes = guessesWithHits(hits);
+    for (int k = 0; k < 5; ++k)
+        click(guessButton(k + 1, codes[k]));
 }
 
 QStringList guessCaptions()
@@ -59,9 +65,7 @@ QList<SeenBox> reveal()
 
 const QPixmap &storeFace(int code)
 {
-    TImage *const faces[5] = { Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4,
-                               Form3->Image5 };
-    return faces[code]->picture();
+    return Symbols::faceImage(code).picture();
 }
 
 bool showsDealtFaces()
@@ -77,7 +81,7 @@ bool showsDealtFaces()
 bool showsBacks()
 {
     for (TImage *image : Form2->cardImages())
-        if (image->picture().toImage() != Form3->Image6->picture().toImage())
+        if (image->picture().toImage() != Symbols::cardBackImage().picture().toImage())
             return false;
     return true;
 }

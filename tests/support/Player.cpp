@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Player.h"
+#include "support/Player.h"
 
 #include "app/Unit1.h"
 #include "game/Unit2.h"
 #include "session/Unit6.h"
+#include "support/GameDriver.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -82,9 +83,8 @@ void guessCard(int card, int code)
 
 void playSpread(int hits)
 {
-    const std::int32_t dealt[5] = { Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4,
-                                    Form1->Card5 };
+    const auto codes = GameDriver::guessesWithHits(hits);
     for (int k = 0; k < 5; ++k)
-        guessCard(k + 1, k < hits ? dealt[k] : (dealt[k] + 1) % 5);
+        guessCard(k + 1, codes[k]);
     clickOn(Form2->Button3);
 }

@@ -27,8 +27,6 @@ public:
 
     void setFontSize(int points);
     void setFontBold(bool bold);
-    int fontSize() const { return m_points; }
-    bool fontBold() const { return m_bold; }
     int verticalDpi() const;
     void TextOut(int x, int y, const QString &text);
 

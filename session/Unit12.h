@@ -30,7 +30,5 @@ private slots:
 
 extern TForm12 *Form12;
 
-class QString;
-
 // Copies the log to a saved session file through memory (see CopyFileThroughMemory).
 void CopyLogFile(const QString &source, const QString &destination);

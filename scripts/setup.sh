@@ -23,6 +23,7 @@ test_packages=(
     locales e2fsprogs
     at-spi2-core dbus-x11 python3-pyatspi
     chromium tidy librsvg2-bin desktop-file-utils
+    clang-format fonts-dancingscript
 )
 
 packages=("${run_packages[@]}")

@@ -4,7 +4,7 @@
 // Draws every picture of the program into a directory, at 1x and as name@2x.png at 2x.
 // Usage: artgen <output-directory>   (run with QT_QPA_PLATFORM=offscreen)
 
-#include "Art.h"
+#include "tools/artgen/Art.h"
 
 #include <QDir>
 #include <QGuiApplication>

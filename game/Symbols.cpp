@@ -15,11 +15,9 @@ std::optional<std::int32_t> Symbols::codeOfName(const QString &name)
 
 const TImage &Symbols::faceImage(std::int32_t code)
 {
-    TImage *const faces[kCount] = { Form3->Image1, Form3->Image2, Form3->Image3, Form3->Image4,
-                                    Form3->Image5 };
     if (code < 0 || code >= kCount)
         return cardBackImage();
-    return *faces[code];
+    return *Form3->faceImages()[static_cast<size_t>(code)];
 }
 
 const TImage &Symbols::cardBackImage()

@@ -12,14 +12,19 @@ TForm3 *Form3 = nullptr;
 
 namespace {
 
-// Each picture carries what a screen reader says of a card showing it.
-TImage *storeImage(QWidget *parent, const QString &name, int left, const QString &picture,
-                   const QString &description)
+struct StoreImage
 {
-    auto *image = new TImage(parent, name, QRect(left, 0, 112, 157), true);
-    image->setPicture(loadPicture(picture), description);
-    return image;
-}
+    TImage *TForm3::*member;
+    const char *name;
+    const char *picture;
+};
+
+// The faces in code order, then the back; side by side from the left.
+const StoreImage kImages[6] = {
+    { &TForm3::Image1, "Image1", "card_square" }, { &TForm3::Image2, "Image2", "card_circle" },
+    { &TForm3::Image3, "Image3", "card_cross" },  { &TForm3::Image4, "Image4", "card_waves" },
+    { &TForm3::Image5, "Image5", "card_star" },   { &TForm3::Image6, "Image6", "card_back" },
+};
 
 } // namespace
 
@@ -27,17 +32,21 @@ TForm3::TForm3()
     : TForm(QStringLiteral("Form3"), BorderStyle::Sizeable, QSize(6 * 112, 157),
             Placement::AsDesigned)
 {
-    const auto &names = Symbols::kNames;
-    Image1 = storeImage(this, QStringLiteral("Image1"), 0 * 112, QStringLiteral("card_square"),
-                        names[0]);
-    Image2 = storeImage(this, QStringLiteral("Image2"), 1 * 112, QStringLiteral("card_circle"),
-                        names[1]);
-    Image3 = storeImage(this, QStringLiteral("Image3"), 2 * 112, QStringLiteral("card_cross"),
-                        names[2]);
-    Image4 = storeImage(this, QStringLiteral("Image4"), 3 * 112, QStringLiteral("card_waves"),
-                        names[3]);
-    Image5 = storeImage(this, QStringLiteral("Image5"), 4 * 112, QStringLiteral("card_star"),
-                        names[4]);
-    Image6 = storeImage(this, QStringLiteral("Image6"), 5 * 112, QStringLiteral("card_back"),
-                        QStringLiteral("face down"));
+    for (int n = 0; n < 6; ++n) {
+        const StoreImage &row = kImages[n];
+        TImage *image = this->*row.member =
+                new TImage(this, QString::fromLatin1(row.name), QRect(n * 112, 0, 112, 157), true);
+        // Each picture carries what a screen reader says of a card showing it.
+        const QString description = n < Symbols::kCount ? Symbols::kNames[static_cast<size_t>(n)]
+                                                        : QStringLiteral("face down");
+        image->setPicture(loadPicture(QString::fromLatin1(row.picture)), description);
+    }
+}
+
+std::array<TImage *, 5> TForm3::faceImages() const
+{
+    std::array<TImage *, 5> faces;
+    for (size_t code = 0; code < faces.size(); ++code)
+        faces[code] = this->*kImages[code].member;
+    return faces;
 }

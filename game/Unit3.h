@@ -6,6 +6,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+#include <array>
+
 // The picture store, never shown: the five card faces in code order and the card back.
 class TForm3 : public TForm
 {
@@ -13,6 +15,9 @@ class TForm3 : public TForm
 
 public:
     TForm3();
+
+    // The faces, Image1 to Image5, in code order.
+    std::array<TImage *, 5> faceImages() const;
 
     TImage *Image1; // Square
     TImage *Image2; // Circle

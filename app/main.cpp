@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Look.h"
 #include "platform/Regional.h"
+#include "platform/system/Desktop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,27 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Qt aborts without a display; a player starting the program from a terminal gets a plain
-// sentence instead.
-bool displayAvailable()
-{
-#if defined(Q_OS_LINUX)
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && platform != "xcb" && platform != "wayland")
-        return true;
-    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
-#else
-    return true;
-#endif
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
+    // Qt aborts without a display; a player starting the program from a terminal gets a plain
+    // sentence instead.
+    if (!sys::graphicalDisplayAvailable()) {
         std::fputs("Clairdeck needs a graphical display, and none was found (DISPLAY is not "
                    "set).\nStart it from a desktop session, or under Xvfb for testing.\n",
                    stderr);

@@ -3,8 +3,9 @@
 
 #include "platform/Launcher.h"
 
+#include "platform/system/Desktop.h"
+
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
@@ -15,6 +16,15 @@ Launcher::Launch &recorded()
 }
 
 bool startingPrograms = true;
+
+// Unchecked, as the editor is: the player sees whether it came up.
+void startDetached(const Launcher::Launch &launch)
+{
+    std::vector<std::string> arguments;
+    for (const QString &argument : launch.arguments)
+        arguments.push_back(argument.toStdString());
+    sys::startDetached(launch.program.toStdString(), arguments);
+}
 
 } // namespace
 
@@ -28,7 +38,7 @@ void Launcher::openInTextEditor(const QString &fileName)
 #endif
     recorded() = launch;
     if (startingPrograms)
-        QProcess::startDetached(launch.program, launch.arguments);
+        startDetached(launch);
 }
 
 Launcher::Launch Launcher::lastLaunch()

@@ -3,58 +3,46 @@
 
 #include "platform/PlatformError.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <cerrno>
-#include <unistd.h>
-
 PlatformError::PlatformError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)
 {
 }
 
-QString fileErrorMessage(int errorNumber, const QString &fileName)
+QString fileErrorMessage(const sys::FileResult &result, const QString &fileName)
 {
-    switch (errorNumber) {
-    case ENOENT: {
-        // A missing file in an existing folder is "not found"; a missing folder on the
-        // way to it makes the whole name invalid.
-        const QString folder = QFileInfo(fileName).path();
-        return QFileInfo(folder).isDir() ? QStringLiteral("File not found")
-                                         : QStringLiteral("Invalid filename");
-    }
-    case ENOTDIR:
-    case ENAMETOOLONG:
+    switch (result.fault) {
+    case sys::FileFault::None:
+        break;
+    case sys::FileFault::NotFound:
+        return QStringLiteral("File not found");
+    case sys::FileFault::InvalidName:
         return QStringLiteral("Invalid filename");
-    case EMFILE:
-    case ENFILE:
+    case sys::FileFault::TooManyOpenFiles:
         return QStringLiteral("Too many open files");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
+    case sys::FileFault::AccessDenied:
         return QStringLiteral("File access denied");
-    default:
-        return QStringLiteral("I/O error %1").arg(errorNumber);
+    case sys::FileFault::Other:
+        break;
+    case sys::FileFault::CannotOpenSource:
+        return QStringLiteral("Cannot open file %1").arg(fileName);
+    case sys::FileFault::CannotCreateDestination:
+        return QStringLiteral("Cannot create file %1").arg(fileName);
     }
+    return QStringLiteral("I/O error %1").arg(result.number);
 }
 
-void raiseFileError(int errorNumber, const QString &fileName)
+void raiseFileError(const sys::FileResult &result, const QString &fileName)
 {
-    throw PlatformError(fileErrorMessage(errorNumber, fileName));
+    throw PlatformError(fileErrorMessage(result, fileName));
 }
 
-int writeAllBytes(int fd, const QByteArray &bytes)
+void raiseFileError(int systemErrorNumber, const QString &fileName)
 {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written,
-                                  static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        written += n;
-    }
-    return 0;
+    raiseFileError(sys::fileResultFor(systemErrorNumber, fileName.toStdString()), fileName);
+}
+
+void checkFileResult(const sys::FileResult &result, const QString &fileName)
+{
+    if (!result.ok())
+        raiseFileError(result, fileName);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/system/FileResult.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -18,11 +20,15 @@ private:
     QString m_message;
 };
 
-// Raises the file error for a failed system call on `fileName`, from its errno value.
-[[noreturn]] void raiseFileError(int errorNumber, const QString &fileName);
+// The message a failed file call is reported with ("File not found", "I/O error 28", ...);
+// `fileName` is the file the failure names.
+QString fileErrorMessage(const sys::FileResult &result, const QString &fileName);
 
-// The message a file error number is reported with ("File not found", "I/O error 28", ...).
-QString fileErrorMessage(int errorNumber, const QString &fileName);
+// Raises the file error for a failed file call on `fileName`.
+[[noreturn]] void raiseFileError(const sys::FileResult &result, const QString &fileName);
 
-// Writes all bytes to an open file descriptor; 0 when done, otherwise the errno value.
-int writeAllBytes(int fd, const QByteArray &bytes);
+// Raises the file error for a system error number (errno, or GetLastError() on Windows).
+[[noreturn]] void raiseFileError(int systemErrorNumber, const QString &fileName);
+
+// Raises the file error when the call failed; does nothing when it succeeded.
+void checkFileResult(const sys::FileResult &result, const QString &fileName);

@@ -3,83 +3,46 @@
 
 #include "platform/Regional.h"
 
-#include <QByteArray>
-#include <QLocale>
-#include <ctime>
+#include "platform/system/RegionalFormats.h"
 
-#if defined(Q_OS_UNIX)
-#  include <langinfo.h>
-#endif
+#include <optional>
 
 namespace {
 
-struct Formats
+std::optional<sys::RegionalFormats> &formats()
 {
-    QByteArray time;
-    QByteArray date;
-    bool loaded = false;
-};
-
-Formats &formats()
-{
-    static Formats current;
+    static std::optional<sys::RegionalFormats> current;
     return current;
 }
 
-const Formats &loadedFormats()
+const sys::RegionalFormats &loadedFormats()
 {
-    if (!formats().loaded)
+    if (!formats())
         Regional::reload();
-    return formats();
+    return *formats();
 }
 
-#if defined(Q_OS_UNIX)
-QString formatWith(const QByteArray &format, const QDateTime &localTime)
+sys::LocalDateTime partsOf(const QDateTime &localTime)
 {
-    std::tm parts{};
     const QDate date = localTime.date();
     const QTime time = localTime.time();
-    parts.tm_year = date.year() - 1900;
-    parts.tm_mon = date.month() - 1;
-    parts.tm_mday = date.day();
-    parts.tm_wday = date.dayOfWeek() % 7;
-    parts.tm_yday = date.dayOfYear() - 1;
-    parts.tm_hour = time.hour();
-    parts.tm_min = time.minute();
-    parts.tm_sec = time.second();
-    parts.tm_isdst = -1;
-    char buffer[256];
-    const size_t length = std::strftime(buffer, sizeof buffer, format.constData(), &parts);
-    return QString::fromLocal8Bit(buffer, static_cast<qsizetype>(length));
+    return { date.year(),   date.month(),  date.day(),       time.hour(),
+             time.minute(), time.second(), date.dayOfWeek(), date.dayOfYear() };
 }
-#endif
 
 } // namespace
 
 void Regional::reload()
 {
-    Formats &f = formats();
-#if defined(Q_OS_UNIX)
-    f.time = nl_langinfo(T_FMT);
-    f.date = nl_langinfo(D_FMT);
-#endif
-    f.loaded = true;
+    formats() = sys::RegionalFormats::ofUser();
 }
 
 QString Regional::longTime(const QDateTime &localTime)
 {
-#if defined(Q_OS_UNIX)
-    return formatWith(loadedFormats().time, localTime);
-#else
-    return QLocale::system().toString(localTime.time(), QLocale::LongFormat);
-#endif
+    return QString::fromStdString(loadedFormats().longTime(partsOf(localTime)));
 }
 
 QString Regional::shortDate(const QDateTime &localTime)
 {
-#if defined(Q_OS_UNIX)
-    return formatWith(loadedFormats().date, localTime);
-#else
-    return QLocale::system().toString(localTime.date(), QLocale::ShortFormat);
-#endif
+    return QString::fromStdString(loadedFormats().shortDate(partsOf(localTime)));
 }

@@ -7,7 +7,7 @@
 #include <QString>
 
 // The user's long time and short date formats, taken from the process's regional settings
-// (LC_TIME) when the program starts.
+// (LC_TIME on POSIX, the user's regional settings on Windows) when the program starts.
 namespace Regional {
 
 void reload();

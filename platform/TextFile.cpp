@@ -5,61 +5,35 @@
 
 #include "platform/PlatformError.h"
 
-#include <QFile>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 #include <utility>
 
-TextFile::TextFile(QString fileName) : m_fileName(std::move(fileName)) { }
-
-TextFile::~TextFile()
+TextFile::TextFile(QString fileName)
+    : m_fileName(std::move(fileName)), m_file(m_fileName.toStdString())
 {
-    closeQuietly();
-}
-
-void TextFile::open(int flags)
-{
-    closeQuietly();
-    const QByteArray path = QFile::encodeName(m_fileName);
-    const int fd = ::open(path.constData(), flags | O_CLOEXEC, 0666);
-    if (fd < 0)
-        raiseFileError(errno, m_fileName);
-    m_fd = fd;
 }
 
 void TextFile::Rewrite()
 {
-    open(O_WRONLY | O_CREAT | O_TRUNC);
+    checkFileResult(m_file.rewrite(), m_fileName);
 }
 
 void TextFile::Append()
 {
-    open(O_WRONLY | O_APPEND);
+    checkFileResult(m_file.append(), m_fileName);
 }
 
 void TextFile::WriteLn(const QString &line)
 {
-    if (m_fd < 0)
+    if (!m_file.isOpen())
         throw PlatformError(QStringLiteral("I/O error 103"));
-    const QByteArray bytes = line.toLocal8Bit() + "\r\n";
-    if (const int error = writeAllBytes(m_fd, bytes)) {
-        closeQuietly();
-        raiseFileError(error, m_fileName);
+    const sys::FileResult result = m_file.writeLine(line.toStdString());
+    if (!result.ok()) {
+        m_file.closeQuietly();
+        raiseFileError(result, m_fileName);
     }
 }
 
 void TextFile::Close()
 {
-    if (m_fd < 0)
-        return;
-    const int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0 && errno != EINTR)
-        raiseFileError(errno, m_fileName);
-}
-
-void TextFile::closeQuietly()
-{
-    if (m_fd >= 0)
-        ::close(std::exchange(m_fd, -1));
+    checkFileResult(m_file.close(), m_fileName);
 }

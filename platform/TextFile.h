@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/system/Files.h"
+
 #include <QString>
 
 // A checked 8-bit text file whose lines end with CR LF. Every failing call raises the file
@@ -11,7 +13,6 @@ class TextFile
 {
 public:
     explicit TextFile(QString fileName);
-    ~TextFile();
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
 
@@ -21,9 +22,6 @@ public:
     void Close();
 
 private:
-    void open(int flags);
-    void closeQuietly();
-
     QString m_fileName;
-    int m_fd = -1;
+    sys::TextFileHandle m_file;
 };

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/system/FileResult.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Files through the system's own calls. Names and texts are UTF-8; a text file holds the
+// system's 8-bit bytes (UTF-8 on Linux, the ANSI code page on Windows).
+namespace sys {
+
+// An 8-bit text file written line by line, each line ended with CR LF.
+class TextFileHandle
+{
+public:
+    explicit TextFileHandle(std::string fileName);
+    ~TextFileHandle();
+    TextFileHandle(const TextFileHandle &) = delete;
+    TextFileHandle &operator=(const TextFileHandle &) = delete;
+
+    FileResult rewrite()
+    {
+        return open(false);
+    } // create anew and empty, replacing any earlier content
+    FileResult append() { return open(true); } // open an existing file at its end; never creates it
+    FileResult writeLine(std::string_view text);
+    FileResult close();
+    void closeQuietly();
+    bool isOpen() const;
+
+private:
+    FileResult open(bool appending);
+
+    std::string m_fileName;
+    std::intptr_t m_handle;
+};
+
+// Reads the whole source into memory, then writes it to the destination, replacing a file
+// of that name. The destination appears only complete: a copy that fails part-way leaves no
+// file under the destination name (and an earlier one untouched) and no temporary file.
+FileResult copyFileThroughMemory(const std::string &source, const std::string &destination);
+
+// Whether a file of that name exists. "*" and "?" in the last part of the name are
+// wildcards ("*" any run of characters, "?" exactly one); a folder never counts as a file.
+// On Windows, names compare without regard to case, as the system does.
+bool fileExists(const std::string &fileName);
+
+FileResult fileSize(const std::string &fileName, std::int64_t &size);
+FileResult truncateFile(const std::string &fileName, std::int64_t size);
+
+} // namespace sys

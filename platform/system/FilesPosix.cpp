@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/system/Files.h"
+#include "platform/system/Wildcard.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace sys {
+
+namespace {
+
+constexpr std::intptr_t closed = -1;
+
+bool isFolder(const std::string &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isFile(const std::string &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+// The folder part of a name, "." when it has none.
+std::string folderOf(const std::string &fileName)
+{
+    const std::size_t slash = fileName.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : fileName.substr(0, slash);
+}
+
+int writeAll(int fd, std::string_view bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+bool readAll(const std::string &fileName, std::string &content)
+{
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return n == 0;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// mkstemp makes the file private; a saved session gets the usual permissions instead.
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// Code points, so that "?" stands for one character however many bytes it takes.
+std::u32string decodeUtf8(std::string_view text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1
+                : lead >> 5 == 6       ? 2
+                : lead >> 4 == 14      ? 3
+                : lead >> 3 == 30      ? 4
+                                       : 0;
+        char32_t point = length == 1 ? lead
+                : length == 2        ? lead & 0x1f
+                : length == 3        ? lead & 0x0f
+                                     : lead & 0x07;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xc0) == 0x80;
+            point = (point << 6) | (next & 0x3f);
+        }
+        if (!valid) {
+            out += char32_t(0xfffd);
+            ++i;
+            continue;
+        }
+        out += point;
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+} // namespace
+
+FileResult fileResultFor(int systemErrorNumber, const std::string &fileName)
+{
+    switch (systemErrorNumber) {
+    case ENOENT:
+        // A missing file in an existing folder is "not found"; a missing folder on the way
+        // to it makes the whole name invalid.
+        return { isFolder(folderOf(fileName)) ? FileFault::NotFound : FileFault::InvalidName,
+                 systemErrorNumber };
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return { FileFault::InvalidName, systemErrorNumber };
+    case EMFILE:
+    case ENFILE:
+        return { FileFault::TooManyOpenFiles, systemErrorNumber };
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return { FileFault::AccessDenied, systemErrorNumber };
+    default:
+        return { FileFault::Other, systemErrorNumber };
+    }
+}
+
+TextFileHandle::TextFileHandle(std::string fileName)
+    : m_fileName(std::move(fileName)), m_handle(closed)
+{
+}
+
+TextFileHandle::~TextFileHandle()
+{
+    closeQuietly();
+}
+
+bool TextFileHandle::isOpen() const
+{
+    return m_handle != closed;
+}
+
+FileResult TextFileHandle::open(bool appending)
+{
+    closeQuietly();
+    const int flags = appending ? O_WRONLY | O_APPEND : O_WRONLY | O_CREAT | O_TRUNC;
+    const int fd = ::open(m_fileName.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fileResultFor(errno, m_fileName);
+    m_handle = fd;
+    return {};
+}
+
+FileResult TextFileHandle::writeLine(std::string_view text)
+{
+    std::string bytes(text);
+    bytes += "\r\n";
+    if (const int error = writeAll(static_cast<int>(m_handle), bytes))
+        return fileResultFor(error, m_fileName);
+    return {};
+}
+
+FileResult TextFileHandle::close()
+{
+    if (m_handle == closed)
+        return {};
+    const int fd = static_cast<int>(std::exchange(m_handle, closed));
+    if (::close(fd) != 0 && errno != EINTR)
+        return fileResultFor(errno, m_fileName);
+    return {};
+}
+
+void TextFileHandle::closeQuietly()
+{
+    if (m_handle != closed)
+        ::close(static_cast<int>(std::exchange(m_handle, closed)));
+}
+
+FileResult copyFileThroughMemory(const std::string &source, const std::string &destination)
+{
+    std::string content;
+    if (!readAll(source, content))
+        return { FileFault::CannotOpenSource, errno };
+
+    if (isFolder(destination))
+        return { FileFault::CannotCreateDestination, EISDIR };
+    std::string tempName = destination + ".XXXXXX";
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0)
+        return { FileFault::CannotCreateDestination, errno };
+    ::fchmod(fd, 0666 & ~currentUmask());
+
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(tempName.c_str());
+        return fileResultFor(error, destination);
+    };
+    if (const int error = writeAll(fd, content))
+        return fail(error);
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(tempName.c_str());
+        return fileResultFor(error, destination);
+    }
+    if (::rename(tempName.c_str(), destination.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempName.c_str());
+        return { FileFault::CannotCreateDestination, error };
+    }
+    return {};
+}
+
+bool fileExists(const std::string &fileName)
+{
+    const std::size_t slash = fileName.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
+    const std::string pattern = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    // A file whose name holds the wildcard characters themselves exists too.
+    if (!pattern.empty() && isFile(fileName))
+        return true;
+    if (pattern.find_first_of("*?") == std::string::npos)
+        return false;
+
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    const std::u32string wanted = decodeUtf8(pattern);
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (wildcardMatch<char32_t>(wanted, decodeUtf8(name))
+            && isFile((slash == std::string::npos ? std::string() : folder) + name)) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+FileResult fileSize(const std::string &fileName, std::int64_t &size)
+{
+    struct stat info
+    {
+    };
+    if (::stat(fileName.c_str(), &info) != 0)
+        return fileResultFor(errno, fileName);
+    size = static_cast<std::int64_t>(info.st_size);
+    return {};
+}
+
+FileResult truncateFile(const std::string &fileName, std::int64_t size)
+{
+    if (::truncate(fileName.c_str(), static_cast<off_t>(size)) != 0)
+        return fileResultFor(errno, fileName);
+    return {};
+}
+
+} // namespace sys

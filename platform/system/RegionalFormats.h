@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace sys {
+
+// A local date and time, already split into its parts.
+struct LocalDateTime
+{
+    int year = 1970;
+    int month = 1; // 1 to 12
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int dayOfWeek = 4; // 1 Monday to 7 Sunday
+    int dayOfYear = 1;
+};
+
+// The long time and short date formats of a set of regional settings, with the texts they
+// need (the morning and afternoon markers, day and month names). Texts are UTF-8.
+class RegionalFormats
+{
+public:
+    // The user's settings: on POSIX the process's LC_TIME locale as it stands now, on Windows
+    // the user's regional settings.
+    static RegionalFormats ofUser();
+    // A named locale ("da_DK.UTF-8" on POSIX, "da-DK" on Windows); none when the system
+    // does not know it.
+    static std::optional<RegionalFormats> ofLocale(const std::string &name);
+
+    std::string longTime(const LocalDateTime &at) const;
+    std::string shortDate(const LocalDateTime &at) const;
+    // The formats in the system's own notation (strftime on POSIX, picture strings on Windows).
+    const std::string &timeFormat() const;
+    const std::string &dateFormat() const;
+
+    struct Settings;
+
+private:
+    explicit RegionalFormats(std::shared_ptr<const Settings> settings);
+    std::shared_ptr<const Settings> m_settings;
+};
+
+} // namespace sys

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/system/RegionalFormats.h"
+
+#include <clocale>
+#include <ctime>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace sys {
+
+struct RegionalFormats::Settings
+{
+    std::string time;
+    std::string date;
+    locale_t locale = nullptr; // gives strftime its markers and names
+
+    ~Settings()
+    {
+        if (locale)
+            freelocale(locale);
+    }
+};
+
+namespace {
+
+std::shared_ptr<RegionalFormats::Settings> settingsOf(locale_t locale)
+{
+    auto settings = std::make_shared<RegionalFormats::Settings>();
+    settings->locale = locale;
+    settings->time = nl_langinfo_l(T_FMT, locale);
+    settings->date = nl_langinfo_l(D_FMT, locale);
+    return settings;
+}
+
+std::string formatWith(const RegionalFormats::Settings &settings, const std::string &format,
+                       const LocalDateTime &at)
+{
+    std::tm parts{};
+    parts.tm_year = at.year - 1900;
+    parts.tm_mon = at.month - 1;
+    parts.tm_mday = at.day;
+    parts.tm_wday = at.dayOfWeek % 7;
+    parts.tm_yday = at.dayOfYear - 1;
+    parts.tm_hour = at.hour;
+    parts.tm_min = at.minute;
+    parts.tm_sec = at.second;
+    parts.tm_isdst = -1;
+    char buffer[256];
+    const std::size_t length =
+            strftime_l(buffer, sizeof buffer, format.c_str(), &parts, settings.locale);
+    return std::string(buffer, length);
+}
+
+} // namespace
+
+RegionalFormats::RegionalFormats(std::shared_ptr<const Settings> settings)
+    : m_settings(std::move(settings))
+{
+}
+
+RegionalFormats RegionalFormats::ofUser()
+{
+    return RegionalFormats(settingsOf(duplocale(LC_GLOBAL_LOCALE)));
+}
+
+std::optional<RegionalFormats> RegionalFormats::ofLocale(const std::string &name)
+{
+    const locale_t locale = newlocale(LC_TIME_MASK, name.c_str(), nullptr);
+    if (!locale)
+        return std::nullopt;
+    return RegionalFormats(settingsOf(locale));
+}
+
+std::string RegionalFormats::longTime(const LocalDateTime &at) const
+{
+    return formatWith(*m_settings, m_settings->time, at);
+}
+
+std::string RegionalFormats::shortDate(const LocalDateTime &at) const
+{
+    return formatWith(*m_settings, m_settings->date, at);
+}
+
+const std::string &RegionalFormats::timeFormat() const
+{
+    return m_settings->time;
+}
+
+const std::string &RegionalFormats::dateFormat() const
+{
+    return m_settings->date;
+}
+
+} // namespace sys

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SystemTestSupport.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+TemporaryFolder::TemporaryFolder() : m_previous(fs::current_path())
+{
+    static std::atomic<unsigned> counter{ 0 };
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    m_path = fs::temp_directory_path()
+            / ("clairdeck-system-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    fs::create_directories(m_path);
+    fs::current_path(m_path);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    fs::current_path(m_previous, ignored);
+    fs::remove_all(m_path, ignored);
+}
+
+fs::path pathOf(const std::string &utf8Name)
+{
+    return fs::path(std::u8string(utf8Name.begin(), utf8Name.end()));
+}
+
+std::string utf8Of(const fs::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+void writeBytes(const std::string &fileName, const std::string &bytes)
+{
+    std::ofstream(pathOf(fileName), std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::string &fileName)
+{
+    std::ifstream in(pathOf(fileName), std::ios::binary);
+    if (!in)
+        return "(missing)";
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> folderEntries()
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator("."))
+        names.push_back(utf8Of(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}

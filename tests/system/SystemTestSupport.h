@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs a test case in a fresh temporary current folder, removed again afterwards.
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder &) = delete;
+    TemporaryFolder &operator=(const TemporaryFolder &) = delete;
+
+private:
+    std::filesystem::path m_previous;
+    std::filesystem::path m_path;
+};
+
+// Paths from and to the program's UTF-8 names.
+std::filesystem::path pathOf(const std::string &utf8Name);
+std::string utf8Of(const std::filesystem::path &path);
+
+void writeBytes(const std::string &fileName, const std::string &bytes);
+// The whole content of a file; "(missing)" when it cannot be read.
+std::string readBytes(const std::string &fileName);
+// The names in the current folder, files and folders, sorted.
+std::vector<std::string> folderEntries();
+
+// The test program itself, for tests that start a program.
+std::string testProgramPath();

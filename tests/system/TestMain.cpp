@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The system code's tests, the same on every system. Started as
+// `<program> --touch <file>` it only creates that file, for the test that starts a program.
+#define DOCTEST_CONFIG_IMPLEMENT
+#include <doctest.h>
+
+#include "SystemTestSupport.h"
+
+#include <cstring>
+#include <fstream>
+
+#if defined(_WIN32)
+#  include <windows.h>
+#endif
+
+namespace {
+std::string programPath;
+}
+
+std::string testProgramPath()
+{
+#if defined(_WIN32)
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return utf8Of(std::filesystem::path(std::wstring(path, length)));
+#else
+    return utf8Of(std::filesystem::absolute(programPath));
+#endif
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--touch") == 0) {
+        std::ofstream(pathOf(argv[2])) << "started\n";
+        return 0;
+    }
+    programPath = argv[0];
+    doctest::Context context(argc, argv);
+    return context.run();
+}

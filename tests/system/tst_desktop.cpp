@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starting a program detached, its Windows command line, and the display check.
+#include "SystemTestSupport.h"
+#include "platform/system/Desktop.h"
+
+#include <doctest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+TEST_CASE("a program started detached runs on its own")
+{
+    TemporaryFolder folder;
+    // The test program itself, told only to create a file (see TestMain.cpp).
+    REQUIRE(sys::startDetached(testProgramPath(), { "--touch", "started here.txt" }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (readBytes("started here.txt") == "(missing)"
+           && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    CHECK(readBytes("started here.txt") == "started\n");
+}
+
+TEST_CASE("the Windows command line")
+{
+    CHECK(sys::windowsCommandLine("C:\\windows\\notepad.exe", { "QuickHelp.txt" })
+          == "C:\\windows\\notepad.exe QuickHelp.txt");
+    CHECK(sys::windowsCommandLine("C:\\Program Files\\x.exe", { "a b.txt", "", "say \"hi\"" })
+          == "\"C:\\Program Files\\x.exe\" \"a b.txt\" \"\" \"say \\\"hi\\\"\"");
+    CHECK(sys::windowsCommandLine("x.exe", { "C:\\a b\\", "\\\\server\\share" })
+          == "x.exe \"C:\\a b\\\\\" \\\\server\\share");
+}
+
+#if !defined(_WIN32)
+TEST_CASE("a graphical display is there when the session names one")
+{
+    struct Case
+    {
+        const char *platform;
+        const char *display;
+        const char *wayland;
+        bool available;
+    };
+    const Case cases[] = {
+        { nullptr, nullptr, nullptr, false },
+        { nullptr, ":0", nullptr, true },
+        { nullptr, "", "", false },
+        { nullptr, nullptr, "wayland-0", true },
+        { "xcb", nullptr, nullptr, false },
+        { "wayland", nullptr, nullptr, false },
+        { "offscreen", nullptr, nullptr, true },
+        { "", ":1", nullptr, true },
+    };
+    const char *names[] = { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" };
+    std::string saved[3];
+    bool had[3];
+    for (int i = 0; i < 3; ++i) {
+        const char *value = std::getenv(names[i]);
+        had[i] = value != nullptr;
+        saved[i] = value ? value : "";
+    }
+    for (const Case &c : cases) {
+        const char *values[] = { c.platform, c.display, c.wayland };
+        for (int i = 0; i < 3; ++i)
+            values[i] ? ::setenv(names[i], values[i], 1) : ::unsetenv(names[i]);
+        CAPTURE(c.platform ? c.platform : "(unset)");
+        CAPTURE(c.display ? c.display : "(unset)");
+        CHECK(sys::graphicalDisplayAvailable() == c.available);
+    }
+    for (int i = 0; i < 3; ++i)
+        had[i] ? ::setenv(names[i], saved[i].c_str(), 1) : ::unsetenv(names[i]);
+}
+#else
+TEST_CASE("Windows always has its desktop")
+{
+    CHECK(sys::graphicalDisplayAvailable());
+}
+#endif

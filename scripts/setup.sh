@@ -24,32 +24,52 @@ test_packages=(
     at-spi2-core dbus-x11 python3-pyatspi
     chromium tidy librsvg2-bin desktop-file-utils
     clang-format fonts-dancingscript
+    doctest-dev
+)
+# The system code's Windows build and its run under Wine. Tried on their own: where they
+# cannot be installed, those tests are skipped and say why.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
 )
 
 packages=("${run_packages[@]}")
 [ "$purpose" = test ] && packages+=("${test_packages[@]}")
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-        || missing+=("$package")
-done
+missing_of() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || echo "$package"
+    done
+}
 
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+updated=no
+install() {
+    echo "Installing: $*"
+    if [ $updated = no ]; then
+        "${sudo[@]}" apt-get update -q
+        updated=yes
+    fi
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "$@"
+}
+
+mapfile -t missing < <(missing_of "${packages[@]}")
+[ ${#missing[@]} -eq 0 ] || install "${missing[@]}"
+
+if [ "$purpose" = test ]; then
+    mapfile -t missing < <(missing_of "${windows_packages[@]}")
+    if [ ${#missing[@]} -gt 0 ] && ! install "${missing[@]}"; then
+        echo "Could not install ${missing[*]}: the Windows tests (system.windows) will be skipped."
+    fi
 fi
 
 if [ "$purpose" = test ]; then
     # The regional-format tests read these locales.
     wanted=(en_US.UTF-8 da_DK.UTF-8 de_DE.UTF-8)
     if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
-        sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
         for name in "${wanted[@]}"; do
             "${sudo[@]}" sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
         done

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -49,7 +48,11 @@ std::string readBytes(const std::string &fileName)
     std::ifstream in(pathOf(fileName), std::ios::binary);
     if (!in)
         return "(missing)";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 std::vector<std::string> folderEntries()

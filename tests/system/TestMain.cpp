@@ -26,17 +26,17 @@ std::string testProgramPath()
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     return utf8Of(std::filesystem::path(std::wstring(path, length)));
 #else
-    return utf8Of(std::filesystem::absolute(programPath));
+    return programPath;
 #endif
 }
 
 int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--touch") == 0) {
-        std::ofstream(pathOf(argv[2])) << "started\n";
+        std::ofstream(pathOf(argv[2]), std::ios::binary) << "started\n";
         return 0;
     }
-    programPath = argv[0];
+    programPath = utf8Of(std::filesystem::absolute(argv[0]));
     doctest::Context context(argc, argv);
     return context.run();
 }

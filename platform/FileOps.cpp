@@ -4,17 +4,18 @@
 #include "platform/FileOps.h"
 
 #include "platform/PlatformError.h"
+#include "platform/SystemText.h"
 #include "platform/system/Files.h"
 
 bool FileExists(const QString &fileName)
 {
-    return sys::fileExists(fileName.toStdString());
+    return sys::fileExists(toSystemText(fileName));
 }
 
 void CopyFileThroughMemory(const QString &source, const QString &destination)
 {
     const sys::FileResult result =
-            sys::copyFileThroughMemory(source.toStdString(), destination.toStdString());
+            sys::copyFileThroughMemory(toSystemText(source), toSystemText(destination));
     checkFileResult(result,
                     result.fault == sys::FileFault::CannotOpenSource ? source : destination);
 }
@@ -22,11 +23,11 @@ void CopyFileThroughMemory(const QString &source, const QString &destination)
 qint64 FileSizeOf(const QString &fileName)
 {
     std::int64_t size = 0;
-    checkFileResult(sys::fileSize(fileName.toStdString(), size), fileName);
+    checkFileResult(sys::fileSize(toSystemText(fileName), size), fileName);
     return size;
 }
 
 void TruncateFile(const QString &fileName, qint64 size)
 {
-    checkFileResult(sys::truncateFile(fileName.toStdString(), size), fileName);
+    checkFileResult(sys::truncateFile(toSystemText(fileName), size), fileName);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Launcher.h"
 
+#include "platform/SystemText.h"
 #include "platform/system/Desktop.h"
 
 #include <QFileInfo>
@@ -22,8 +23,8 @@ void startDetached(const Launcher::Launch &launch)
 {
     std::vector<std::string> arguments;
     for (const QString &argument : launch.arguments)
-        arguments.push_back(argument.toStdString());
-    sys::startDetached(launch.program.toStdString(), arguments);
+        arguments.push_back(toSystemText(argument));
+    sys::startDetached(toSystemText(launch.program), arguments);
 }
 
 } // namespace

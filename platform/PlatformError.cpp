@@ -3,6 +3,8 @@
 
 #include "platform/PlatformError.h"
 
+#include "platform/SystemText.h"
+
 PlatformError::PlatformError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)
 {
@@ -38,7 +40,7 @@ void raiseFileError(const sys::FileResult &result, const QString &fileName)
 
 void raiseFileError(int systemErrorNumber, const QString &fileName)
 {
-    raiseFileError(sys::fileResultFor(systemErrorNumber, fileName.toStdString()), fileName);
+    raiseFileError(sys::fileResultFor(systemErrorNumber, toSystemText(fileName)), fileName);
 }
 
 void checkFileResult(const sys::FileResult &result, const QString &fileName)

@@ -3,6 +3,7 @@
 
 #include "platform/Regional.h"
 
+#include "platform/SystemText.h"
 #include "platform/system/RegionalFormats.h"
 
 #include <optional>
@@ -39,10 +40,10 @@ void Regional::reload()
 
 QString Regional::longTime(const QDateTime &localTime)
 {
-    return QString::fromStdString(loadedFormats().longTime(partsOf(localTime)));
+    return fromSystemText(loadedFormats().longTime(partsOf(localTime)));
 }
 
 QString Regional::shortDate(const QDateTime &localTime)
 {
-    return QString::fromStdString(loadedFormats().shortDate(partsOf(localTime)));
+    return fromSystemText(loadedFormats().shortDate(partsOf(localTime)));
 }

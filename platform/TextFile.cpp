@@ -4,11 +4,12 @@
 #include "platform/TextFile.h"
 
 #include "platform/PlatformError.h"
+#include "platform/SystemText.h"
 
 #include <utility>
 
 TextFile::TextFile(QString fileName)
-    : m_fileName(std::move(fileName)), m_file(m_fileName.toStdString())
+    : m_fileName(std::move(fileName)), m_file(toSystemText(m_fileName))
 {
 }
 
@@ -26,7 +27,7 @@ void TextFile::WriteLn(const QString &line)
 {
     if (!m_file.isOpen())
         throw PlatformError(QStringLiteral("I/O error 103"));
-    const sys::FileResult result = m_file.writeLine(line.toStdString());
+    const sys::FileResult result = m_file.writeLine(toSystemText(line));
     if (!result.ok()) {
         m_file.closeQuietly();
         raiseFileError(result, m_fileName);

@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-// Files through the system's own calls. Names and texts are UTF-8; a text file holds the
-// system's 8-bit bytes (UTF-8 on Linux, the ANSI code page on Windows).
+// Files through the system's own calls. On Windows names and texts are UTF-8, and a text file
+// holds them in the system's 8-bit code page (CP_ACP); on POSIX both are the bytes the system
+// takes, passed through unchanged.
 namespace sys {
 
 // An 8-bit text file written line by line, each line ended with CR LF.
@@ -45,7 +46,8 @@ private:
 FileResult copyFileThroughMemory(const std::string &source, const std::string &destination);
 
 // Whether a file of that name exists. "*" and "?" in the last part of the name are
-// wildcards ("*" any run of characters, "?" exactly one); a folder never counts as a file.
+// wildcards ("*" any run of characters, "?" exactly one UTF-16 unit, as Qt counts them); a
+// folder never counts as a file.
 // On Windows, names compare without regard to case, as the system does.
 bool fileExists(const std::string &fileName);
 

@@ -84,34 +84,36 @@ mode_t currentUmask()
     return mask;
 }
 
-// Code points, so that "?" stands for one character however many bytes it takes.
-std::u32string decodeUtf8(std::string_view text)
+// UTF-16 units, as Qt lists a folder: "?" stands for one unit, and invalid bytes for U+FFFD.
+std::u16string utf16Of(std::string_view text)
 {
-    std::u32string out;
+    std::u16string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1
-                : lead >> 5 == 6       ? 2
-                : lead >> 4 == 14      ? 3
-                : lead >> 3 == 30      ? 4
-                                       : 0;
-        char32_t point = length == 1 ? lead
-                : length == 2        ? lead & 0x1f
-                : length == 3        ? lead & 0x0f
-                                     : lead & 0x07;
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        const std::size_t length = lead < 0x80 ? 1
+                : (lead & 0xe0) == 0xc0        ? 2
+                : (lead & 0xf0) == 0xe0        ? 3
+                : (lead & 0xf8) == 0xf0        ? 4
+                                               : 0;
+        char32_t point = length == 1 ? lead : lead & (0x7f >> length);
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
             valid = (next & 0xc0) == 0x80;
             point = (point << 6) | (next & 0x3f);
         }
         if (!valid) {
-            out += char32_t(0xfffd);
+            out += u'\xfffd';
             ++i;
             continue;
         }
-        out += point;
-        i += static_cast<std::size_t>(length);
+        if (point >= 0x10000) {
+            out += static_cast<char16_t>(0xd800 + ((point - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xdc00 + ((point - 0x10000) & 0x3ff));
+        } else {
+            out += static_cast<char16_t>(point);
+        }
+        i += length;
     }
     return out;
 }
@@ -243,13 +245,13 @@ bool fileExists(const std::string &fileName)
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         return false;
-    const std::u32string wanted = decodeUtf8(pattern);
+    const std::u16string wanted = utf16Of(pattern);
     bool found = false;
     while (const dirent *entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        if (wildcardMatch<char32_t>(wanted, decodeUtf8(name))
+        if (wildcardMatch<char16_t>(wanted, utf16Of(name))
             && isFile((slash == std::string::npos ? std::string() : folder) + name)) {
             found = true;
             break;

@@ -224,6 +224,7 @@ TEST_CASE("the existence test and its wildcards")
     std::filesystem::create_directory("sub");
     writeBytes("sub/carl.txt", "x");
     writeBytes("\xc3\xa5se.txt", "x");
+    writeBytes("\xf0\x9f\x83\x8f.cdk", "x"); // a playing card, two UTF-16 units
     struct Case
     {
         const char *name;
@@ -244,8 +245,10 @@ TEST_CASE("the existence test and its wildcards")
         { "nowhere/*.txt", false },
         { "", false },
         { "[a]*", false },
-        { "?se.txt", true }, // "?" is one character, "å" two bytes
+        { "?se.txt", true }, // "?" is one character, "å" two bytes in UTF-8
         { "*.t?t", true },
+        { "?.cdk", false },
+        { "??.cdk", true },
 #if defined(_WIN32)
         { "sub\\c*", true },
         { "ANNA.TXT", true }, // Windows names compare without regard to case

@@ -201,8 +201,6 @@ FileResult copyFileThroughMemory(const std::string &source, const std::string &d
     if (!readAll(source, content))
         return { FileFault::CannotOpenSource, errno };
 
-    if (isFolder(destination))
-        return { FileFault::CannotCreateDestination, EISDIR };
     std::string tempName = destination + ".XXXXXX";
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)

@@ -163,8 +163,6 @@ FileResult copyFileThroughMemory(const std::string &source, const std::string &d
         return { FileFault::CannotOpenSource, lastError() };
 
     const std::wstring target = wideFromUtf8(destination);
-    if (isFolder(target))
-        return { FileFault::CannotCreateDestination, ERROR_ACCESS_DENIED };
     // A fresh temporary name beside the destination, so that the final move stays on one
     // volume and replaces the destination in one step.
     std::wstring tempName;

@@ -55,11 +55,14 @@ std::string readBytes(const std::string &fileName)
     return bytes;
 }
 
-std::vector<std::string> folderEntries()
+std::string folderEntries()
 {
     std::vector<std::string> names;
     for (const fs::directory_entry &entry : fs::directory_iterator("."))
         names.push_back(utf8Of(entry.path().filename()));
     std::sort(names.begin(), names.end());
-    return names;
+    std::string listing;
+    for (const std::string &name : names)
+        listing += (listing.empty() ? "" : " ") + name;
+    return listing;
 }

@@ -28,8 +28,8 @@ std::string utf8Of(const std::filesystem::path &path);
 void writeBytes(const std::string &fileName, const std::string &bytes);
 // The whole content of a file; "(missing)" when it cannot be read.
 std::string readBytes(const std::string &fileName);
-// The names in the current folder, files and folders, sorted.
-std::vector<std::string> folderEntries();
+// The names in the current folder, files and folders, sorted and joined by blanks.
+std::string folderEntries();
 
 // The test program itself, for tests that start a program.
 std::string testProgramPath();

@@ -113,7 +113,7 @@ TEST_CASE("file faults are sorted into the kinds the program reports")
         CAPTURE(c.what);
         CHECK(describe(c.result) == describe(c.expected));
     }
-    CHECK(folderEntries() == std::vector<std::string>{ "folder.cdk" });
+    CHECK(folderEntries() == "folder.cdk");
 }
 
 TEST_CASE("a full disk is an I/O error with the system's number")
@@ -189,11 +189,12 @@ TEST_CASE("the copy replaces the destination, or leaves nothing behind")
     CHECK(sys::copyFileThroughMemory("folder.txt", "a.txt").fault == FileFault::CannotOpenSource);
     CHECK(sys::copyFileThroughMemory("mid.cdk", "nowhere/a.txt").fault
           == FileFault::CannotCreateDestination);
+    // Fails only when the written copy would replace the folder: its temporary file goes.
     CHECK(sys::copyFileThroughMemory("mid.cdk", "folder.txt").fault
           == FileFault::CannotCreateDestination);
     CHECK(sys::copyFileThroughMemory("mid.cdk", refusedName).fault != FileFault::None);
     // Nothing but what was there: no half-written or temporary files.
-    CHECK(folderEntries() == std::vector<std::string>{ "folder.txt", "mid.cdk", "old.txt" });
+    CHECK(folderEntries() == "folder.txt mid.cdk old.txt");
     CHECK(readBytes("old.txt") == log);
 }
 

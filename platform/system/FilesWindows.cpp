@@ -30,12 +30,6 @@ DWORD attributesOf(const std::wstring &path)
     return GetFileAttributesW(path.c_str());
 }
 
-bool isFolder(const std::wstring &path)
-{
-    const DWORD attributes = attributesOf(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 bool isFile(const std::wstring &path)
 {
     const DWORD attributes = attributesOf(path);

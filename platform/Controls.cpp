@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 TPanel::TPanel(QWidget *parent, const QString &name, QRect geometry, int borderWidth)
     : QWidget(parent), m_borderWidth(borderWidth)
@@ -53,7 +54,25 @@ TLabel::TLabel(QWidget *parent, const QString &name, QPoint topLeft, const QStri
 void TLabel::setCaption(const QString &caption)
 {
     setText(caption);
+    m_sizePending = true;
+    if (isVisible())
+        fitToCaption();
+}
+
+void TLabel::fitToCaption()
+{
+    if (!m_sizePending)
+        return;
+    m_sizePending = false;
     adjustSize();
+}
+
+bool TLabel::event(QEvent *event)
+{
+    // The show event reaches every control of a window before the window appears.
+    if (event->type() == QEvent::Show)
+        fitToCaption();
+    return QLabel::event(event);
 }
 
 namespace {
@@ -210,7 +229,13 @@ TBitBtn::TBitBtn(QWidget *parent, const QString &name, QRect geometry, const QPi
 {
     setObjectName(name);
     setGeometry(geometry);
-    const QPixmap shown = whiteAsTransparent(glyph);
+    // Buttons showing the same glyph share its converted copy.
+    const QString key = QStringLiteral("clairdeck:whiteAsTransparent:%1").arg(glyph.cacheKey());
+    QPixmap shown;
+    if (!QPixmapCache::find(key, &shown)) {
+        shown = whiteAsTransparent(glyph);
+        QPixmapCache::insert(key, shown);
+    }
     setIcon(shown);
     setIconSize(shown.deviceIndependentSize().toSize());
 }

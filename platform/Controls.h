@@ -26,6 +26,11 @@ private:
 };
 
 // A label that sizes itself to its caption and paints an opaque background.
+//
+// Measuring a caption loads its font, which is most of the cost of creating a window that
+// stays hidden. A label that is not visible therefore measures its caption when it is next
+// shown (before its window paints) or when `fitToCaption` is called; a visible label measures
+// at once.
 class TLabel : public QLabel
 {
     Q_OBJECT
@@ -36,6 +41,14 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
+    // Takes the caption's size now, if it is not already measured.
+    void fitToCaption();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    bool m_sizePending = false;
 };
 
 // A picture drawn at its natural size from the top-left corner. Assigning a picture copies

@@ -5,6 +5,27 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPixmapCache>
+
+namespace {
+
+// Several controls show the same picture (the card back, each glyph five times): it is decoded
+// once and the controls share the one copy until one of them changes it.
+QPixmap decodedOnce(const QString &path, qreal ratio = 1.0)
+{
+    const QString key = QStringLiteral("clairdeck:") + path;
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture.load(path);
+    if (picture.isNull())
+        return picture;
+    picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+} // namespace
 
 QPixmap loadPicture(const QString &name)
 {
@@ -12,10 +33,8 @@ QPixmap loadPicture(const QString &name)
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         const QString doubled = base + QStringLiteral("@2x.png");
         if (QFile::exists(doubled)) {
-            QPixmap picture(doubled);
-            picture.setDevicePixelRatio(2.0);
-            return picture;
+            return decodedOnce(doubled, 2.0);
         }
     }
-    return QPixmap(base + QStringLiteral(".png"));
+    return decodedOnce(base + QStringLiteral(".png"));
 }

@@ -15,7 +15,7 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-QPixmap startPicture(const char *name)
+Picture startPicture(const char *name)
 {
     return loadPicture(QStringLiteral("start_") + QLatin1String(name));
 }

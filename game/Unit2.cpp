@@ -95,7 +95,7 @@ TForm2::TForm2() : TForm(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, 
 {
     Panel1 = new TPanel(this, QStringLiteral("Panel1"), QRect(2, 2, 800, 581), 3);
 
-    const QPixmap cardBack = loadPicture(QStringLiteral("card_back"));
+    const Picture cardBack = loadPicture(QStringLiteral("card_back"));
     for (int k = 0; k < 5; ++k) {
         const CardLayout &card = kCards[k];
         TPanel *panel = this->*card.panel.pointer =
@@ -124,7 +124,7 @@ TForm2::TForm2() : TForm(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, 
     };
     for (int n = 0; n < 25; ++n) {
         const int k = n / 5, j = n % 5;
-        const QPixmap glyph = loadPicture(QStringLiteral("glyph_") + name(kGlyphs[j]));
+        const Picture glyph = loadPicture(QStringLiteral("glyph_") + name(kGlyphs[j]));
         TBitBtn *button = this->*kGuessButtons[n] =
                 new TBitBtn(Panel1, QStringLiteral("BitBtn%1").arg(n + 1),
                             QRect(kCards[k].firstButtonAt + kDieOffsets[j], QSize(46, 43)), glyph);

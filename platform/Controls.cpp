@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -123,6 +125,67 @@ QAccessibleInterface *imageAccessible(const QString &className, QObject *object)
     return nullptr;
 }
 
+// A glyph icon that makes its transparent copy only when it is first drawn or measured, then
+// behaves exactly as an icon made from that copy.
+class GlyphIconEngine : public QIconEngine
+{
+public:
+    explicit GlyphIconEngine(const Picture &glyph) : m_glyph(glyph) { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return m_glyph.isNull(); }
+    QString key() const override { return QStringLiteral("GlyphIconEngine"); }
+    QIconEngine *clone() const override { return new GlyphIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull())
+            m_icon = QIcon(transparentCopy(m_glyph.pixmap()));
+        return m_icon;
+    }
+
+    // Shared by every button showing the same glyph.
+    static QPixmap transparentCopy(const QPixmap &glyph)
+    {
+        const QString key = QStringLiteral("clairdeck:glyph:%1").arg(glyph.cacheKey());
+        QPixmap copy;
+        if (!QPixmapCache::find(key, &copy)) {
+            copy = TBitBtn::whiteAsTransparent(glyph);
+            QPixmapCache::insert(key, copy);
+        }
+        return copy;
+    }
+
+    Picture m_glyph;
+    QIcon m_icon;
+};
+
 } // namespace
 
 TImage::TImage(QWidget *parent, const QString &name, QRect geometry, bool autoSize)
@@ -135,20 +198,20 @@ TImage::TImage(QWidget *parent, const QString &name, QRect geometry, bool autoSi
     setMouseTracking(true);
 }
 
-void TImage::setPicture(const QPixmap &picture, const QString &description)
+void TImage::setPicture(const Picture &picture, const QString &description)
 {
     const QString before = spokenName();
     m_picture = picture;
     m_description = description;
     if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.deviceIndependentSize().toSize());
+        resize(m_picture.size());
     update();
     announceName(before);
 }
 
 void TImage::assign(const TImage &source)
 {
-    setPicture(source.picture(), source.description());
+    setPicture(source.m_picture, source.description());
 }
 
 void TImage::setAccessibleLabel(const QString &label)
@@ -188,10 +251,11 @@ void TImage::press()
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    const QPixmap &picture = m_picture.pixmap();
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, 0, picture);
 }
 
 void TImage::mouseMoveEvent(QMouseEvent *event)
@@ -224,20 +288,15 @@ void TImage::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-TBitBtn::TBitBtn(QWidget *parent, const QString &name, QRect geometry, const QPixmap &glyph)
+TBitBtn::TBitBtn(QWidget *parent, const QString &name, QRect geometry, const Picture &glyph)
     : QPushButton(parent)
 {
     setObjectName(name);
     setGeometry(geometry);
-    // Buttons showing the same glyph share its converted copy.
-    const QString key = QStringLiteral("clairdeck:whiteAsTransparent:%1").arg(glyph.cacheKey());
-    QPixmap shown;
-    if (!QPixmapCache::find(key, &shown)) {
-        shown = whiteAsTransparent(glyph);
-        QPixmapCache::insert(key, shown);
-    }
-    setIcon(shown);
-    setIconSize(shown.deviceIndependentSize().toSize());
+    if (glyph.isNull())
+        return;
+    setIcon(QIcon(new GlyphIconEngine(glyph)));
+    setIconSize(glyph.size());
 }
 
 QPixmap TBitBtn::whiteAsTransparent(const QPixmap &glyph)

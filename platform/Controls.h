@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/Pictures.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -52,7 +54,8 @@ private:
 };
 
 // A picture drawn at its natural size from the top-left corner. Assigning a picture copies
-// it; with auto-size the control takes the picture's size.
+// it; with auto-size the control takes the picture's size. The picture is decoded when it is
+// first drawn or asked for.
 //
 // A screen reader names the control by its own label followed by the picture's short
 // description ("Card 1, face down"). The description belongs to the picture: `assign` copies
@@ -64,10 +67,10 @@ class TImage : public QWidget
 public:
     TImage(QWidget *parent, const QString &name, QRect geometry, bool autoSize = false);
 
-    const QPixmap &picture() const { return m_picture; }
+    const QPixmap &picture() const { return m_picture.pixmap(); }
     const QString &description() const { return m_description; }
     // A picture without a description leaves none behind from the previous one.
-    void setPicture(const QPixmap &picture, const QString &description = QString());
+    void setPicture(const Picture &picture, const QString &description = QString());
     // Takes a copy of another image's picture together with its description.
     void assign(const TImage &source);
 
@@ -100,18 +103,19 @@ private:
 
     bool m_autoSize;
     bool m_button = false;
-    QPixmap m_picture;
+    Picture m_picture;
     QString m_description;
     QString m_label;
 };
 
-// A button showing a glyph whose white pixels are transparent.
+// A button showing a glyph whose white pixels are transparent. Buttons showing one glyph share
+// its transparent copy, made when one of them is first drawn.
 class TBitBtn : public QPushButton
 {
     Q_OBJECT
 
 public:
-    TBitBtn(QWidget *parent, const QString &name, QRect geometry, const QPixmap &glyph);
+    TBitBtn(QWidget *parent, const QString &name, QRect geometry, const Picture &glyph);
 
     static QPixmap whiteAsTransparent(const QPixmap &glyph);
 };

@@ -5,36 +5,99 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QPixmapCache>
+#include <QHash>
+#include <QImageReader>
+#include <QtEndian>
+
+struct Picture::Shared
+{
+    QString path;
+    qreal ratio = 1.0;
+    QSize size;
+    bool decoded = false;
+    QPixmap pixmap;
+};
 
 namespace {
 
-// Several controls show the same picture (the card back, each glyph five times): it is decoded
-// once and the controls share the one copy until one of them changes it.
-QPixmap decodedOnce(const QString &path, qreal ratio = 1.0)
+// The pixel size from a PNG file's header, without decoding the picture; other formats ask
+// the image reader.
+QSize storedSize(const QString &path)
 {
-    const QString key = QStringLiteral("clairdeck:") + path;
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture))
-        return picture;
-    picture.load(path);
-    if (picture.isNull())
-        return picture;
-    picture.setDevicePixelRatio(ratio);
-    QPixmapCache::insert(key, picture);
-    return picture;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(24);
+    if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
+        const auto *p = reinterpret_cast<const uchar *>(head.constData());
+        return { int(qFromBigEndian<quint32>(p + 16)), int(qFromBigEndian<quint32>(p + 20)) };
+    }
+    file.close();
+    return QImageReader(path).size();
 }
 
 } // namespace
 
-QPixmap loadPicture(const QString &name)
+Picture::Picture(const QPixmap &pixmap) : m_shared(std::make_shared<Shared>())
+{
+    m_shared->ratio = pixmap.devicePixelRatio();
+    m_shared->size = pixmap.deviceIndependentSize().toSize();
+    m_shared->decoded = true;
+    m_shared->pixmap = pixmap;
+}
+
+bool Picture::isNull() const
+{
+    return !m_shared || m_shared->size.isEmpty();
+}
+
+QSize Picture::size() const
+{
+    return m_shared ? m_shared->size : QSize();
+}
+
+const QPixmap &Picture::pixmap() const
+{
+    static const QPixmap none;
+    if (!m_shared)
+        return none;
+    Shared &shared = *m_shared;
+    if (!shared.decoded) {
+        shared.decoded = true;
+        shared.pixmap.load(shared.path);
+        if (!shared.pixmap.isNull())
+            shared.pixmap.setDevicePixelRatio(shared.ratio);
+    }
+    return shared.pixmap;
+}
+
+Picture loadPicture(const QString &name)
 {
     const QString base = QStringLiteral(":/pictures/%1").arg(name);
+    QString path = base + QStringLiteral(".png");
+    qreal ratio = 1.0;
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         const QString doubled = base + QStringLiteral("@2x.png");
         if (QFile::exists(doubled)) {
-            return decodedOnce(doubled, 2.0);
+            path = doubled;
+            ratio = 2.0;
         }
     }
-    return decodedOnce(base + QStringLiteral(".png"));
+
+    // Held weakly: a picture no control shows any more is freed.
+    static QHash<QString, std::weak_ptr<Picture::Shared>> loaded;
+    Picture picture;
+    picture.m_shared = loaded.value(path).lock();
+    if (picture.m_shared)
+        return picture;
+    picture.m_shared = std::make_shared<Picture::Shared>();
+    picture.m_shared->path = path;
+    picture.m_shared->ratio = ratio;
+    const QSize stored = storedSize(path);
+    if (stored.isEmpty())
+        picture.m_shared->decoded = true; // nothing to decode: a null picture
+    else
+        picture.m_shared->size = (QSizeF(stored) / ratio).toSize();
+    loaded.insert(path, picture.m_shared);
+    return picture;
 }

@@ -4,12 +4,12 @@
 #include "app/WindowSet.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
+#include "platform/Pictures.h"
 #include "platform/Regional.h"
 #include "platform/system/Desktop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QGuiApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
     Regional::reload();

@@ -9,16 +9,16 @@
 #include "bench/FirstPaint.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
+#include "platform/Pictures.h"
 #include "platform/Regional.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QGuiApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
     Regional::reload();

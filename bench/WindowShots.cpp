@@ -9,12 +9,12 @@
 #include "bench/BenchSupport.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     const QDir folder(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     if (!QDir().mkpath(folder.path()))
         fail(QStringLiteral("cannot create ") + folder.path());
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QGuiApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     const BenchProgram program;
 

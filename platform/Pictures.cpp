@@ -4,8 +4,10 @@
 #include "platform/Pictures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -36,6 +38,16 @@ QSize storedSize(const QString &path)
     return QImageReader(path).size();
 }
 
+// Decodes with the reader its file name calls for. Left to guess, Qt's reader first loads
+// every image-format plug-in to ask each whether it knows the file better than the built-in
+// readers do.
+QPixmap decode(const QString &path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 Picture::Picture(const QPixmap &pixmap) : m_shared(std::make_shared<Shared>())
@@ -64,7 +76,7 @@ const QPixmap &Picture::pixmap() const
     Shared &shared = *m_shared;
     if (!shared.decoded) {
         shared.decoded = true;
-        shared.pixmap.load(shared.path);
+        shared.pixmap = decode(shared.path);
         if (!shared.pixmap.isNull())
             shared.pixmap.setDevicePixelRatio(shared.ratio);
     }
@@ -100,4 +112,17 @@ Picture loadPicture(const QString &name)
         picture.m_shared->size = (QSizeF(stored) / ratio).toSize();
     loaded.insert(path, picture.m_shared);
     return picture;
+}
+
+QIcon programIcon()
+{
+    const QString base = QStringLiteral(":/pictures/icon");
+    QIcon icon;
+    icon.addPixmap(decode(base + QStringLiteral(".png")));
+    // As an icon made from the file name would, it takes the double-size drawing on a
+    // high-density screen too.
+    const QString doubled = base + QStringLiteral("@2x.png");
+    if (qApp && qApp->devicePixelRatio() > 1.0 && QFile::exists(doubled))
+        icon.addPixmap(decode(doubled));
+    return icon;
 }

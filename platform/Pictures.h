@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -38,3 +39,6 @@ private:
 // normal density the picture is exactly the 1x drawing. Every load of one name shares one
 // picture while any copy of it lives.
 Picture loadPicture(const QString &name);
+
+// The program's icon, icon.png (with its double-size drawing on a high-density screen).
+QIcon programIcon();

@@ -20,7 +20,10 @@
 
 namespace {
 
-constexpr double kLimit = 1.25;
+// Targets against the bare window: time to the first paint and CPU time of the whole run, and
+// peak resident memory.
+constexpr double kTimeLimit = 1.10;
+constexpr double kMemoryLimit = 1.15;
 
 struct Sample
 {
@@ -131,13 +134,14 @@ void printRow(const char *name, const std::vector<Sample> &samples)
 }
 
 void printResult(const char *measure, const std::vector<Sample> &subject,
-                 const std::vector<Sample> &floor, double Sample::*field, const char *unit)
+                 const std::vector<Sample> &floor, double Sample::*field, const char *unit,
+                 double limit)
 {
     const double mine = medianOf(subject, field);
     const double bare = medianOf(floor, field);
     const double ratio = mine / bare;
     std::printf("result: %s | %.1f %s = %.2f x bare (%.1f %s) | <= %.2f x bare | %s\n", measure,
-                mine, unit, ratio, bare, unit, kLimit, ratio <= kLimit ? "met" : "MISSED");
+                mine, unit, ratio, bare, unit, limit, ratio <= limit ? "met" : "MISSED");
 }
 
 } // namespace
@@ -169,14 +173,17 @@ int main(int argc, char *argv[])
     printRow(name.c_str(), subject);
     if (argc == 5) {
         std::printf(
-                "start-up: %s: first paint %.2f x bare, peak memory %.2f x bare\n", name.c_str(),
+                "start-up: %s: first paint %.2f x bare, CPU %.2f x bare, peak memory %.2f x bare\n",
+                name.c_str(),
                 medianOf(subject, &Sample::firstPaintMs) / medianOf(floor, &Sample::firstPaintMs),
+                medianOf(subject, &Sample::cpuMs) / medianOf(floor, &Sample::cpuMs),
                 medianOf(subject, &Sample::maxResidentMiB)
                         / medianOf(floor, &Sample::maxResidentMiB));
         return 0;
     }
-    printResult("start-up to first paint", subject, floor, &Sample::firstPaintMs, "ms");
-    printResult("start-up, CPU time of the whole run", subject, floor, &Sample::cpuMs, "ms");
-    printResult("peak memory", subject, floor, &Sample::maxResidentMiB, "MiB");
+    printResult("start-up to first paint", subject, floor, &Sample::firstPaintMs, "ms", kTimeLimit);
+    printResult("start-up, CPU time of the whole run", subject, floor, &Sample::cpuMs, "ms",
+                kTimeLimit);
+    printResult("peak memory", subject, floor, &Sample::maxResidentMiB, "MiB", kMemoryLimit);
     return 0;
 }

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Labels that measure their caption only once shown, and pictures decoded only when drawn:
+// what the player sees must be what measuring and decoding at once would give.
+#include "platform/Controls.h"
+#include "platform/Look.h"
+#include "platform/Pictures.h"
+
+#include <QIcon>
+#include <QtTest>
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installProgramLook(); }
+
+    void labelTakesItsCaptionsSizeWhenShown_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("window font") << QFont() << "Guess:"
+                                     << "Guess:";
+        QTest::newRow("heading font")
+                << programFont(QStringLiteral("Times New Roman"), 24) << "Session spread:"
+                << "Session spread:";
+        QTest::newRow("shorter while hidden") << QFont() << "Enclosed international check"
+                                              << "None";
+        QTest::newRow("longer while hidden")
+                << programFont(QStringLiteral("Garamond"), 21, true) << ""
+                << "Written By";
+    }
+
+    void labelTakesItsCaptionsSizeWhenShown()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, first);
+        QFETCH(QString, caption);
+
+        QWidget shown;
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        TLabel reference(&shown, QStringLiteral("reference"), { 3, 4 }, caption, font);
+        reference.show();
+        const QSize expected = reference.size();
+        QVERIFY(!expected.isEmpty() || caption.isEmpty());
+
+        QWidget hidden;
+        TLabel label(&hidden, QStringLiteral("label"), { 3, 4 }, first, font);
+        label.setCaption(caption);
+        hidden.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+        QCOMPARE(label.pos(), QPoint(3, 4));
+        QCOMPARE(label.size(), expected);
+
+        // Shown, a label follows its caption at once.
+        label.setCaption(first);
+        reference.setCaption(first);
+        QCOMPARE(label.size(), reference.size());
+    }
+
+    void labelMeasuresWhenAsked()
+    {
+        QWidget hidden;
+        TLabel label(&hidden, QStringLiteral("label"), { 0, 0 }, QStringLiteral("Name:"));
+        label.fitToCaption();
+        QCOMPARE(label.size(), label.sizeHint());
+    }
+
+    void pictureKnowsItsSizeAndSharesOneDecoding_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("24-bit") << "start_about" << QSize(53, 27);
+        QTest::newRow("8-bit") << "card_back" << QSize(112, 157);
+        QTest::newRow("glyph") << "glyph_waves" << QSize(21, 29);
+    }
+
+    void pictureKnowsItsSizeAndSharesOneDecoding()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const Picture first = loadPicture(name);
+        const Picture second = loadPicture(name);
+        QCOMPARE(first.size(), size);
+        QCOMPARE(first.pixmap().size(), size);
+        QCOMPARE(second.pixmap().cacheKey(), first.pixmap().cacheKey());
+        QCOMPARE(first.pixmap().toImage(),
+                 QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)).toImage());
+    }
+
+    void missingPictureIsNull()
+    {
+        const Picture missing = loadPicture(QStringLiteral("no_such_picture"));
+        QVERIFY(missing.isNull());
+        QVERIFY(missing.pixmap().isNull());
+
+        TImage image(nullptr, QStringLiteral("image"), { 0, 0, 10, 20 }, true);
+        image.setPicture(missing);
+        QCOMPARE(image.size(), QSize(10, 20));
+    }
+
+    void imagesShareTheirPicture()
+    {
+        TImage source(nullptr, QStringLiteral("source"), { 0, 0, 1, 1 }, true);
+        source.setPicture(loadPicture(QStringLiteral("card_star")), QStringLiteral("Star"));
+        QCOMPARE(source.size(), QSize(112, 157));
+        TImage copy(nullptr, QStringLiteral("copy"), { 0, 0, 1, 1 }, true);
+        copy.assign(source);
+        QCOMPARE(copy.size(), QSize(112, 157));
+        QCOMPARE(copy.description(), QStringLiteral("Star"));
+        QCOMPARE(copy.picture().cacheKey(), source.picture().cacheKey());
+    }
+
+    void guessButtonShowsItsGlyphWithWhiteTransparent()
+    {
+        const Picture glyph = loadPicture(QStringLiteral("glyph_star"));
+        TBitBtn button(nullptr, QStringLiteral("BitBtn1"), { 0, 0, 46, 43 }, glyph);
+        QCOMPARE(button.iconSize(), QSize(21, 20));
+        const QImage expected = TBitBtn::whiteAsTransparent(glyph.pixmap()).toImage();
+        for (QIcon::Mode mode : { QIcon::Normal, QIcon::Active })
+            QCOMPARE(button.icon().pixmap(button.iconSize(), mode).toImage(), expected);
+        QCOMPARE(button.icon().availableSizes(), QList<QSize>{ QSize(21, 20) });
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

@@ -19,7 +19,7 @@ struct Launch
 };
 // The last program started this way, so that callers can be checked without an editor.
 Launch lastLaunch();
-// Tests that press buttons at random turn real starting off; the launch is still recorded.
+// Tests turn real starting off; the launch is still recorded.
 void setStartingPrograms(bool enabled);
 
 } // namespace Launcher

@@ -11,7 +11,6 @@
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
 #include "platform/Clock.h"
-#include "platform/Launcher.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -84,7 +83,6 @@ private slots:
     void cleanup()
     {
         Clock::release();
-        Launcher::setStartingPrograms(true);
     }
 
     void randomEventsKeepEveryRule()
@@ -97,7 +95,6 @@ private slots:
                       .arg(replayLine(seed, total)));
 
         SoakRandom random(seed);
-        Launcher::setStartingPrograms(false);
         // Shortly before midnight, so that the date in the saved sessions turns during the
         // run. The clock stands still within an event and moves on between events, so the
         // dealt cards too follow from the seed.

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "app/WindowSet.h"
+#include "platform/Launcher.h"
 #include "platform/Look.h"
 
 #include <QAbstractButton>
@@ -46,6 +47,8 @@ TemporaryWorkingDirectory::~TemporaryWorkingDirectory()
 
 ProgramFixture::ProgramFixture()
 {
+    // Launches are recorded for the tests to check; no editor opens on the desktop.
+    Launcher::setStartingPrograms(false);
     installProgramLook();
     m_startupBoxes = answerMessageBoxes([] { CreateWindowSet(); });
 }

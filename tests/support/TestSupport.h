@@ -36,6 +36,7 @@ private:
 };
 
 // The program's look and its ten windows, created as at start-up in a fresh directory.
+// Programs the windows would start (the text editor) are recorded, never started.
 class ProgramFixture
 {
 public:

@@ -37,7 +37,7 @@ QString blanks(int count)
 // Closes the printing notice when the printout ends, also when it fails.
 struct PrintingNotice
 {
-    PrintingNotice() { Form10->Show(); }
+    PrintingNotice() { Form10->ShowPainted(); }
     ~PrintingNotice() { Form10->Close(); }
     PrintingNotice(const PrintingNotice &) = delete;
     PrintingNotice &operator=(const PrintingNotice &) = delete;

@@ -6,12 +6,18 @@
 #include "platform/Application.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
 namespace {
+
+// How long a notice waits for the window system to put it on the screen.
+constexpr qint64 kMappingTimeoutMs = 2000;
 
 Qt::WindowFlags flagsFor(BorderStyle border)
 {
@@ -73,6 +79,22 @@ void TForm::Show()
     show();
     raise();
     activateWindow();
+}
+
+void TForm::ShowPainted()
+{
+    Show();
+    // A window shown inside a handler reaches the screen only when the event loop runs
+    // again: until the window system has mapped it, pass on what it sends (no input), then
+    // paint the window at once.
+    QElapsedTimer waited;
+    waited.start();
+    const QWindow *window = windowHandle();
+    while (window && !window->isExposed() && waited.elapsed() < kMappingTimeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(5);
+    }
+    repaint();
 }
 
 void TForm::Hide()

@@ -27,6 +27,9 @@ public:
     virtual void FormCreate() { }
 
     void Show();
+    // Shows the window and returns once it stands painted on the screen: for a notice that
+    // must be seen while its own handler keeps the program busy.
+    void ShowPainted();
     void Hide();
     void Close();
 

@@ -6,12 +6,14 @@
 #include "platform/PlatformError.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -25,6 +27,12 @@ QString &pdfRedirect()
 {
     static QString fileName;
     return fileName;
+}
+
+std::function<void()> &jobEndObserver()
+{
+    static std::function<void()> observer;
+    return observer;
 }
 
 PlatformError invalidPrinter()
@@ -41,26 +49,52 @@ int mulDiv(int number, int numerator, int denominator)
     return static_cast<int>(rounded / denominator);
 }
 
-std::unique_ptr<QPrinter> pdfPrinter()
+// Where a printout goes. The page is always drawn into a PDF file, laid out as the printer
+// lays out its pages; a printer's job then hands that file to the printer's queue.
+struct Destination
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdfRedirect());
-    printer->setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    return printer;
+    QString queue; // empty: the PDF file itself is the printout
+    QPageLayout layout;
+    QPrinter::ColorMode colorMode = QPrinter::Color;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+};
+
+Destination pdfFileDestination()
+{
+    Destination destination;
+    destination.layout =
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    return destination;
 }
 
-std::unique_ptr<QPrinter> defaultPrinter()
+Destination defaultPrinterDestination()
 {
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull())
         throw PlatformError(QStringLiteral("There is no default printer currently selected"));
-    auto printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+    // The printer's own settings give the page: its default paper, its colour and duplex
+    // defaults.
+    const QPrinter printer(target, QPrinter::HighResolution);
+    if (!printer.isValid())
+        throw invalidPrinter();
+    Destination destination;
+    destination.queue = target.printerName();
+    destination.layout = printer.pageLayout();
     // The canvas starts at the corner of the printable area, not inside Qt's default margins.
-    const QPageLayout layout = printer->pageLayout();
-    printer->setPageMargins(layout.minimumMargins(), layout.units());
-    return printer;
+    destination.layout.setMargins(destination.layout.minimumMargins());
+    destination.colorMode = printer.colorMode();
+    destination.duplex = printer.duplex();
+    return destination;
+}
+
+PrintQueue::Options jobOptions(const Destination &destination)
+{
+    const char *sides = "one-sided";
+    if (destination.duplex == QPrinter::DuplexShortSide)
+        sides = "two-sided-short-edge";
+    else if (destination.duplex != QPrinter::DuplexNone)
+        sides = "two-sided-long-edge";
+    return { { "media", destination.layout.pageSize().key().toStdString() }, { "sides", sides } };
 }
 
 // The size in points becomes a character height in dots.
@@ -88,6 +122,11 @@ void Printer::redirectToPdf(const QString &fileName)
     pdfRedirect() = fileName;
 }
 
+void Printer::setJobEndObserver(std::function<void()> observer)
+{
+    jobEndObserver() = std::move(observer);
+}
+
 bool Printer::printing() const
 {
     return m_painter != nullptr;
@@ -97,9 +136,28 @@ void Printer::BeginDoc(const QString &documentName)
 {
     if (printing())
         throw PlatformError(QStringLiteral("Printing in progress"));
-    std::unique_ptr<QPrinter> printer = pdfRedirect().isEmpty() ? defaultPrinter() : pdfPrinter();
-    if (!printer->isValid())
-        throw invalidPrinter();
+    const Destination destination =
+            pdfRedirect().isEmpty() ? defaultPrinterDestination() : pdfFileDestination();
+
+    std::unique_ptr<QTemporaryFile> spool;
+    QString fileName = pdfRedirect();
+    if (!destination.queue.isEmpty()) {
+        // The temporary folder, never the current one (a missing folder gives an empty path).
+        const QString folder = QDir::tempPath();
+        if (folder.isEmpty())
+            throw invalidPrinter();
+        spool = std::make_unique<QTemporaryFile>(
+                QDir(folder).filePath(QStringLiteral("clairdeck-print-XXXXXX.pdf")));
+        if (!spool->open())
+            throw invalidPrinter();
+        fileName = spool->fileName();
+    }
+
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(fileName);
+    printer->setPageLayout(destination.layout);
+    printer->setColorMode(destination.colorMode);
     printer->setDocName(documentName);
     printer->setResolution(kCanvasDpi);
 
@@ -111,17 +169,35 @@ void Printer::BeginDoc(const QString &documentName)
     painter->setPen(QApplication::palette().color(QPalette::WindowText));
     m_printer = std::move(printer);
     m_painter = std::move(painter);
+    m_spool = std::move(spool);
+    m_queue = destination.queue;
+    m_jobOptions = jobOptions(destination);
 }
 
 void Printer::EndDoc()
 {
     if (!printing())
         throw PlatformError(QStringLiteral("Printer is not currently printing"));
+    if (jobEndObserver())
+        jobEndObserver()();
     const bool finished = m_painter->end();
+    const QString title = m_printer->docName();
     m_painter.reset();
     m_printer.reset();
+    // The spooled page is removed when this ends, whether the queue took it or not.
+    const std::unique_ptr<QTemporaryFile> spool = std::move(m_spool);
     if (!finished)
         throw invalidPrinter();
+    if (m_queue.isEmpty())
+        return;
+    const PrintQueue::Submission job = PrintQueue::submitPdf(
+            m_queue.toStdString(), QFile::encodeName(spool->fileName()).toStdString(),
+            title.toStdString(), m_jobOptions);
+    if (!job.accepted()) {
+        qWarning("The printer queue %s refused the order page: %s", qPrintable(m_queue),
+                 job.reason.c_str());
+        throw invalidPrinter();
+    }
 }
 
 void Printer::setFontSize(int points)

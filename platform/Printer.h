@@ -3,12 +3,16 @@
 
 #pragma once
 
+#include "platform/PrintQueue.h"
+
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPainter;
 class QPrinter;
+class QTemporaryFile;
 
 // The default printer and its canvas. Texts are placed in the canvas's dots (300 per inch)
 // with their top-left corner at the given point, on an opaque white background. The canvas
@@ -22,6 +26,9 @@ public:
     // Raises "There is no default printer currently selected" or "Printer selected is not
     // valid" when the job cannot start.
     void BeginDoc(const QString &documentName = QString());
+    // Hands the page to the printer's queue; raises "Printer selected is not valid" when the
+    // queue does not take it. A queue that takes the job and holds it (a stopped printer)
+    // prints it later: that is not a failure.
     void EndDoc();
     bool printing() const;
 
@@ -33,12 +40,18 @@ public:
     // Sends the next jobs to a PDF file instead of the default printer (empty: stop doing so).
     // The file stands in for a printer whose printable area is the whole A4 page.
     static void redirectToPdf(const QString &fileName);
+    // Called when a page is complete, just before the job ends and goes to the printer, so
+    // that tests can look at the screen while the program prints (empty: nothing is called).
+    static void setJobEndObserver(std::function<void()> observer);
 
 private:
     Printer();
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<QTemporaryFile> m_spool; // the page on its way to a printer's queue
+    QString m_queue;
+    PrintQueue::Options m_jobOptions;
     int m_points = 8;
     bool m_bold = false;
 };

@@ -13,7 +13,7 @@ shift $(( $# > 2 ? 2 : $# ))
 
 run_packages=(
     build-essential cmake ninja-build
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libcups2-dev
     fonts-liberation fonts-ebgaramond
     xdg-utils
 )

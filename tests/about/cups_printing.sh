@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # "Print order" through a real CUPS scheduler to a PDF printer (cups-pdf) set as the default
 # printer: each printout delivers exactly one one-page PDF, and a second printout the same
-# page. Also the two printer failures the player can meet: no default printer, and a print
-# job that cannot be opened. The scheduler is a private one on its own socket, so the
+# page; a stopped printer holds the job and prints it once started. Also the printer
+# failures the player can meet, each reported and nothing printed: no default printer, a
+# print job that cannot be opened, a queue that refuses jobs, and no scheduler running.
+# The scheduler is a private one on its own socket, so the
 # machine's printing setup is neither used nor changed; cups-pdf delivers into its usual
 # folder, and the pages this test adds there are removed at the end.
 #   cups_printing.sh <print_order_helper>
@@ -100,11 +102,10 @@ exec 9>/tmp/clairdeck-cups-printing.lock
 flock 9
 pdfs_now >"$work/pdfs-before" # cleaning up removes what this run adds
 
-# Prints once and sets `delivered` to the one PDF this printout added.
-print_and_collect() {
-    local before after
-    before=$(pdfs_now)
-    "$helper" || fail "printing on the PDF printer"
+# Waits for the one PDF that jobs since `before` (a list of PDFs) deliver, sets `delivered`
+# to it and checks that it has one page.
+collect_one() {
+    local after
     for _ in $(seq 600); do
         after=$(comm -13 <(echo "$before") <(pdfs_now))
         [ -n "$after" ] && [ -z "$(lpstat -o)" ] && break
@@ -119,6 +120,23 @@ print_and_collect() {
     local pages
     pages=$(pdfinfo "$delivered" | awk '/^Pages:/ { print $2 }')
     [ "$pages" = 1 ] || fail "$delivered has $pages pages"
+}
+
+# Prints once and sets `delivered` to the one PDF this printout added.
+print_and_collect() {
+    before=$(pdfs_now)
+    "$helper" || fail "printing on the PDF printer"
+    collect_one
+}
+
+# A printout that fails with the given error box: no job stays in the queue, no page arrives.
+print_refused() {
+    local message=$1
+    before=$(pdfs_now)
+    "$helper" --expect-error "$message" || fail "the printout did not end with '$message'"
+    [ -z "$(lpstat -o 2>/dev/null)" ] || fail "a failed printout left a job: $(lpstat -o)"
+    sleep 2
+    [ "$(pdfs_now)" = "$before" ] || fail "a failed printout still delivered a page"
 }
 
 echo "-- first printout"
@@ -154,10 +172,31 @@ box_near "$printed" "$direct" || fail "the printed page's texts stand elsewhere 
 
 echo "-- a print job that cannot be opened"
 # The job is spooled into the temporary folder first; a missing one stops it at the start.
-before=$(pdfs_now)
-TMPDIR=$work/missing "$helper" --expect-error "Printer selected is not valid." \
-    || fail "printing with no place to spool the job"
-sleep 2
-[ "$(pdfs_now)" = "$before" ] || fail "a failed printout still delivered a page"
+TMPDIR=$work/missing print_refused "Printer selected is not valid."
 
-echo "PASS: two identical one-page printouts through CUPS; both printer failures reported"
+echo "-- a printer queue that refuses jobs"
+cupsreject PDF
+print_refused "Printer selected is not valid."
+cupsaccept PDF
+
+# A stopped printer still takes jobs and holds them until it is started again: the order is
+# on its way, so the player is told nothing, and the page comes out once the printer starts.
+echo "-- a stopped printer"
+cupsdisable PDF
+before=$(pdfs_now)
+"$helper" || fail "printing on a stopped printer"
+held=$(lpstat -o PDF | wc -l)
+[ "$held" -eq 1 ] || fail "the stopped printer holds $held jobs instead of the order"
+sleep 2
+[ "$(pdfs_now)" = "$before" ] || fail "a stopped printer printed"
+cupsenable PDF
+collect_one
+
+echo "-- no printing service running"
+kill "$cupsd_pid"
+wait "$cupsd_pid" 2>/dev/null || true
+cupsd_pid=
+print_refused "There is no default printer currently selected."
+
+echo "PASS: two identical one-page printouts through CUPS; a held job printed once the printer"
+echo "started; no default printer, an unopenable job, a refusing queue and no scheduler reported"

@@ -15,6 +15,7 @@
 
 #include <QFontMetricsF>
 #include <QProcess>
+#include <QScreen>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
@@ -169,6 +170,7 @@ private slots:
 
     void cleanup()
     {
+        Printer::setJobEndObserver({});
         Printer::redirectToPdf(QString());
         Clock::release();
         m_program.reset();
@@ -209,6 +211,22 @@ private slots:
                                           .mid(2);
         QCOMPARE(fonts.size(), 2);
         QCOMPARE(fonts.filter(QStringLiteral("Bold")).size(), 1);
+    }
+
+    void noticeStandsPaintedWhileThePagePrints()
+    {
+        // What the screen shows of the notice at the moment the page goes to the printer.
+        QImage onScreen;
+        Printer::setJobEndObserver([&onScreen] {
+            if (Form10->isVisible())
+                onScreen = Form10->screen()->grabWindow(Form10->winId()).toImage();
+        });
+        printToPdf(QStringLiteral("order.pdf"));
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(!onScreen.isNull(), "the notice was not on the screen");
+        const QImage notice = Form10->grab().toImage();
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+                 notice.convertToFormat(QImage::Format_RGB32));
     }
 
     void noTextCoversAnother()

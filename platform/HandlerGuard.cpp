@@ -7,7 +7,15 @@
 #include "platform/PlatformError.h"
 
 #include <QString>
+#include <exception>
 #include <new>
+
+namespace {
+
+// For a failure that carries no text of its own.
+const QString kUnknownError = QStringLiteral("Unknown error");
+
+} // namespace
 
 void runGuarded(const std::function<void()> &handler)
 {
@@ -17,5 +25,11 @@ void runGuarded(const std::function<void()> &handler)
         ShowErrorReport(error.message());
     } catch (const std::bad_alloc &) {
         ShowErrorReport(QStringLiteral("Out of memory"));
+    } catch (const std::exception &error) {
+        // From the standard library or the toolkit: reported with its own text.
+        const QString text = QString::fromLocal8Bit(error.what());
+        ShowErrorReport(text.isEmpty() ? kUnknownError : text);
+    } catch (...) {
+        ShowErrorReport(kUnknownError);
     }
 }

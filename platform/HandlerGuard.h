@@ -6,9 +6,10 @@
 #include <QObject>
 #include <functional>
 
-// Every event handler of the program runs through this guard: a platform failure stops the
-// handler where it happened and reaches the player in the general error report; nothing
-// crosses the event loop.
+// Every event handler of the program runs through this guard: a failure stops the handler
+// where it happened and reaches the player in the general error report, with its message (a
+// platform failure), its text (any other exception) or "Unknown error"; nothing crosses the
+// event loop.
 void runGuarded(const std::function<void()> &handler);
 
 // Connects a control's signal to a handler of its window, run through the guard:

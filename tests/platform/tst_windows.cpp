@@ -20,8 +20,48 @@
 #include "session/Unit6.h"
 #include "support/TestSupport.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <stdexcept>
+
+namespace {
+
+enum class Failure { Platform, Standard, Textless, Unknown };
+
+// A window whose button's handler fails in the given way halfway through.
+class FailingWindow : public QWidget
+{
+public:
+    explicit FailingWindow(Failure failure) : m_failure(failure)
+    {
+        connectGuarded(button, &QPushButton::clicked, this, &FailingWindow::Button1Click);
+    }
+    QPushButton *button = new QPushButton(this);
+    bool started = false;
+    bool finished = false;
+
+private:
+    void Button1Click()
+    {
+        started = true;
+        switch (m_failure) {
+        case Failure::Platform:
+            throw PlatformError(QStringLiteral("File access denied"));
+        case Failure::Standard:
+            throw std::runtime_error("Disk on fire");
+        case Failure::Textless:
+            throw std::runtime_error("");
+        case Failure::Unknown:
+            throw 42;
+        }
+        finished = true;
+    }
+
+    Failure m_failure;
+};
+
+} // namespace
 
 class WindowsTest : public QObject
 {
@@ -137,6 +177,28 @@ private slots:
         QCOMPARE(done, QStringList({ QStringLiteral("before"), QStringLiteral("next handler") }));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
+    }
+
+    void everyFailureOfAHandlerIsReported_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("platform error") << int(Failure::Platform) << "File access denied.";
+        QTest::newRow("standard exception") << int(Failure::Standard) << "Disk on fire.";
+        QTest::newRow("exception without text") << int(Failure::Textless) << "Unknown error.";
+        QTest::newRow("unknown exception") << int(Failure::Unknown) << "Unknown error.";
+    }
+
+    void everyFailureOfAHandlerIsReported()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, report);
+        FailingWindow window(static_cast<Failure>(failure));
+        const auto boxes = answerMessageBoxes([&window] { window.button->click(); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, report);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(window.started && !window.finished);
     }
 
     void hints()

@@ -25,6 +25,8 @@ public:
     std::int32_t Card4 = 0;
     std::int32_t Card5 = 0;
     std::int32_t SpreadNo = 0;
+    // Whether the dealt spread has been scored: a spread counts once.
+    bool SpreadScored = false;
 
     TPanel *Panel1;
     TImage *Image1;

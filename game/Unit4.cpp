@@ -38,6 +38,7 @@ void DealSpread()
 {
     Form1->SpreadNo = wrappingAdd(Form1->SpreadNo, 1);
     Form2->Label7->setCaption(IntToStr(Form1->SpreadNo));
+    Form1->SpreadScored = false;
     // Reseeding at every deal, so two deals in the same millisecond give the same spread.
     Random::randomize();
     for (std::int32_t *card : dealtCards())
@@ -63,6 +64,13 @@ void TurnCardsFaceDown()
 
 bool RevealSpread()
 {
+    // Exit and New session give "Reveal cards" back while a scored spread still lies face up;
+    // pressing it then leads on to a new spread, as a reveal does, and counts nothing again.
+    if (Form1->SpreadScored) {
+        Form2->Button3->setEnabled(false);
+        Form2->Button5->setEnabled(true);
+        return false;
+    }
     const auto labels = Form2->guessLabels();
     for (size_t k = 0; k < labels.size(); ++k) {
         if (labels[k]->caption() == Symbols::kNoGuess) {
@@ -83,6 +91,7 @@ bool RevealSpread()
     // Multiplication first, remainder dropped: 7 hits in 15 cards give 46.
     Form1->OverallPercent = IntDiv(wrappingMul(Form2->HitsTotal, 100), Form2->CardsTotal);
     Form2->Label17->setCaption(percentText(Form1->OverallPercent));
+    Form1->SpreadScored = true;
     Form2->Button3->setEnabled(false);
     Form2->Button5->setEnabled(true);
     ShowCards();

@@ -11,5 +11,6 @@ void DealSpread();
 void ShowCards();
 // Puts the card back on all five card images.
 void TurnCardsFaceDown();
-// Scores the spread; false when a guess is missing (the player has been told which).
+// Scores the spread; false when it scores nothing: a guess is missing (the player has been
+// told which), or the spread has been scored before.
 bool RevealSpread();

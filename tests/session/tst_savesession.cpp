@@ -82,6 +82,29 @@ QList<SeenBox> saveAs(const QString &sessionName)
     return answerMessageBoxes([] { clickOn(Form12->Button1); });
 }
 
+// One step of the player's road after a game, by the caption pressed.
+void takeStep(const QString &step)
+{
+    if (step == u"Exit" || step == u"New session") {
+        endSession(step == u"New session");
+    } else if (step == u"Yes") {
+        clickOn(Form11->Button1);
+    } else if (step == u"No") {
+        clickOn(Form11->Button2);
+    } else if (step == u"Cancle") {
+        clickOn(Form12->Button2);
+    } else if (step == u"Save") {
+        QVERIFY(saveAs(QStringLiteral("s1")).isEmpty());
+    } else if (step == u"Test & Train") {
+        moveMouseOver(Form1->Image2);
+        pressOn(Form1->Image6);
+    } else if (step == u"name Cancle") {
+        clickOn(Form6->Button2);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no step ") + step));
+    }
+}
+
 void verifyAnnasSessionGoesOn()
 {
     QVERIFY(Form12->isVisible());
@@ -294,6 +317,67 @@ private slots:
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
         QCOMPARE(Form2->Label17->caption(), QStringLiteral("30 %"));
+    }
+
+    // Exit and New session give "Reveal cards" back while the scored spread lies face up; on
+    // every road from there, pressing it leads on to a new spread and counts nothing again.
+    // After a save the next session's spread is fresh and counts.
+    void aSpreadCountsOnce_data()
+    {
+        QTest::addColumn<QStringList>("road");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("Exit, question standing") << QStringList{ "Exit" } << false;
+        QTest::newRow("Exit, Yes") << QStringList{ "Exit", "Yes" } << false;
+        QTest::newRow("Exit, Yes, Cancle") << QStringList{ "Exit", "Yes", "Cancle" } << false;
+        QTest::newRow("Exit, No, Test & Train")
+                << QStringList{ "Exit", "No", "Test & Train" } << false;
+        QTest::newRow("Exit, No, name window's Cancle, Test & Train")
+                << QStringList{ "Exit", "No", "Test & Train", "name Cancle", "Test & Train" }
+                << false;
+        QTest::newRow("New session, question standing") << QStringList{ "New session" } << false;
+        QTest::newRow("New session, Yes, Cancle")
+                << QStringList{ "New session", "Yes", "Cancle" } << false;
+        QTest::newRow("New session, No") << QStringList{ "New session", "No" } << false;
+        QTest::newRow("New session, Yes, Save")
+                << QStringList{ "New session", "Yes", "Save" } << true;
+    }
+
+    void aSpreadCountsOnce()
+    {
+        QFETCH(QStringList, road);
+        QFETCH(bool, counts);
+        playTwoSpreads();
+        for (const QString &step : road)
+            takeStep(step);
+        QVERIFY(Form2->isVisible());
+        QVERIFY(Form2->Button3->isEnabled());
+        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        const QString spreadScore = Form2->Label16->caption();
+        const QString overall = Form2->Label17->caption();
+        const int hits = Form2->HitsTotal;
+        const int cards = Form2->CardsTotal;
+
+        if (counts) {
+            QVERIFY(answerMessageBoxes([] { playSpread(4); }).isEmpty());
+            QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "1 Score: 80 %\r\n");
+            QCOMPARE(Form2->Label17->caption(), QStringLiteral("80 %"));
+            return;
+        }
+        QVERIFY(answerMessageBoxes([] { clickOn(Form2->Button3); }).isEmpty());
+        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(Form2->Label16->caption(), spreadScore);
+        QCOMPARE(Form2->Label17->caption(), overall);
+        QCOMPARE(Form2->HitsTotal, hits);
+        QCOMPARE(Form2->CardsTotal, cards);
+        QVERIFY(!Form2->Button3->isEnabled());
+        QVERIFY(Form2->Button5->isEnabled());
+
+        // "New spread" leads on, and the new spread counts once.
+        clickOn(Form2->Button5);
+        QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
+        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "3 Score: 100 %\r\n");
+        QVERIFY(answerMessageBoxes([] { clickOn(Form2->Button3); }).isEmpty());
+        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "3 Score: 100 %\r\n");
     }
 
     // Exit enabled "Reveal cards" although the spread was revealed; Cancle leaves it so.

@@ -167,6 +167,7 @@ void SessionModel::expect(const SoakEvent &event)
         expectReveal();
     } else if (handler == QLatin1String("Form2.Button5")) {
         count(QStringLiteral("new spread"));
+        m_expected.spreadScored = false;
         const int spread = Form1->SpreadNo;
         m_expected.after = [spread] {
             return firstFailure(
@@ -216,6 +217,18 @@ void SessionModel::expect(const SoakEvent &event)
 
 void SessionModel::expectReveal()
 {
+    if (m_spreadScored) {
+        count(QStringLiteral("reveal of a scored spread, nothing counted"));
+        const QString score = Form2->Label16->caption();
+        m_expected.after = [score] {
+            return firstFailure(
+                    { same(QStringLiteral("the spread score"), Form2->Label16->caption(), score),
+                      holds(Form2->Button5->isEnabledTo(Form2),
+                            QStringLiteral("New spread not enabled after Reveal "
+                                           "cards on a scored spread")) });
+        };
+        return;
+    }
     const QStringList guesses = GameDriver::guessCaptions();
     static const QStringList ordinals = { QStringLiteral("first"), QStringLiteral("second"),
                                           QStringLiteral("third"), QStringLiteral("fourth"),
@@ -239,6 +252,7 @@ void SessionModel::expectReveal()
             + logLine(QString::number(spread) + QStringLiteral(" Score: ") + percent(hits * 20));
     m_expected.revealedHits = hits;
     m_expected.revealedCards = spread * 5;
+    m_expected.spreadScored = true;
     m_expected.after = [hits] {
         return firstFailure({ same(QStringLiteral("the spread score"), Form2->Label16->caption(),
                                    percent(hits * 20)),
@@ -256,6 +270,7 @@ void SessionModel::expectNameOk()
         return;
     }
     count(QStringLiteral("session started"));
+    m_expected.spreadScored = false;
     m_expected.log = QByteArray();
     m_expected.resetsTotals = true;
     m_expected.after = [name] {
@@ -317,6 +332,7 @@ void SessionModel::expectSave()
         return;
     }
     count(QStringLiteral("session saved"));
+    m_expected.spreadScored = false;
     const QDateTime now = Clock::now();
     const QString summary = Form2->Label23->caption() + QStringLiteral(" has scored ")
             + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
@@ -411,6 +427,8 @@ QString SessionModel::check(const QList<SeenBox> &boxes)
         m_hits += *m_expected.revealedHits;
         m_cards = m_expected.revealedCards;
     }
+    if (m_expected.spreadScored)
+        m_spreadScored = *m_expected.spreadScored;
     if (!m_expected.savedFile.isEmpty()) {
         m_saved.insert(m_expected.savedFile, m_log);
         const QByteArray saved = fileBytes(m_expected.savedFile);

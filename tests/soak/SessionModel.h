@@ -50,6 +50,7 @@ private:
         bool resetsTotals = false;
         std::optional<int> revealedHits;
         int revealedCards = 0; // CardsTotal after the reveal
+        std::optional<bool> spreadScored; // whether the spread on the table is scored after
         std::function<QString()> after;
         bool endsProgram = false;
     };
@@ -70,6 +71,7 @@ private:
     QMap<QString, QByteArray> m_saved; // file name as the folder lists it -> bytes
     int m_hits = 0;
     int m_cards = 0;
+    bool m_spreadScored = false; // a scored spread is never counted again
     Expectation m_expected;
     QMap<QString, int> m_tally;
 };

@@ -104,6 +104,7 @@ QString SessionModel::programStarted(const QList<SeenBox> &startupBoxes)
     m_log.clear();
     m_hits = 0;
     m_cards = 0;
+    m_spreadScored = false;
     m_expected = {};
     count(QStringLiteral("program started"));
     if (!startupBoxes.isEmpty())

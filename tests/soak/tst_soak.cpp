@@ -80,10 +80,7 @@ class SoakTest : public QObject
 private slots:
     void initTestCase() { passOnMessage = qInstallMessageHandler(dropPlatformNotes); }
     void cleanupTestCase() { qInstallMessageHandler(passOnMessage); }
-    void cleanup()
-    {
-        Clock::release();
-    }
+    void cleanup() { Clock::release(); }
 
     void randomEventsKeepEveryRule()
     {

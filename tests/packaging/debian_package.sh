@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from this build with CPack and checks it as Debian would:
+# lintian finds no error and no warning, both programs are hardened, and the package holds
+# what a desktop and a distribution look for.
+#   debian_package.sh <build-dir>
+# Skipped (77) without dpkg-deb, lintian or hardening-check (devscripts).
+set -euo pipefail
+build=$1
+for tool in cpack dpkg-deb lintian hardening-check; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+fail() { echo "FAIL: $*"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" \
+    || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/clairdeck_*.deb)
+echo "== $(basename "$deb")"
+dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+
+echo "== lintian (information tags included)"
+lintian --info --display-info --fail-on error,warning --no-tag-display-limit "$deb" \
+    || fail "lintian reports errors or warnings"
+
+tree=$work/tree
+dpkg-deb -x "$deb" "$tree"
+echo "== hardening-check"
+hardening-check "$tree/usr/libexec/clairdeck/Clairdeck" "$tree/usr/games/clairdeck-report" \
+    || fail "a program is built without the usual hardening"
+
+for file in usr/games/clairdeck usr/share/doc/clairdeck/copyright \
+    usr/share/doc/clairdeck/changelog.gz usr/share/man/man6/clairdeck.6.gz \
+    usr/share/man/man6/clairdeck-report.6.gz \
+    usr/share/applications/example.clairdeck.Clairdeck.desktop \
+    usr/share/metainfo/example.clairdeck.Clairdeck.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/clairdeck.svg \
+    usr/share/clairdeck/QuickHelp.txt usr/share/clairdeck/CreditCards.txt; do
+    [ -f "$tree/$file" ] || fail "the package lacks /$file"
+done
+for size in 16 24 32 48 64 128 256; do
+    [ -f "$tree/usr/share/icons/hicolor/${size}x$size/apps/clairdeck.png" ] \
+        || fail "the package lacks the $size px icon"
+done
+echo "package $(basename "$deb") is clean"

@@ -34,7 +34,7 @@ echo "== $(basename "$deb")"
 dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
 
 echo "== lintian (information tags included)"
-lintian --info --display-info --fail-on error,warning --no-tag-display-limit "$deb" \
+lintian --display-info --fail-on error,warning --tag-display-limit 0 "$deb" \
     || fail "lintian reports errors or warnings"
 
 tree=$work/tree
@@ -43,7 +43,7 @@ dpkg-deb -x "$deb" "$tree"
 # our code never lets it (Qt's containers copy with sizes known at run time), so it cannot
 # judge fortification: the compile commands of both programs are checked for it instead.
 echo "== hardening-check"
-hardening-check --nofortify --nostackclash --nocfprotection \
+hardening-check --nofortify --nocfprotection \
     "$tree/usr/libexec/clairdeck/Clairdeck" "$tree/usr/games/clairdeck-report" \
     || fail "a program is built without the usual hardening"
 if [ -f "$build/build.ninja" ]; then

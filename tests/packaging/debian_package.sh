@@ -31,7 +31,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" \
     || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/clairdeck_*.deb)
 echo "== $(basename "$deb")"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 
 echo "== lintian (information tags included)"
 lintian --display-info --fail-on error,warning --tag-display-limit 0 "$deb" \

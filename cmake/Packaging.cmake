@@ -52,6 +52,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/pictures/hicolor
 if(UNIX)
     find_program(CLAIRDECK_GZIP gzip REQUIRED)
     set(clairdeck_gzipped)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/gzipped)
     foreach(source IN ITEMS man/clairdeck.6 man/clairdeck-report.6 packaging/changelog)
         cmake_path(GET source FILENAME name)
         set(gzipped ${PROJECT_BINARY_DIR}/gzipped/${name}.gz)

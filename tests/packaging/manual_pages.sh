@@ -27,9 +27,12 @@ text=$(groff -man -Tutf8 -rLL=2000n -rHY=0 -P-cbou "$page" | sed -n '/^SYNOPSIS/
 help=$("$report" --help)
 mapfile -t options < <(printf '%s\n' "$help" \
     | grep -oE '(^|[][ ,|])--?[A-Za-z][-A-Za-z0-9]*' | sed 's/^[][ ,|]//' | sort -u)
-if printf '%s\n' "$help" | grep -m1 '^Usage:' | grep -qE '(^|[][ |])-($|[][ |.])'; then
-    options+=(-)
-fi
+# A lone "-" (standard input or output) and "--" (end of options) are options too.
+for lone in - --; do
+    if printf '%s\n' "$help" | grep -qE -- "(^|[][ |])$lone(\$|[][ |.])"; then
+        options+=("$lone")
+    fi
+done
 [ ${#options[@]} -ge 3 ] || fail "found only ${options[*]} in the help text"
 missing=()
 for option in "${options[@]}"; do

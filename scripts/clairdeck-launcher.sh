@@ -20,10 +20,9 @@ case "${XDG_DATA_HOME:-}" in
 esac
 folder="$data_home/clairdeck"
 
-# The folder holds the player's name and scores: private to the player. Folders above it
-# that are missing get the usual permissions.
-# shellcheck disable=SC2174
-mkdir -p -m 700 "$folder"
+# The folder holds the player's name and scores: private to the player, and so is every
+# folder above it that is created here. Folders that exist already keep their permissions.
+(umask 077 && mkdir -p "$folder")
 
 # A copy is replaced only by a newer installed text; -p keeps the installed file's time on
 # the copy so that the comparison holds across package upgrades.

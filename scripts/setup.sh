@@ -25,6 +25,7 @@ test_packages=(
     chromium tidy librsvg2-bin desktop-file-utils
     clang-format fonts-dancingscript
     doctest-dev
+    lintian devscripts appstream reuse groff-base
 )
 # The system code's Windows build and its run under Wine. Tried on their own: where they
 # cannot be installed, those tests are skipped and say why.

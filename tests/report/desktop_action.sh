@@ -37,7 +37,7 @@ home="$work/home/fresh-player"
 folder="$home/.local/share/clairdeck"
 run_action() {
     # Desktop environments run Exec with the user's environment; field codes are none here.
-    env -i HOME="$home" PATH="$work/stub:$work/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
+    env -i HOME="$home" PATH="$work/stub:$work/usr/games:$work/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
         OPENED_LOG="$work/opened.log" OPENED_COPY="$work/opened.html" \
         sh -c "$exec_line"
 }

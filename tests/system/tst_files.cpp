@@ -152,7 +152,7 @@ TEST_CASE("no write access and too many open files")
     if (std::system("chattr +i locked 2>/dev/null") == 0) {
         const FileResult denied = rewriteOf("locked/mid.cdk");
         const FileResult copy = sys::copyFileThroughMemory("/dev/null", "locked/s.txt");
-        std::system("chattr -i locked");
+        CHECK(std::system("chattr -i locked") == 0);
         CHECK(describe(denied) == describe({ FileFault::AccessDenied, EPERM }));
         CHECK(copy.fault == FileFault::CannotCreateDestination);
     } else {

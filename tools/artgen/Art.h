@@ -66,6 +66,10 @@ QList<Picture> cardPictures(int scale);
 QList<Picture> glyphPictures(int scale);
 Picture logoPicture(int scale);
 Picture iconPicture(int scale);
+// The icon for the desktop's icon theme: "hicolor/<n>x<n>/apps/clairdeck" at every size the
+// theme looks for, and as SVG for hicolor/scalable.
+QList<Picture> themeIconPictures();
+QByteArray themeIconSvg();
 
 // Windows icon container holding 32-bit DIB entries of the given ARGB images.
 QByteArray icoFile(const QList<QImage> &images);

@@ -7,6 +7,7 @@
 #include "tools/artgen/Art.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -24,6 +25,13 @@ void writeFile(const QString &path, const QByteArray &data)
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         throw art::Error("cannot write " + path.toStdString() + ": "
                          + file.errorString().toStdString());
+}
+
+void makeFolderFor(const QString &file)
+{
+    const QString folder = QFileInfo(file).path();
+    if (!QDir().mkpath(folder))
+        throw art::Error("cannot create " + folder.toStdString());
 }
 
 void writePng(const QString &path, const QImage &image)
@@ -64,6 +72,16 @@ void generate(const QDir &out)
         }
     }
     writeFile(out.filePath("icon.ico"), art::icoFile(iconSizes));
+    for (const art::Picture &picture : art::themeIconPictures()) {
+        const QString file = out.filePath(picture.name + ".png");
+        makeFolderFor(file);
+        writePng(file, picture.image);
+        std::printf("%s %dx%d\n", qPrintable(file), picture.image.width(), picture.image.height());
+    }
+    const QString svg = out.filePath("hicolor/scalable/apps/clairdeck.svg");
+    makeFolderFor(svg);
+    writeFile(svg, art::themeIconSvg());
+    std::printf("%s\n", qPrintable(svg));
 }
 
 } // namespace

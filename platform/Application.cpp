@@ -75,7 +75,7 @@ void Application::minimize()
 {
     auto &group = minimisedTogether();
     group.clear();
-    for (const auto &form : formList())
+    for (TForm *form : formList())
         if (form && form->isVisible())
             group.append(form);
     for (const auto &form : group)

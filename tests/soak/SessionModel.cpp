@@ -200,7 +200,7 @@ void SessionModel::expect(const SoakEvent &event)
         count(QStringLiteral("program ended"));
         m_expected.endsProgram = true;
         m_expected.after = [] {
-            for (const auto &form : Application::forms())
+            for (const TForm *form : Application::forms())
                 if (form && form->isVisible())
                     return QStringLiteral("the window '%1' is still visible after Exit")
                             .arg(form->windowTitle());
@@ -501,7 +501,7 @@ QString SessionModel::checkStanding() const
 
     if (!m_expected.endsProgram) {
         bool anyVisible = false;
-        for (const auto &form : Application::forms())
+        for (const TForm *form : Application::forms())
             anyVisible = anyVisible || (form && form->isVisible());
         if (!anyVisible)
             return QStringLiteral("no window of the program is visible, and it has not ended");

@@ -92,8 +92,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The Qt libraries come from dpkg-shlibdeps; the fonts the program's look maps its families
-# to, and the opener for the help texts, are not linked and so are named here.
+# to, the opener for the help texts and libcups (loaded when printing) are not linked and so
+# are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-ebgaramond, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-ebgaramond, xdg-utils, libcups2")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

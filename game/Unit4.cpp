@@ -27,6 +27,13 @@ const std::array<QString, 5> kMissingGuessMessages = {
     QStringLiteral("Please enter guess for fifth card.")
 };
 
+// "Reveal cards" off, "New spread" on: only a new spread can follow.
+void leadOnToNewSpread()
+{
+    Form2->Button3->setEnabled(false);
+    Form2->Button5->setEnabled(true);
+}
+
 QString percentText(std::int32_t percent)
 {
     return IntToStr(percent) + QStringLiteral(" %");
@@ -67,8 +74,7 @@ bool RevealSpread()
     // Exit and New session give "Reveal cards" back while a scored spread still lies face up;
     // pressing it then leads on to a new spread, as a reveal does, and counts nothing again.
     if (Form1->SpreadScored) {
-        Form2->Button3->setEnabled(false);
-        Form2->Button5->setEnabled(true);
+        leadOnToNewSpread();
         return false;
     }
     const auto labels = Form2->guessLabels();
@@ -92,8 +98,7 @@ bool RevealSpread()
     Form1->OverallPercent = IntDiv(wrappingMul(Form2->HitsTotal, 100), Form2->CardsTotal);
     Form2->Label17->setCaption(percentText(Form1->OverallPercent));
     Form1->SpreadScored = true;
-    Form2->Button3->setEnabled(false);
-    Form2->Button5->setEnabled(true);
+    leadOnToNewSpread();
     ShowCards();
     return true;
 }

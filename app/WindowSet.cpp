@@ -3,43 +3,161 @@
 
 #include "app/WindowSet.h"
 
-#include "about/Unit10.h"
-#include "about/Unit7.h"
-#include "about/Unit8.h"
-#include "app/Unit1.h"
-#include "app/Unit5.h"
-#include "game/Unit2.h"
-#include "game/Unit3.h"
-#include "platform/Application.h"
-#include "session/Unit11.h"
-#include "session/Unit12.h"
-#include "session/Unit6.h"
+#include "about/AboutWindow.h"
+#include "about/OrderForm.h"
+#include "about/PrintingNotice.h"
+#include "app/OptionsWindow.h"
+#include "app/StartScreen.h"
+#include "game/GameWindow.h"
+#include "platform/HandlerGuard.h"
+#include "platform/WindowList.h"
+#include "session/NameWindow.h"
+#include "session/SaveQuestion.h"
+#include "session/SaveSessionWindow.h"
+#include "session/SessionLog.h"
 
-void CreateWindowSet()
+#include <QApplication>
+
+WindowSet::WindowSet() : m_startScreen(std::make_unique<StartScreen>())
 {
-    Application::createForm(Form1);
-    Application::createForm(Form2);
-    Application::createForm(Form3);
-    Application::createForm(Form5);
-    Application::createForm(Form6);
-    Application::createForm(Form7);
-    Application::createForm(Form8);
-    Application::createForm(Form10);
-    Application::createForm(Form11);
-    Application::createForm(Form12);
+    QObject::connect(m_startScreen.get(), &StartScreen::playRequested, m_startScreen.get(), [this] {
+        gameWindow().showInFront();
+        nameWindow().showInFront();
+    });
+    QObject::connect(m_startScreen.get(), &StartScreen::aboutRequested, m_startScreen.get(),
+                     [this] { aboutWindow().showInFront(); });
+    // A failure here is reported and skips the rest: with no log, nothing is dealt and "New
+    // spread" stays on.
+    runGuarded([this] { startUp(); });
 }
 
-void DestroyWindowSet()
+WindowSet::~WindowSet()
 {
-    Application::destroyForms();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
-    Form7 = nullptr;
-    Form8 = nullptr;
-    Form10 = nullptr;
-    Form11 = nullptr;
-    Form12 = nullptr;
+    WindowList::clear();
+}
+
+void WindowSet::startUp()
+{
+    SessionLog::start();
+    m_game.setNewSpreadEnabled(false);
+    m_game.deal();
+}
+
+int WindowSet::run()
+{
+    m_startScreen->showInFront();
+    return QApplication::exec();
+}
+
+GameWindow &WindowSet::gameWindow()
+{
+    if (!m_gameWindow) {
+        m_gameWindow = std::make_unique<GameWindow>(
+                m_game, [this] { SessionLog::appendSpreadLine(m_game); });
+        GameWindow *window = m_gameWindow.get();
+        QObject::connect(window, &GameWindow::optionsRequested, window,
+                         [this] { optionsWindow().showInFront(); });
+        QObject::connect(window, &GameWindow::sessionEndRequested, window,
+                         [this] { saveQuestion().showInFront(); });
+    }
+    return *m_gameWindow;
+}
+
+OptionsWindow &WindowSet::optionsWindow()
+{
+    if (!m_optionsWindow) {
+        m_optionsWindow = std::make_unique<OptionsWindow>(m_game);
+        QObject::connect(m_optionsWindow.get(), &OptionsWindow::newSessionRequested,
+                         m_optionsWindow.get(), [this] { saveQuestion().showInFront(); });
+    }
+    return *m_optionsWindow;
+}
+
+NameWindow &WindowSet::nameWindow()
+{
+    if (!m_nameWindow) {
+        m_nameWindow = std::make_unique<NameWindow>(m_game);
+        QObject::connect(m_nameWindow.get(), &NameWindow::cancelled, m_nameWindow.get(), [this] {
+            m_startScreen->showInFront();
+            if (m_gameWindow)
+                m_gameWindow->close();
+        });
+    }
+    return *m_nameWindow;
+}
+
+AboutWindow &WindowSet::aboutWindow()
+{
+    if (!m_aboutWindow) {
+        m_aboutWindow = std::make_unique<AboutWindow>();
+        QObject::connect(m_aboutWindow.get(), &AboutWindow::orderRequested, m_aboutWindow.get(),
+                         [this] { orderForm().showInFront(); });
+    }
+    return *m_aboutWindow;
+}
+
+OrderForm &WindowSet::orderForm()
+{
+    if (!m_orderForm)
+        m_orderForm = std::make_unique<OrderForm>(
+                [this]() -> PrintingNotice & { return printingNotice(); });
+    return *m_orderForm;
+}
+
+PrintingNotice &WindowSet::printingNotice()
+{
+    if (!m_printingNotice)
+        m_printingNotice = std::make_unique<PrintingNotice>();
+    return *m_printingNotice;
+}
+
+SaveQuestion &WindowSet::saveQuestion()
+{
+    if (!m_saveQuestion) {
+        m_saveQuestion = std::make_unique<SaveQuestion>();
+        QObject::connect(m_saveQuestion.get(), &SaveQuestion::saveChosen, m_saveQuestion.get(),
+                         [this] { saveSessionWindow().showInFront(); });
+        QObject::connect(m_saveQuestion.get(), &SaveQuestion::discardChosen, m_saveQuestion.get(),
+                         [this] { goOnAfterSession(); });
+    }
+    return *m_saveQuestion;
+}
+
+SaveSessionWindow &WindowSet::saveSessionWindow()
+{
+    if (!m_saveSessionWindow) {
+        m_saveSessionWindow = std::make_unique<SaveSessionWindow>(m_game);
+        QObject::connect(m_saveSessionWindow.get(), &SaveSessionWindow::saved,
+                         m_saveSessionWindow.get(), [this] { goOnAfterSession(); });
+    }
+    return *m_saveSessionWindow;
+}
+
+void WindowSet::goOnAfterSession()
+{
+    if (m_game.newSessionPending()) {
+        nameWindow().showInFront();
+    } else {
+        gameWindow().close();
+        m_startScreen->showInFront();
+    }
+}
+
+QList<ProgramWindow *> WindowSet::builtWindows() const
+{
+    QList<ProgramWindow *> windows;
+    const auto add = [&windows](ProgramWindow *window) {
+        if (window)
+            windows.append(window);
+    };
+    add(m_startScreen.get());
+    add(m_gameWindow.get());
+    add(m_optionsWindow.get());
+    add(m_nameWindow.get());
+    add(m_aboutWindow.get());
+    add(m_orderForm.get());
+    add(m_printingNotice.get());
+    add(m_saveQuestion.get());
+    add(m_saveSessionWindow.get());
+    return windows;
 }

@@ -3,8 +3,66 @@
 
 #pragma once
 
-// Creates the program's ten windows in their fixed order into their globals; the start
-// screen, created first, is the main window.
-void CreateWindowSet();
-// Deletes them again and clears the globals.
-void DestroyWindowSet();
+#include "game/GameModel.h"
+
+#include <QList>
+#include <memory>
+
+class AboutWindow;
+class GameWindow;
+class NameWindow;
+class OptionsWindow;
+class OrderForm;
+class PrintingNotice;
+class ProgramWindow;
+class SaveQuestion;
+class SaveSessionWindow;
+class StartScreen;
+
+// The program's windows and the game they show. The start screen, the main window, is made
+// at once, then the program starts up: the session log is emptied and the first spread
+// dealt, and a failure of either is reported before the start screen shows. Every other
+// window is built when it is first asked for, normally just before it is first shown, and is
+// wired to the others here.
+class WindowSet
+{
+public:
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+    // Shows the start screen and dispatches events until the program is told to end.
+    int run();
+
+    GameModel &game() { return m_game; }
+    StartScreen &startScreen() { return *m_startScreen; }
+    GameWindow &gameWindow();
+    OptionsWindow &optionsWindow();
+    NameWindow &nameWindow();
+    AboutWindow &aboutWindow();
+    OrderForm &orderForm();
+    PrintingNotice &printingNotice();
+    SaveQuestion &saveQuestion();
+    SaveSessionWindow &saveSessionWindow();
+
+    // The windows built so far, the start screen first.
+    QList<ProgramWindow *> builtWindows() const;
+
+private:
+    void startUp();
+    // Once a session has been saved or discarded: on to the name window when a new session
+    // was asked for, otherwise the game window closes and the start screen returns.
+    void goOnAfterSession();
+
+    GameModel m_game;
+    std::unique_ptr<StartScreen> m_startScreen;
+    std::unique_ptr<GameWindow> m_gameWindow;
+    std::unique_ptr<OptionsWindow> m_optionsWindow;
+    std::unique_ptr<NameWindow> m_nameWindow;
+    std::unique_ptr<AboutWindow> m_aboutWindow;
+    std::unique_ptr<OrderForm> m_orderForm;
+    std::unique_ptr<PrintingNotice> m_printingNotice;
+    std::unique_ptr<SaveQuestion> m_saveQuestion;
+    std::unique_ptr<SaveSessionWindow> m_saveSessionWindow;
+};

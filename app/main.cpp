@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/WindowSet.h"
-#include "platform/Application.h"
 #include "platform/Look.h"
 #include "platform/Pictures.h"
 #include "platform/Regional.h"
@@ -29,8 +28,6 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
     Regional::reload();
-    CreateWindowSet();
-    const int status = Application::run();
-    DestroyWindowSet();
-    return status;
+    WindowSet windows;
+    return windows.run();
 }

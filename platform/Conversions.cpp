@@ -22,7 +22,7 @@ int hexDigit(QChar c)
 
 } // namespace
 
-std::int32_t StrToInt(const QString &text)
+std::int32_t parseInteger(const QString &text)
 {
     const auto invalid = [&text] {
         return PlatformError(QStringLiteral("'%1' is not a valid integer value").arg(text));
@@ -56,12 +56,7 @@ std::int32_t StrToInt(const QString &text)
     return static_cast<std::int32_t>(negative ? 0u - bits : bits);
 }
 
-QString IntToStr(std::int32_t value)
-{
-    return QString::number(value);
-}
-
-std::int32_t IntDiv(std::int32_t dividend, std::int32_t divisor)
+std::int32_t checkedDivide(std::int32_t dividend, std::int32_t divisor)
 {
     if (divisor == 0)
         throw PlatformError(QStringLiteral("Division by zero"));

@@ -7,12 +7,12 @@
 #include "platform/SystemText.h"
 #include "platform/system/Files.h"
 
-bool FileExists(const QString &fileName)
+bool fileExists(const QString &fileName)
 {
     return sys::fileExists(toSystemText(fileName));
 }
 
-void CopyFileThroughMemory(const QString &source, const QString &destination)
+void copyFileThroughMemory(const QString &source, const QString &destination)
 {
     const sys::FileResult result =
             sys::copyFileThroughMemory(toSystemText(source), toSystemText(destination));
@@ -20,14 +20,14 @@ void CopyFileThroughMemory(const QString &source, const QString &destination)
                     result.fault == sys::FileFault::CannotOpenSource ? source : destination);
 }
 
-qint64 FileSizeOf(const QString &fileName)
+qint64 fileSize(const QString &fileName)
 {
     std::int64_t size = 0;
     checkFileResult(sys::fileSize(toSystemText(fileName), size), fileName);
     return size;
 }
 
-void TruncateFile(const QString &fileName, qint64 size)
+void truncateFile(const QString &fileName, qint64 size)
 {
     checkFileResult(sys::truncateFile(toSystemText(fileName), size), fileName);
 }

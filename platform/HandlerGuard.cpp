@@ -22,14 +22,14 @@ void runGuarded(const std::function<void()> &handler)
     try {
         handler();
     } catch (const PlatformError &error) {
-        ShowErrorReport(error.message());
+        showErrorReport(error.message());
     } catch (const std::bad_alloc &) {
-        ShowErrorReport(QStringLiteral("Out of memory"));
+        showErrorReport(QStringLiteral("Out of memory"));
     } catch (const std::exception &error) {
         // From the standard library or the toolkit: reported with its own text.
         const QString text = QString::fromLocal8Bit(error.what());
-        ShowErrorReport(text.isEmpty() ? kUnknownError : text);
+        showErrorReport(text.isEmpty() ? kUnknownError : text);
     } catch (...) {
-        ShowErrorReport(kUnknownError);
+        showErrorReport(kUnknownError);
     }
 }

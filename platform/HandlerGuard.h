@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <functional>
+#include <utility>
 
 // Every event handler of the program runs through this guard: a failure stops the handler
 // where it happened and reaches the player in the general error report, with its message (a
@@ -13,11 +14,21 @@
 void runGuarded(const std::function<void()> &handler);
 
 // Connects a control's signal to a handler of its window, run through the guard:
-// `connectGuarded(Button3, &QPushButton::clicked, this, &TForm2::Button3Click)`.
+// `connectGuarded(revealButton, &QPushButton::clicked, this, &GameWindow::onRevealClicked)`.
 template<class Sender, class Signal, class Window>
 QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, Window *window,
                                        void (Window::*handler)())
 {
     return QObject::connect(sender, signal, window,
                             [window, handler] { runGuarded([=] { (window->*handler)(); }); });
+}
+
+// The same for a handler that is a function object, for controls that share one handler:
+// `connectGuarded(button, &QPushButton::clicked, this, [this, card] { onClicked(card); })`.
+template<class Sender, class Signal, class Handler>
+QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, QObject *context,
+                                       Handler handler)
+{
+    return QObject::connect(sender, signal, context,
+                            [handler = std::move(handler)] { runGuarded(handler); });
 }

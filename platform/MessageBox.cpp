@@ -3,7 +3,7 @@
 
 #include "platform/MessageBox.h"
 
-#include "platform/Application.h"
+#include "platform/ProgramTitle.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,7 +15,7 @@ namespace {
 
 void showModalBox(const QString &text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, Application::title(), text, QMessageBox::Ok);
+    QMessageBox box(icon, programTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
@@ -39,12 +39,12 @@ QString withClosingFullStop(const QString &message)
     return message;
 }
 
-void ShowMessage(const QString &text)
+void showMessage(const QString &text)
 {
     showModalBox(text, QMessageBox::NoIcon);
 }
 
-void ShowErrorReport(const QString &message)
+void showErrorReport(const QString &message)
 {
     showModalBox(withClosingFullStop(message), QMessageBox::Critical);
 }

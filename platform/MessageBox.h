@@ -7,10 +7,10 @@
 
 // A modal box with the application title as caption, no icon and one "OK" that answers
 // both Enter and Escape. Returns when the player has closed it.
-void ShowMessage(const QString &text);
+void showMessage(const QString &text);
 
-// The general error report: like ShowMessage but with a stop icon, and a full stop added
+// The general error report: like showMessage but with a stop icon, and a full stop added
 // when the message ends in a character that sorts after it (a letter or a digit).
-void ShowErrorReport(const QString &message);
+void showErrorReport(const QString &message);
 
 QString withClosingFullStop(const QString &message);

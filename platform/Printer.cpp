@@ -132,7 +132,7 @@ bool Printer::printing() const
     return m_painter != nullptr;
 }
 
-void Printer::BeginDoc(const QString &documentName)
+void Printer::beginJob(const QString &documentName)
 {
     if (printing())
         throw PlatformError(QStringLiteral("Printing in progress"));
@@ -174,7 +174,7 @@ void Printer::BeginDoc(const QString &documentName)
     m_jobOptions = jobOptions(destination);
 }
 
-void Printer::EndDoc()
+void Printer::endJob()
 {
     if (!printing())
         throw PlatformError(QStringLiteral("Printer is not currently printing"));
@@ -215,7 +215,7 @@ int Printer::verticalDpi() const
     return m_printer ? m_printer->logicalDpiY() : 0;
 }
 
-void Printer::TextOut(int x, int y, const QString &text)
+void Printer::drawText(int x, int y, const QString &text)
 {
     if (!printing())
         throw PlatformError(QStringLiteral("Printer is not currently printing"));

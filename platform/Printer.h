@@ -25,17 +25,17 @@ public:
 
     // Raises "There is no default printer currently selected" or "Printer selected is not
     // valid" when the job cannot start.
-    void BeginDoc(const QString &documentName = QString());
+    void beginJob(const QString &documentName = QString());
     // Hands the page to the printer's queue; raises "Printer selected is not valid" when the
     // queue does not take it. A queue that takes the job and holds it (a stopped printer)
     // prints it later: that is not a failure.
-    void EndDoc();
+    void endJob();
     bool printing() const;
 
     void setFontSize(int points);
     void setFontBold(bool bold);
     int verticalDpi() const;
-    void TextOut(int x, int y, const QString &text);
+    void drawText(int x, int y, const QString &text);
 
     // Sends the next jobs to a PDF file instead of the default printer (empty: stop doing so).
     // The file stands in for a printer whose printable area is the whole A4 page.

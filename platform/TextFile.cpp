@@ -13,17 +13,17 @@ TextFile::TextFile(QString fileName)
 {
 }
 
-void TextFile::Rewrite()
+void TextFile::create()
 {
     checkFileResult(m_file.rewrite(), m_fileName);
 }
 
-void TextFile::Append()
+void TextFile::openForAppend()
 {
     checkFileResult(m_file.append(), m_fileName);
 }
 
-void TextFile::WriteLn(const QString &line)
+void TextFile::writeLine(const QString &line)
 {
     if (!m_file.isOpen())
         throw PlatformError(QStringLiteral("I/O error 103"));
@@ -34,7 +34,7 @@ void TextFile::WriteLn(const QString &line)
     }
 }
 
-void TextFile::Close()
+void TextFile::close()
 {
     checkFileResult(m_file.close(), m_fileName);
 }

@@ -16,10 +16,10 @@ public:
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
 
-    void Rewrite(); // create anew and empty, replacing any earlier content
-    void Append(); // open an existing file at its end; never creates it
-    void WriteLn(const QString &line = QString());
-    void Close();
+    void create(); // create anew and empty, replacing any earlier content
+    void openForAppend(); // open an existing file at its end; never creates it
+    void writeLine(const QString &line = QString());
+    void close();
 
 private:
     QString m_fileName;

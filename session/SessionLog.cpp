@@ -3,10 +3,12 @@
 
 #include "session/SessionLog.h"
 
-#include "game/Unit2.h"
+#include "game/GameModel.h"
 #include "platform/Clock.h"
+#include "platform/FileOps.h"
 #include "platform/Regional.h"
 #include "platform/TextFile.h"
+#include "session/SessionLogFormat.h"
 
 #include <QStringList>
 
@@ -16,34 +18,37 @@ namespace {
 void appendLines(const QStringList &lines)
 {
     TextFile log(SessionLog::kFileName);
-    log.Append();
+    log.openForAppend();
     for (const QString &line : lines)
-        log.WriteLn(line);
-    log.Close();
+        log.writeLine(line);
+    log.close();
 }
 
 } // namespace
 
-void SessionLog::Start()
+void SessionLog::start()
 {
     TextFile log(kFileName);
-    log.Rewrite();
-    log.Close();
+    log.create();
+    log.close();
 }
 
-void SessionLog::AppendSpreadLine()
+void SessionLog::appendSpreadLine(const GameModel &game)
 {
-    appendLines(
-            { Form2->Label7->caption() + QStringLiteral(" Score: ") + Form2->Label16->caption() });
+    appendLines({ SessionLogFormat::spreadLine(game.spreadNumber(), game.spreadPercent()) });
 }
 
-void SessionLog::AppendClosingBlock()
+void SessionLog::appendClosingBlock(const GameModel &game)
 {
     // One reading of the clock, so that time and date cannot straddle midnight.
     const QDateTime now = Clock::now();
-    const QString summary = Form2->Label23->caption() + QStringLiteral(" has scored ")
-            + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
-            + Regional::longTime(now) + QStringLiteral(". Date ") + Regional::shortDate(now)
-            + QStringLiteral(".");
-    appendLines({ QString(), summary, QString(), QStringLiteral("Printet by Clairdeck 1.0.") });
+    appendLines({ QString(),
+                  SessionLogFormat::summaryLine(game.playerName(), game.overallPercent(),
+                                                Regional::longTime(now), Regional::shortDate(now)),
+                  QString(), SessionLogFormat::closingLine() });
+}
+
+void SessionLog::copyTo(const QString &fileName)
+{
+    copyFileThroughMemory(kFileName, fileName);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class GameModel;
+
 // The running record of the current session, "mid.cdk" in the current directory. Every
 // operation opens, writes and closes the file in one go.
 namespace SessionLog {
@@ -12,11 +14,13 @@ namespace SessionLog {
 inline const QString kFileName = QStringLiteral("mid.cdk");
 
 // Creates the log anew and empty.
-void Start();
-// "<spread number> Score: <spread score>", as the game window shows them.
-void AppendSpreadLine();
-// The empty line, the summary line with the current time and date, the empty line and
-// "Printet by Clairdeck 1.0.".
-void AppendClosingBlock();
+void start();
+// The line of the spread just scored: its number and its score.
+void appendSpreadLine(const GameModel &game);
+// The empty line, the summary line with the player, the overall score and the current time
+// and date, the empty line and the closing line.
+void appendClosingBlock(const GameModel &game);
+// Copies the log to a saved session file through memory: the file appears only complete.
+void copyTo(const QString &fileName);
 
 } // namespace SessionLog

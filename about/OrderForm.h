@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/ProgramWindow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+class BevelPanel;
+class FittedLabel;
+class PrintingNotice;
+
+// The order form: contact details, currency, quantity and payment; prints the order page.
+class OrderForm : public ProgramWindow
+{
+    Q_OBJECT
+
+public:
+    // `printingNotice` gives the notice that stands on the screen while the page prints.
+    explicit OrderForm(std::function<PrintingNotice &()> printingNotice);
+
+    BevelPanel *background;
+    FittedLabel *nameLabel;
+    QLineEdit *nameEdit;
+    FittedLabel *streetLabel;
+    QLineEdit *streetEdit;
+    QLineEdit *secondStreetEdit; // optional
+    FittedLabel *cityLabel;
+    QLineEdit *cityEdit;
+    FittedLabel *postCodeLabel;
+    QLineEdit *postCodeEdit;
+    FittedLabel *countryLabel;
+    QLineEdit *countryEdit;
+    FittedLabel *emailLabel;
+    QLineEdit *emailEdit;
+    FittedLabel *currencyLabel;
+    QComboBox *currencyBox;
+    FittedLabel *quantityLabel;
+    QLineEdit *quantityEdit;
+    FittedLabel *priceLabel;
+    QLineEdit *priceEdit; // read-only
+    FittedLabel *currencyWordLabel;
+    QGroupBox *paymentGroup;
+    QRadioButton *cashInLetterButton;
+    QRadioButton *recommendedLetterButton;
+    QRadioButton *internationalCheckButton;
+    QPushButton *printButton;
+    QPushButton *closeButton;
+    QPushButton *creditCardsButton;
+
+private slots:
+    void onQuantityChanged();
+    void onPrintClicked();
+    void onCloseClicked();
+    void onCreditCardsClicked();
+
+private:
+    bool contactDetailsComplete();
+    QString paymentText() const;
+    void printOrderPage();
+
+    std::function<PrintingNotice &()> m_printingNotice;
+};

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "about/PrintingNotice.h"
+
+#include "platform/BevelPanel.h"
+#include "platform/FittedLabel.h"
+#include "platform/Look.h"
+
+PrintingNotice::PrintingNotice()
+    : ProgramWindow(QStringLiteral("Form10"), BorderStyle::None, QSize(163, 94))
+{
+    background = new BevelPanel(this, QStringLiteral("background"), { 2, 2, 159, 89 }, 3);
+    printingLabel = new FittedLabel(background, QStringLiteral("printingLabel"), { 46, 32 },
+                                    QStringLiteral("Printing..."),
+                                    programFont(QStringLiteral("Times New Roman"), 15, true));
+}

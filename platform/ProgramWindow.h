@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class QPushButton;
+
+enum class BorderStyle { None, Dialog, Sizeable };
+
+// A top-level window of the program. Closing it hides it (closing the main window ends the
+// program), and a hidden window keeps its contents for the next showing. It is centred on
+// the screen the first time it is shown and stays where it was put afterwards.
+class ProgramWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ProgramWindow(const QString &caption, BorderStyle border, QSize clientSize);
+
+    // Shows the window and brings it to the front.
+    void showInFront();
+    // Shows the window and returns once it stands painted on the screen: for a notice that
+    // must be seen while its own handler keeps the program busy.
+    void showPainted();
+
+    bool isMainWindow() const;
+
+    // The client area a sizeable window of the given outer size has on the desktop the
+    // program was designed for (4-pixel frame, 19-pixel title bar).
+    static QSize clientForOuterSize(QSize outer);
+
+protected:
+    // Enter presses the focused button, otherwise this window's default button.
+    void setDefaultButton(QPushButton *button);
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void centreForFirstShow();
+
+    bool m_shownBefore = false;
+    QPointer<QPushButton> m_defaultButton;
+};

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/NameWindow.h"
+
+#include "game/GameModel.h"
+#include "platform/BevelPanel.h"
+#include "platform/Controls.h"
+#include "platform/FittedLabel.h"
+#include "platform/HandlerGuard.h"
+#include "platform/MessageBox.h"
+#include "session/SessionLog.h"
+
+NameWindow::NameWindow(GameModel &model)
+    : ProgramWindow(QStringLiteral("Name"), BorderStyle::Dialog, QSize(275, 132)), m_model(model)
+{
+    background = new BevelPanel(this, QStringLiteral("background"), QRect(2, 2, 273, 127), 1);
+    promptLabel = new FittedLabel(background, QStringLiteral("promptLabel"), { 40, 25 },
+                                  QStringLiteral("Enter your name:"));
+    nameEdit = makeEditBox(background, QStringLiteral("nameEdit"), { 40, 50, 185, 21 });
+    okButton = makeButton(background, QStringLiteral("okButton"), { 41, 87, 75, 25 },
+                          QStringLiteral("Ok"));
+    cancelButton = makeButton(background, QStringLiteral("cancelButton"), { 149, 87, 75, 25 },
+                              QStringLiteral("Cancle"));
+    setDefaultButton(okButton);
+
+    connectGuarded(okButton, &QPushButton::clicked, this, &NameWindow::onOkClicked);
+    connectGuarded(cancelButton, &QPushButton::clicked, this, &NameWindow::onCancelClicked);
+}
+
+void NameWindow::onOkClicked()
+{
+    if (nameEdit->text().isEmpty()) {
+        showMessage(QStringLiteral("Please enter your name."));
+        return;
+    }
+    m_model.setPlayerName(nameEdit->text());
+    close();
+    SessionLog::start();
+    m_model.resetSession();
+    m_model.startGuessing();
+}
+
+void NameWindow::onCancelClicked()
+{
+    close();
+    emit cancelled();
+    m_model.clearTotals();
+}

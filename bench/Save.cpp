@@ -4,9 +4,9 @@
 // Times saving a long session: the closing block appended to the log and the log copied to
 // the saved file, alone and as the Save button of the session-name window does it.
 #include "bench/BenchSupport.h"
-#include "game/Unit2.h"
+#include "game/GameWindow.h"
 #include "session/SessionLog.h"
-#include "session/Unit12.h"
+#include "session/SaveSessionWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     useOffscreenUnlessChosen();
     QApplication application(argc, argv);
     BenchProgram program;
-    Form2->Label23->setCaption(QStringLiteral("Bench"));
+    gameWindow().playerNameLabel->setCaption(QStringLiteral("Bench"));
     const QByteArray log = longLog();
 
     std::vector<double> closingBlock;
@@ -74,8 +74,8 @@ int main(int argc, char *argv[])
         expectSaved(copyName, log.size());
 
         writeLog(log);
-        Form12->Edit1->setText(QStringLiteral("save%1").arg(run));
-        saveButton.push_back(timedMs([] { Form12->Button1->click(); }));
+        saveSessionWindow().sessionNameEdit->setText(QStringLiteral("save%1").arg(run));
+        saveButton.push_back(timedMs([] { saveSessionWindow().saveButton->click(); }));
         expectSaved(QStringLiteral("save%1.txt").arg(run), log.size());
         QCoreApplication::processEvents();
     }

@@ -4,7 +4,7 @@
 // Plays spreads through the game window's own buttons and watches the resident memory: a
 // long session must not make the program grow.
 #include "bench/BenchSupport.h"
-#include "game/Unit2.h"
+#include "game/GameWindow.h"
 #include "session/SessionLog.h"
 
 #include <QApplication>
@@ -20,11 +20,11 @@ constexpr int kWarmUpSpreads = 100;
 constexpr int kMeasuredSpreads = 1000;
 constexpr double kMiB = 1024.0 * 1024.0;
 
-QList<TBitBtn *> guessButtons()
+QList<GlyphButton *> guessButtons()
 {
-    QList<TBitBtn *> buttons;
+    QList<GlyphButton *> buttons;
     for (int number = 1; number <= 25; ++number) {
-        auto *button = Form2->findChild<TBitBtn *>(QStringLiteral("BitBtn%1").arg(number));
+        auto *button = gameWindow().findChild<GlyphButton *>(QStringLiteral("BitBtn%1").arg(number));
         if (!button)
             fail(QStringLiteral("the game window has no BitBtn%1").arg(number));
         buttons.append(button);
@@ -33,14 +33,14 @@ QList<TBitBtn *> guessButtons()
 }
 
 // Five guesses, Reveal cards, New spread, then what the event loop would do in between.
-void playSpread(const QList<TBitBtn *> &guesses, int spread)
+void playSpread(const QList<GlyphButton *> &guesses, int spread)
 {
     for (int card = 0; card < 5; ++card)
         guesses[card * 5 + (spread + card) % 5]->click();
-    Form2->Button3->click();
-    if (!Form2->Button5->isEnabled())
+    gameWindow().revealButton->click();
+    if (!gameWindow().newSpreadButton->isEnabled())
         fail(QStringLiteral("Reveal cards did not enable New spread in spread %1").arg(spread));
-    Form2->Button5->click();
+    gameWindow().newSpreadButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -60,8 +60,8 @@ int main(int argc, char *argv[])
     useOffscreenUnlessChosen();
     QApplication application(argc, argv);
     BenchProgram program;
-    Form2->Show();
-    const QList<TBitBtn *> guesses = guessButtons();
+    gameWindow().showInFront();
+    const QList<GlyphButton *> guesses = guessButtons();
 
     for (int spread = 0; spread < kWarmUpSpreads; ++spread)
         playSpread(guesses, spread);

@@ -4,7 +4,7 @@
 // The program's start-up as the player gets it, ending once the start screen is painted.
 // Keep in step with app/main.cpp. Built a second time as bench_start_screen, which creates
 // the start screen alone, to tell what the nine hidden windows add.
-#include "app/Unit1.h"
+#include "app/StartScreen.h"
 #include "app/WindowSet.h"
 #include "bench/FirstPaint.h"
 #include "platform/Application.h"

@@ -8,7 +8,7 @@
 //                               <window>-controls.txt (every control's place and size)
 #include "bench/BenchSupport.h"
 #include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/ProgramWindow.h"
 #include "platform/Pictures.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ void save(const QPixmap &picture, const QString &path)
 }
 
 // Every control's class, name, place and size, one a line, as shown.
-void saveControls(const TForm *form, const QString &path)
+void saveControls(const ProgramWindow *form, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -63,11 +63,11 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const BenchProgram program;
 
-    for (TForm *form : Application::forms()) {
+    for (ProgramWindow *form : Application::forms()) {
         const QString name = form->objectName().isEmpty()
                 ? QString::fromLatin1(form->metaObject()->className()).mid(1)
                 : form->objectName();
-        form->Show();
+        form->showInFront();
         if (!QTest::qWaitForWindowExposed(form))
             fail(name + QStringLiteral(" was not shown"));
         // Let queued layout and paint work settle before taking the pictures.

@@ -3,22 +3,22 @@
 
 #include "OrderFiller.h"
 
-#include "about/Unit8.h"
+#include "about/OrderForm.h"
 #include "platform/Clock.h"
 
 void fillSampleOrder()
 {
     Clock::freezeAt(sampleOrderTime());
-    Form8->Edit1->setText(QStringLiteral("Jane Q. Player"));
-    Form8->Edit6->setText(QStringLiteral("12 Elm Row"));
-    Form8->Edit7->setText(QStringLiteral("Flat 3"));
-    Form8->Edit8->setText(QStringLiteral("Springfield"));
-    Form8->Edit9->setText(QStringLiteral("4021"));
-    Form8->Edit2->setText(QStringLiteral("Utopia"));
-    Form8->Edit3->setText(QStringLiteral("jane@mail.example"));
-    Form8->ComboBox1->setCurrentIndex(0);
-    Form8->Edit4->setText(QStringLiteral("12"));
-    Form8->RadioButton2->setChecked(true);
+    orderForm().nameEdit->setText(QStringLiteral("Jane Q. Player"));
+    orderForm().streetEdit->setText(QStringLiteral("12 Elm Row"));
+    orderForm().secondStreetEdit->setText(QStringLiteral("Flat 3"));
+    orderForm().cityEdit->setText(QStringLiteral("Springfield"));
+    orderForm().postCodeEdit->setText(QStringLiteral("4021"));
+    orderForm().countryEdit->setText(QStringLiteral("Utopia"));
+    orderForm().emailEdit->setText(QStringLiteral("jane@mail.example"));
+    orderForm().currencyBox->setCurrentIndex(0);
+    orderForm().quantityEdit->setText(QStringLiteral("12"));
+    orderForm().recommendedLetterButton->setChecked(true);
 }
 
 QDateTime sampleOrderTime()

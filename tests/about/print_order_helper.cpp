@@ -6,8 +6,8 @@
 // CUPS printing test; --pdf sends the page to a PDF file instead of the default printer.
 
 #include "OrderFiller.h"
-#include "about/Unit10.h"
-#include "about/Unit8.h"
+#include "about/PrintingNotice.h"
+#include "about/OrderForm.h"
 #include "platform/Printer.h"
 #include "support/TestSupport.h"
 
@@ -29,10 +29,10 @@ int main(int argc, char *argv[])
     const ProgramFixture program;
     Printer::redirectToPdf(options.value(QStringLiteral("pdf")));
     fillSampleOrder();
-    Form8->Show();
-    const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
+    orderForm().showInFront();
+    const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
 
-    bool ok = !Form10->isVisible() && Form8->Edit1->text() == QStringLiteral("Jane Q. Player");
+    bool ok = !printingNotice().isVisible() && orderForm().nameEdit->text() == QStringLiteral("Jane Q. Player");
     if (options.isSet(QStringLiteral("expect-error")))
         ok = ok && boxes.size() == 1 && boxes[0].icon == QMessageBox::Critical
                 && boxes[0].text == options.value(QStringLiteral("expect-error"));
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
         ok = ok && boxes.isEmpty();
     for (const SeenBox &box : boxes)
         std::fprintf(stderr, "box: %s\n", qPrintable(box.text));
-    if (Form10->isVisible())
+    if (printingNotice().isVisible())
         std::fprintf(stderr, "the printing notice is still on the screen\n");
     return ok ? 0 : 1;
 }

@@ -3,9 +3,9 @@
 
 // The about window and the order form: price, required fields, payment text file, and a
 // printer failure.
-#include "about/Unit10.h"
-#include "about/Unit7.h"
-#include "about/Unit8.h"
+#include "about/PrintingNotice.h"
+#include "about/AboutWindow.h"
+#include "about/OrderForm.h"
 #include "platform/Launcher.h"
 #include "platform/Printer.h"
 #include "support/TestSupport.h"
@@ -19,7 +19,7 @@ const char *const kRequiredFields[] = { "Edit1", "Edit6", "Edit8", "Edit9", "Edi
 
 QLineEdit *field(const char *name)
 {
-    return Form8->findChild<QLineEdit *>(QString::fromLatin1(name));
+    return orderForm().findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
 void fillRequiredFields(const QString &text)
@@ -53,7 +53,7 @@ private slots:
     void init()
     {
         m_program = std::make_unique<ProgramFixture>();
-        Form7->Show();
+        aboutWindow().showInFront();
     }
 
     void cleanup()
@@ -64,13 +64,13 @@ private slots:
 
     void aboutOpensOrderFormAndCloses()
     {
-        QTest::mouseClick(Form7->Button1, Qt::LeftButton);
-        QVERIFY(Form8->isVisible());
-        QVERIFY(Form7->isVisible());
-        QTest::mouseClick(Form7->Button3, Qt::LeftButton);
-        QVERIFY(!Form7->isVisible());
-        QTest::mouseClick(Form8->Button2, Qt::LeftButton);
-        QVERIFY(!Form8->isVisible());
+        QTest::mouseClick(aboutWindow().orderButton, Qt::LeftButton);
+        QVERIFY(orderForm().isVisible());
+        QVERIFY(aboutWindow().isVisible());
+        QTest::mouseClick(aboutWindow().closeButton, Qt::LeftButton);
+        QVERIFY(!aboutWindow().isVisible());
+        QTest::mouseClick(orderForm().closeButton, Qt::LeftButton);
+        QVERIFY(!orderForm().isVisible());
     }
 
     void price_data()
@@ -133,38 +133,38 @@ private slots:
         QFETCH(QString, price);
         QFETCH(QString, word);
         QFETCH(QString, error);
-        Form8->ComboBox1->setEditText(currency);
-        QVERIFY(answerMessageBoxes([] { Form8->Edit4->setText(QStringLiteral("3")); }).isEmpty());
+        orderForm().currencyBox->setEditText(currency);
+        QVERIFY(answerMessageBoxes([] { orderForm().quantityEdit->setText(QStringLiteral("3")); }).isEmpty());
 
-        const QList<SeenBox> boxes = answerMessageBoxes([&] { Form8->Edit4->setText(quantity); });
+        const QList<SeenBox> boxes = answerMessageBoxes([&] { orderForm().quantityEdit->setText(quantity); });
         QCOMPARE(textsOf(boxes), error.isEmpty() ? QStringList() : QStringList{ error });
         if (!error.isEmpty())
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(Form8->Edit5->text(), price);
-        QCOMPARE(Form8->Label9->caption(), word);
-        QCOMPARE(Form8->Edit4->text(), quantity);
+        QCOMPARE(orderForm().priceEdit->text(), price);
+        QCOMPARE(orderForm().currencyWordLabel->caption(), word);
+        QCOMPARE(orderForm().quantityEdit->text(), quantity);
     }
 
     void quantityTakesTwoCharactersAsTyped()
     {
-        Form8->Show();
-        Form8->Edit4->selectAll();
-        QTest::keyClicks(Form8->Edit4, QStringLiteral("123"));
-        QCOMPARE(Form8->Edit4->text(), QStringLiteral("12"));
-        QCOMPARE(Form8->Edit5->text(), QStringLiteral("84"));
-        QVERIFY(!Form8->Edit5->isEnabled());
+        orderForm().showInFront();
+        orderForm().quantityEdit->selectAll();
+        QTest::keyClicks(orderForm().quantityEdit, QStringLiteral("123"));
+        QCOMPARE(orderForm().quantityEdit->text(), QStringLiteral("12"));
+        QCOMPARE(orderForm().priceEdit->text(), QStringLiteral("84"));
+        QVERIFY(!orderForm().priceEdit->isEnabled());
     }
 
     void currencyShowsOnlyAtTheNextQuantityChange()
     {
-        Form8->Edit4->setText(QStringLiteral("12"));
-        Form8->ComboBox1->setCurrentIndex(1);
-        QCOMPARE(Form8->Edit5->text(), QStringLiteral("84"));
-        QCOMPARE(Form8->Label9->caption(), QStringLiteral("Dollars"));
-        Form8->Edit4->setText(QStringLiteral("1"));
-        QCOMPARE(Form8->Edit5->text(), QStringLiteral("50"));
-        QCOMPARE(Form8->Label9->caption(), QStringLiteral("Kroner"));
-        QCOMPARE(Form8->ComboBox1->count(), 2);
+        orderForm().quantityEdit->setText(QStringLiteral("12"));
+        orderForm().currencyBox->setCurrentIndex(1);
+        QCOMPARE(orderForm().priceEdit->text(), QStringLiteral("84"));
+        QCOMPARE(orderForm().currencyWordLabel->caption(), QStringLiteral("Dollars"));
+        orderForm().quantityEdit->setText(QStringLiteral("1"));
+        QCOMPARE(orderForm().priceEdit->text(), QStringLiteral("50"));
+        QCOMPARE(orderForm().currencyWordLabel->caption(), QStringLiteral("Kroner"));
+        QCOMPARE(orderForm().currencyBox->count(), 2);
     }
 
     void requiredFields_data()
@@ -202,33 +202,33 @@ private slots:
         const QString pdf = QStringLiteral("order.pdf");
         Printer::redirectToPdf(pdf);
 
-        const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
+        const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
         QCOMPARE(textsOf(boxes), message.isEmpty() ? QStringList() : QStringList{ message });
         if (!message.isEmpty())
             QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(QFile::exists(pdf), message.isEmpty());
-        QVERIFY(!Form10->isVisible());
-        QCOMPARE(Form8->Edit1->text(), empty == "Edit1" ? QString() : QStringLiteral("  "));
+        QVERIFY(!printingNotice().isVisible());
+        QCOMPARE(orderForm().nameEdit->text(), empty == "Edit1" ? QString() : QStringLiteral("  "));
     }
 
     void printerFailureClosesTheNoticeAndKeepsTheForm()
     {
         fillRequiredFields(QStringLiteral("x"));
-        Form8->Edit4->setText(QStringLiteral("4"));
-        Form8->Show();
-        const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
+        orderForm().quantityEdit->setText(QStringLiteral("4"));
+        orderForm().showInFront();
+        const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
         QCOMPARE(textsOf(boxes),
                  QStringList{ QStringLiteral("There is no default printer currently selected.") });
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QVERIFY(!Form10->isVisible());
-        QVERIFY(Form8->isVisible());
-        QCOMPARE(Form8->Edit3->text(), QStringLiteral("x"));
-        QCOMPARE(Form8->Edit5->text(), QStringLiteral("28"));
+        QVERIFY(!printingNotice().isVisible());
+        QVERIFY(orderForm().isVisible());
+        QCOMPARE(orderForm().emailEdit->text(), QStringLiteral("x"));
+        QCOMPARE(orderForm().priceEdit->text(), QStringLiteral("28"));
     }
 
     void creditCardsOpenInTheTextEditor()
     {
-        QTest::mouseClick(Form8->Button3, Qt::LeftButton);
+        QTest::mouseClick(orderForm().creditCardsButton, Qt::LeftButton);
         const QStringList arguments = Launcher::lastLaunch().arguments;
         QVERIFY(!arguments.isEmpty());
         QVERIFY2(arguments.last().endsWith(QStringLiteral("CreditCards.txt")),

@@ -5,8 +5,8 @@
 // read back from the PDF Qt produces with poppler's pdftotext.
 #include "OrderFiller.h"
 #include "about/Credits.h"
-#include "about/Unit10.h"
-#include "about/Unit8.h"
+#include "about/PrintingNotice.h"
+#include "about/OrderForm.h"
 #include "platform/Clock.h"
 #include "platform/Look.h"
 #include "platform/Printer.h"
@@ -218,13 +218,13 @@ private slots:
         // What the screen shows of the notice at the moment the page goes to the printer.
         QImage onScreen;
         Printer::setJobEndObserver([&onScreen] {
-            if (Form10->isVisible())
-                onScreen = Form10->screen()->grabWindow(Form10->winId()).toImage();
+            if (printingNotice().isVisible())
+                onScreen = printingNotice().screen()->grabWindow(printingNotice().winId()).toImage();
         });
         printToPdf(QStringLiteral("order.pdf"));
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(!onScreen.isNull(), "the notice was not on the screen");
-        const QImage notice = Form10->grab().toImage();
+        const QImage notice = printingNotice().grab().toImage();
         QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
                  notice.convertToFormat(QImage::Format_RGB32));
     }
@@ -275,7 +275,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, payment);
-        QTest::mouseClick(Form8->findChild<QRadioButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(orderForm().findChild<QRadioButton *>(button), Qt::LeftButton);
         const QString pdf = printToPdf(QStringLiteral("order.pdf"));
         QVERIFY(!QTest::currentTestFailed());
         QStringList line;
@@ -291,12 +291,12 @@ private:
     {
         const QString pdf = QDir(m_program->directory()).filePath(name);
         Printer::redirectToPdf(pdf);
-        Form8->Show();
-        const QList<SeenBox> boxes = answerMessageBoxes([] { Form8->Button1->click(); });
+        orderForm().showInFront();
+        const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
         [&] {
             QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
             QVERIFY(QFile::exists(pdf));
-            QVERIFY(!Form10->isVisible());
+            QVERIFY(!printingNotice().isVisible());
         }();
         return pdf;
     }

@@ -4,11 +4,11 @@
 // What a screen reader hears of the pictures, and the start screen by keyboard alone.
 #include "support/GameDriver.h"
 
-#include "about/Unit7.h"
-#include "app/Unit1.h"
+#include "about/AboutWindow.h"
+#include "app/StartScreen.h"
 #include "game/Symbols.h"
-#include "game/Unit2.h"
-#include "session/Unit6.h"
+#include "game/GameWindow.h"
+#include "session/NameWindow.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
@@ -42,7 +42,7 @@ QStringList everythingTold(QWidget *control)
 // The first told text of a face-down card that names a symbol, or nothing.
 QString leakedSymbol()
 {
-    for (TImage *card : Form2->cardImages())
+    for (PictureView *card : gameWindow().cardImages())
         for (const QString &text : everythingTold(card))
             for (const QString &symbol : Symbols::kNames)
                 if (text.contains(symbol))
@@ -59,7 +59,7 @@ QStringList faceDownNames()
 QStringList cardNames()
 {
     QStringList names;
-    for (TImage *card : Form2->cardImages())
+    for (PictureView *card : gameWindow().cardImages())
         names << spokenName(card);
     return names;
 }
@@ -67,7 +67,7 @@ QStringList cardNames()
 QStringList litWords()
 {
     QStringList lit;
-    for (TImage *twin : { Form1->Image6, Form1->Image8, Form1->Image9 })
+    for (PictureView *twin : { startScreen().testTrainLit, startScreen().aboutLit, startScreen().exitLit })
         if (!twin->isHidden())
             lit << twin->description();
     return lit;
@@ -94,10 +94,10 @@ private slots:
         const auto role = [](QObject *control) {
             return QAccessible::queryAccessibleInterface(control)->role();
         };
-        QCOMPARE(spokenName(Form1->Image1), QStringLiteral("Clairdeck"));
-        const QList<std::pair<TImage *, TImage *>> words = { { Form1->Image2, Form1->Image6 },
-                                                             { Form1->Image3, Form1->Image8 },
-                                                             { Form1->Image5, Form1->Image9 } };
+        QCOMPARE(spokenName(startScreen().artwork), QStringLiteral("Clairdeck"));
+        const QList<std::pair<PictureView *, PictureView *>> words = { { startScreen().testTrainWord, startScreen().testTrainLit },
+                                                             { startScreen().aboutWord, startScreen().aboutLit },
+                                                             { startScreen().exitWord, startScreen().exitLit } };
         const QStringList names = { "Test & Train", "About", "Exit" };
         for (qsizetype i = 0; i < words.size(); ++i) {
             QCOMPARE(spokenName(words[i].first), names[i]);
@@ -110,7 +110,7 @@ private slots:
                 QCOMPARE(spokenName(guessButton(card, code)),
                          QStringLiteral("%1, card %2").arg(Symbols::kNames[code]).arg(card));
         QCOMPARE(cardNames(), faceDownNames());
-        QCOMPARE(role(Form2->Image1), QAccessible::Graphic);
+        QCOMPARE(role(gameWindow().cards[0].image), QAccessible::Graphic);
     }
 
     void cardsTellOnlyWhatTheyShow_data()
@@ -139,7 +139,7 @@ private slots:
             faces << QStringLiteral("Card %1, %2").arg(k + 1).arg(Symbols::kNames[cards[k]]);
         QCOMPARE(cardNames(), faces);
 
-        click(Form2->Button5);
+        click(gameWindow().newSpreadButton);
         QCOMPARE(cardNames(), faceDownNames());
         QCOMPARE(leakedSymbol(), QString());
     }
@@ -165,13 +165,13 @@ private slots:
         QFETCH(int, tabs);
         QFETCH(int, key);
         QFETCH(QString, word);
-        Form1->Show();
+        startScreen().showInFront();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QCOMPARE(Form1->focusWidget(), Form1->Image2);
+        QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
         QCOMPARE(litWords(), QStringList());
         for (int i = 0; i < tabs; ++i)
-            QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
-        auto *focused = qobject_cast<TImage *>(Form1->focusWidget());
+            QTest::keyClick(startScreen().windowHandle(), Qt::Key_Tab);
+        auto *focused = qobject_cast<PictureView *>(startScreen().focusWidget());
         QVERIFY(focused);
         QCOMPARE(focused->description(), word);
         QCOMPARE(litWords(), tabs == 0 ? QStringList() : QStringList{ word });
@@ -180,37 +180,37 @@ private slots:
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused);
             accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         } else {
-            QTest::keyClick(Form1->windowHandle(), Qt::Key(key));
+            QTest::keyClick(startScreen().windowHandle(), Qt::Key(key));
         }
 
         if (word == u"Test & Train") {
-            QVERIFY(Form2->isVisible());
-            QVERIFY(Form6->isVisible());
-            QVERIFY(Form1->isHidden());
+            QVERIFY(gameWindow().isVisible());
+            QVERIFY(nameWindow().isVisible());
+            QVERIFY(startScreen().isHidden());
             QCOMPARE(litWords(), QStringList());
         } else if (word == u"About") {
-            QVERIFY(Form7->isVisible());
-            QVERIFY(Form1->isVisible());
+            QVERIFY(aboutWindow().isVisible());
+            QVERIFY(startScreen().isVisible());
             QCOMPARE(litWords(), QStringList());
         } else {
-            QVERIFY(Form1->isHidden());
-            QVERIFY(Form2->isHidden());
+            QVERIFY(startScreen().isHidden());
+            QVERIFY(gameWindow().isHidden());
         }
     }
 
     // Coming back from a game, the start screen has focus on "Test & Train" but nothing lit.
     void startScreenReturnsUnlit()
     {
-        Form1->Show();
+        startScreen().showInFront();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_Backtab);
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(startScreen().windowHandle(), Qt::Key_Backtab);
+        QTest::keyClick(startScreen().windowHandle(), Qt::Key_Tab);
         QCOMPARE(litWords(), QStringList{ "Test & Train" });
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_Space);
+        QTest::keyClick(startScreen().windowHandle(), Qt::Key_Space);
         QVERIFY(QTest::qWaitForWindowActive(Form6));
-        Form6->Button2->click(); // "Cancle"
+        nameWindow().cancelButton->click(); // "Cancle"
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QCOMPARE(Form1->focusWidget(), Form1->Image2);
+        QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
         QCOMPARE(litWords(), QStringList());
     }
 };

@@ -5,14 +5,13 @@
 // the log line each reveal leaves behind.
 #include "support/GameDriver.h"
 
-#include "app/Unit1.h"
-#include "app/Unit5.h"
+#include "app/StartScreen.h"
+#include "app/OptionsWindow.h"
 #include "app/WindowSet.h"
-#include "game/Unit2.h"
-#include "game/Unit3.h"
+#include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Look.h"
-#include "session/Unit11.h"
+#include "session/SaveQuestion.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -41,13 +40,13 @@ private slots:
     {
         ProgramFixture program;
         QVERIFY(program.startupBoxes().isEmpty());
-        QCOMPARE(Form1->SpreadNo, 1);
-        QCOMPARE(Form2->Label7->caption(), QStringLiteral("1"));
+        QCOMPARE(game().rawSpreadNumber(), 1);
+        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
         QCOMPARE(guessCaptions(), nones());
-        QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
-        QVERIFY(Form2->Button3->isEnabledTo(Form2));
-        QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
+        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
         QVERIFY(!Form3->Image6->picture().isNull());
         QVERIFY(showsBacks());
         QVERIFY(QFile::exists(kLog));
@@ -65,15 +64,15 @@ private slots:
         const auto cleanup = qScopeGuard([] { DestroyWindowSet(); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));
-        QCOMPARE(Form1->SpreadNo, 0);
-        QVERIFY(Form2->Button3->isEnabledTo(Form2));
-        QVERIFY(Form2->Button5->isEnabledTo(Form2));
+        QCOMPARE(game().rawSpreadNumber(), 0);
+        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
+        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(Form2));
     }
 
     void guessButtonsNameTheirSymbol()
     {
         ProgramFixture program;
-        Form2->Show();
+        gameWindow().showInFront();
         const QStringList names = { "Square", "Circle", "Cross", "Waves", "Star" };
         for (int card = 1; card <= 5; ++card) {
             for (int code = 0; code < 5; ++code) {
@@ -85,11 +84,11 @@ private slots:
         }
         // After a reveal a guess can still be rewritten, but the score stays.
         QVERIFY(reveal().isEmpty());
-        const QString spreadScore = Form2->Label16->caption();
+        const QString spreadScore = gameWindow().spreadScoreLabel->caption();
         click(guessButton(1, 1));
-        QCOMPARE(Form2->Label9->caption(), QStringLiteral("Circle"));
-        QCOMPARE(Form2->Label16->caption(), spreadScore);
-        QVERIFY(!Form2->Button3->isEnabledTo(Form2));
+        QCOMPARE(gameWindow().cards[0].guessLabel->caption(), QStringLiteral("Circle"));
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScore);
+        QVERIFY(!gameWindow().revealButton->isEnabledTo(Form2));
     }
 
     void scoring_data()
@@ -122,35 +121,35 @@ private slots:
         QFETCH(QStringList, overallScores);
         QFETCH(QByteArray, log);
         ProgramFixture program;
-        Form2->Show();
+        gameWindow().showInFront();
         int hitsSoFar = 0;
         for (int spread = 1; spread <= hits.size(); ++spread) {
-            QCOMPARE(Form2->Label7->caption(), QString::number(spread));
+            QCOMPARE(gameWindow().spreadNumberLabel->caption(), QString::number(spread));
             if (!fixedCards.isEmpty())
                 setDealtCards({ fixedCards[0], fixedCards[1], fixedCards[2], fixedCards[3],
                                 fixedCards[4] });
             guessWithHits(hits[spread - 1]);
             QVERIFY(reveal().isEmpty());
             hitsSoFar += hits[spread - 1];
-            QCOMPARE(Form2->Label16->caption(), spreadScores[spread - 1]);
-            QCOMPARE(Form2->Label17->caption(), overallScores[spread - 1]);
-            QCOMPARE(Form2->HitsTotal, hitsSoFar);
-            QCOMPARE(Form2->CardsTotal, 5 * spread);
-            QVERIFY(!Form2->Button3->isEnabledTo(Form2));
-            QVERIFY(Form2->Button5->isEnabledTo(Form2));
+            QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScores[spread - 1]);
+            QCOMPARE(gameWindow().overallScoreLabel->caption(), overallScores[spread - 1]);
+            QCOMPARE(game().hitsTotal(), hitsSoFar);
+            QCOMPARE(game().cardsTotal(), 5 * spread);
+            QVERIFY(!gameWindow().revealButton->isEnabledTo(Form2));
+            QVERIFY(gameWindow().newSpreadButton->isEnabledTo(Form2));
             QVERIFY(showsDealtFaces());
             if (spread == hits.size())
                 break;
 
-            click(Form2->Button5);
+            click(gameWindow().newSpreadButton);
             QCOMPARE(guessCaptions(), nones());
-            QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
-            QCOMPARE(Form2->Label17->caption(), overallScores[spread - 1]);
-            QVERIFY(Form2->Button3->isEnabledTo(Form2));
-            QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+            QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
+            QCOMPARE(gameWindow().overallScoreLabel->caption(), overallScores[spread - 1]);
+            QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
+            QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
             QVERIFY(showsBacks());
         }
-        QCOMPARE(Form1->OverallPercent, overallScores.last().section(' ', 0, 0).toInt());
+        QCOMPARE(game().overallPercent(), overallScores.last().section(' ', 0, 0).toInt());
         QCOMPARE(fileBytes(kLog), log);
     }
 
@@ -174,7 +173,7 @@ private slots:
         QFETCH(QList<int>, guessedCards);
         QFETCH(QString, message);
         ProgramFixture program;
-        Form2->Show();
+        gameWindow().showInFront();
         for (int card : guessedCards)
             click(guessButton(card, 2));
         const QStringList guesses = guessCaptions();
@@ -185,12 +184,12 @@ private slots:
         QCOMPARE(boxes[0].title, Application::title());
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(guessCaptions(), guesses);
-        QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
-        QCOMPARE(Form2->HitsTotal, 0);
-        QCOMPARE(Form2->CardsTotal, 0);
-        QVERIFY(Form2->Button3->isEnabledTo(Form2));
-        QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(game().hitsTotal(), 0);
+        QCOMPARE(game().cardsTotal(), 0);
+        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
+        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
         QVERIFY(showsBacks());
         QCOMPARE(fileBytes(kLog), QByteArray(""));
     }
@@ -210,7 +209,7 @@ private slots:
         QFETCH(QString, linkTarget);
         QFETCH(QString, message);
         ProgramFixture program;
-        Form2->Show();
+        gameWindow().showInFront();
         QVERIFY(QFile::remove(kLog));
         if (!linkTarget.isEmpty())
             QVERIFY(QFile::link(linkTarget, kLog));
@@ -221,10 +220,10 @@ private slots:
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(boxes[0].title, Application::title());
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(Form2->Label16->caption(), QStringLiteral("100 %"));
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("100 %"));
-        QVERIFY(!Form2->Button3->isEnabledTo(Form2));
-        QVERIFY(Form2->Button5->isEnabledTo(Form2));
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("100 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("100 %"));
+        QVERIFY(!gameWindow().revealButton->isEnabledTo(Form2));
+        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(Form2));
         QVERIFY(showsDealtFaces());
         if (linkTarget.isEmpty())
             QVERIFY(!QFile::exists(kLog)); // appending never creates the log
@@ -235,20 +234,20 @@ private slots:
     void divisionByZero()
     {
         ProgramFixture program;
-        Form2->Show();
-        Form1->SpreadNo = 0;
+        gameWindow().showInFront();
+        game().rawSpreadNumber() = 0;
         guessWithHits(3);
 
         const QList<SeenBox> boxes = reveal();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("Division by zero."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(Form2->Label16->caption(), QStringLiteral("60 %"));
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
-        QCOMPARE(Form2->HitsTotal, 3);
-        QCOMPARE(Form2->CardsTotal, 0);
-        QVERIFY(Form2->Button3->isEnabledTo(Form2));
-        QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("60 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(game().hitsTotal(), 3);
+        QCOMPARE(game().cardsTotal(), 0);
+        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
+        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
         QVERIFY(showsBacks());
         QCOMPARE(fileBytes(kLog), QByteArray(""));
     }
@@ -256,19 +255,19 @@ private slots:
     void optionsAndExit()
     {
         ProgramFixture program;
-        Form2->Show();
-        click(Form2->Button6);
-        QVERIFY(Form5->isVisible());
+        gameWindow().showInFront();
+        click(gameWindow().optionsButton);
+        QVERIFY(optionsWindow().isVisible());
 
         guessWithHits(1);
         QVERIFY(reveal().isEmpty());
-        Form5->NewSessionPending = 1;
-        click(Form2->Button1);
-        QCOMPARE(Form5->NewSessionPending, 0);
-        QVERIFY(Form11->isVisible());
-        QVERIFY(Form2->isVisible());
-        QVERIFY(Form2->Button3->isEnabledTo(Form2));
-        QVERIFY(!Form2->Button5->isEnabledTo(Form2));
+        game().newSessionPending() = 1;
+        click(gameWindow().exitButton);
+        QCOMPARE(game().newSessionPending(), 0);
+        QVERIFY(saveQuestion().isVisible());
+        QVERIFY(gameWindow().isVisible());
+        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
+        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
     }
 };
 

@@ -4,7 +4,7 @@
 // The session log's closing block, written after spreads played in the game window.
 #include "support/GameDriver.h"
 
-#include "game/Unit2.h"
+#include "game/GameWindow.h"
 #include "platform/Clock.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Regional.h"
@@ -45,11 +45,11 @@ private slots:
         QFETCH(QByteArray, spreadLines);
         QFETCH(QString, overall);
         ProgramFixture program;
-        Form2->Show();
-        Form2->Label23->setCaption(player);
+        gameWindow().showInFront();
+        gameWindow().playerNameLabel->setCaption(player);
         for (int spread = 0; spread < hits.size(); ++spread) {
             if (spread > 0)
-                click(Form2->Button5);
+                click(gameWindow().newSpreadButton);
             guessWithHits(hits[spread]);
             QVERIFY(reveal().isEmpty());
         }

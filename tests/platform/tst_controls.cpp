@@ -43,13 +43,13 @@ private slots:
         QWidget shown;
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        TLabel reference(&shown, QStringLiteral("reference"), { 3, 4 }, caption, font);
+        FittedLabel reference(&shown, QStringLiteral("reference"), { 3, 4 }, caption, font);
         reference.show();
         const QSize expected = reference.size();
         QVERIFY(!expected.isEmpty() || caption.isEmpty());
 
         QWidget hidden;
-        TLabel label(&hidden, QStringLiteral("label"), { 3, 4 }, first, font);
+        FittedLabel label(&hidden, QStringLiteral("label"), { 3, 4 }, first, font);
         label.setCaption(caption);
         hidden.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hidden));
@@ -65,7 +65,7 @@ private slots:
     void labelMeasuresWhenAsked()
     {
         QWidget hidden;
-        TLabel label(&hidden, QStringLiteral("label"), { 0, 0 }, QStringLiteral("Name:"));
+        FittedLabel label(&hidden, QStringLiteral("label"), { 0, 0 }, QStringLiteral("Name:"));
         label.fitToCaption();
         QCOMPARE(label.size(), label.sizeHint());
     }
@@ -98,17 +98,17 @@ private slots:
         QVERIFY(missing.isNull());
         QVERIFY(missing.pixmap().isNull());
 
-        TImage image(nullptr, QStringLiteral("image"), { 0, 0, 10, 20 }, true);
+        PictureView image(nullptr, QStringLiteral("image"), { 0, 0, 10, 20 }, true);
         image.setPicture(missing);
         QCOMPARE(image.size(), QSize(10, 20));
     }
 
     void imagesShareTheirPicture()
     {
-        TImage source(nullptr, QStringLiteral("source"), { 0, 0, 1, 1 }, true);
+        PictureView source(nullptr, QStringLiteral("source"), { 0, 0, 1, 1 }, true);
         source.setPicture(loadPicture(QStringLiteral("card_star")), QStringLiteral("Star"));
         QCOMPARE(source.size(), QSize(112, 157));
-        TImage copy(nullptr, QStringLiteral("copy"), { 0, 0, 1, 1 }, true);
+        PictureView copy(nullptr, QStringLiteral("copy"), { 0, 0, 1, 1 }, true);
         copy.assign(source);
         QCOMPARE(copy.size(), QSize(112, 157));
         QCOMPARE(copy.description(), QStringLiteral("Star"));
@@ -118,9 +118,9 @@ private slots:
     void guessButtonShowsItsGlyphWithWhiteTransparent()
     {
         const Picture glyph = loadPicture(QStringLiteral("glyph_star"));
-        TBitBtn button(nullptr, QStringLiteral("BitBtn1"), { 0, 0, 46, 43 }, glyph);
+        GlyphButton button(nullptr, QStringLiteral("BitBtn1"), { 0, 0, 46, 43 }, glyph);
         QCOMPARE(button.iconSize(), QSize(21, 20));
-        const QImage expected = TBitBtn::whiteAsTransparent(glyph.pixmap()).toImage();
+        const QImage expected = GlyphButton::whiteAsTransparent(glyph.pixmap()).toImage();
         for (QIcon::Mode mode : { QIcon::Normal, QIcon::Active })
             QCOMPARE(button.icon().pixmap(button.iconSize(), mode).toImage(), expected);
         QCOMPARE(button.icon().availableSizes(), QList<QSize>{ QSize(21, 20) });

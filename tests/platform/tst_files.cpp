@@ -47,34 +47,34 @@ private slots:
     void linesEndWithCarriageReturnAndLineFeed()
     {
         TextFile log(QStringLiteral("mid.cdk"));
-        log.Rewrite();
-        log.WriteLn(QStringLiteral("1 Score: 40 %"));
-        log.Close();
-        log.Append();
-        log.WriteLn();
-        log.WriteLn(QString::fromUtf8("Åse has scored 20 % overall."));
-        log.Close();
+        log.create();
+        log.writeLine(QStringLiteral("1 Score: 40 %"));
+        log.close();
+        log.openForAppend();
+        log.writeLine();
+        log.writeLine(QString::fromUtf8("Åse has scored 20 % overall."));
+        log.close();
         QCOMPARE(fileBytes(QStringLiteral("mid.cdk")),
                  QByteArray("1 Score: 40 %\r\n\r\n\xc3\x85se has scored 20 % overall.\r\n"));
-        log.Rewrite();
-        log.Close();
+        log.create();
+        log.close();
         QCOMPARE(fileBytes(QStringLiteral("mid.cdk")), QByteArray(""));
     }
 
     void fileFaults()
     {
-        QCOMPARE(failureOf([] { TextFile(QStringLiteral("gone.cdk")).Append(); }),
+        QCOMPARE(failureOf([] { TextFile(QStringLiteral("gone.cdk")).openForAppend(); }),
                  QStringLiteral("File not found"));
-        QCOMPARE(failureOf([] { TextFile(QStringLiteral("nowhere/mid.cdk")).Rewrite(); }),
+        QCOMPARE(failureOf([] { TextFile(QStringLiteral("nowhere/mid.cdk")).create(); }),
                  QStringLiteral("Invalid filename"));
-        QCOMPARE(failureOf([] { TextFile(QStringLiteral("nowhere/mid.cdk")).Append(); }),
+        QCOMPARE(failureOf([] { TextFile(QStringLiteral("nowhere/mid.cdk")).openForAppend(); }),
                  QStringLiteral("Invalid filename"));
 
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("full.cdk")));
         QCOMPARE(failureOf([] {
                      TextFile log(QStringLiteral("full.cdk"));
-                     log.Append();
-                     log.WriteLn(QStringLiteral("1 Score: 0 %"));
+                     log.openForAppend();
+                     log.writeLine(QStringLiteral("1 Score: 0 %"));
                  }),
                  QStringLiteral("I/O error 28"));
     }
@@ -84,11 +84,11 @@ private slots:
         ImmutableFolder locked(QStringLiteral("locked"));
         if (!locked.ok())
             QSKIP("chattr +i is not permitted here");
-        QCOMPARE(failureOf([] { TextFile(QStringLiteral("locked/mid.cdk")).Rewrite(); }),
+        QCOMPARE(failureOf([] { TextFile(QStringLiteral("locked/mid.cdk")).create(); }),
                  QStringLiteral("File access denied"));
         writeFile(QStringLiteral("mid.cdk"), "log\r\n");
         QCOMPARE(failureOf([] {
-                     CopyFileThroughMemory(QStringLiteral("mid.cdk"),
+                     copyFileThroughMemory(QStringLiteral("mid.cdk"),
                                            QStringLiteral("locked/s.txt"));
                  }),
                  QStringLiteral("Cannot create file locked/s.txt"));
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_NOFILE, &tight), 0);
         for (int fd; (fd = ::dup(0)) >= 0;)
             held.append(fd);
-        const QString message = failureOf([] { TextFile(QStringLiteral("mid.cdk")).Rewrite(); });
+        const QString message = failureOf([] { TextFile(QStringLiteral("mid.cdk")).create(); });
         for (int fd : held)
             ::close(fd);
         setrlimit(RLIMIT_NOFILE, &saved);
@@ -143,7 +143,7 @@ private slots:
         QDir().mkdir(QStringLiteral("folder.txt"));
         QDir().mkdir(QStringLiteral("sub"));
         writeFile(QStringLiteral("sub/carl.txt"), "x");
-        QCOMPARE(FileExists(name), exists);
+        QCOMPARE(fileExists(name), exists);
     }
 
     void copyThroughMemory()
@@ -151,7 +151,7 @@ private slots:
         const QByteArray content("1 Score: 40 %\r\n\r\nAnna has scored 40 % overall.\r\n");
         writeFile(QStringLiteral("mid.cdk"), content);
         writeFile(QStringLiteral("old.txt"), "something much longer than the log ...........");
-        CopyFileThroughMemory(QStringLiteral("mid.cdk"), QStringLiteral("old.txt"));
+        copyFileThroughMemory(QStringLiteral("mid.cdk"), QStringLiteral("old.txt"));
         QCOMPARE(fileBytes(QStringLiteral("old.txt")), content);
         QCOMPARE(QDir().entryList(QDir::Files).size(), 2);
     }
@@ -161,16 +161,16 @@ private slots:
         writeFile(QStringLiteral("mid.cdk"), "log\r\n");
         QDir().mkdir(QStringLiteral("folder.txt"));
         QCOMPARE(failureOf([] {
-                     CopyFileThroughMemory(QStringLiteral("gone.cdk"), QStringLiteral("a.txt"));
+                     copyFileThroughMemory(QStringLiteral("gone.cdk"), QStringLiteral("a.txt"));
                  }),
                  QStringLiteral("Cannot open file gone.cdk"));
         QCOMPARE(failureOf([] {
-                     CopyFileThroughMemory(QStringLiteral("mid.cdk"),
+                     copyFileThroughMemory(QStringLiteral("mid.cdk"),
                                            QStringLiteral("nowhere/a.txt"));
                  }),
                  QStringLiteral("Cannot create file nowhere/a.txt"));
         QCOMPARE(failureOf([] {
-                     CopyFileThroughMemory(QStringLiteral("mid.cdk"), QStringLiteral("folder.txt"));
+                     copyFileThroughMemory(QStringLiteral("mid.cdk"), QStringLiteral("folder.txt"));
                  }),
                  QStringLiteral("Cannot create file folder.txt"));
         // Nothing but the log, the folder and no half-written leftovers.
@@ -181,14 +181,14 @@ private slots:
     void truncateUndoesAppends()
     {
         writeFile(QStringLiteral("mid.cdk"), "1 Score: 0 %\r\n");
-        const qint64 before = FileSizeOf(QStringLiteral("mid.cdk"));
+        const qint64 before = fileSize(QStringLiteral("mid.cdk"));
         TextFile log(QStringLiteral("mid.cdk"));
-        log.Append();
-        log.WriteLn(QStringLiteral("closing"));
-        log.Close();
-        TruncateFile(QStringLiteral("mid.cdk"), before);
+        log.openForAppend();
+        log.writeLine(QStringLiteral("closing"));
+        log.close();
+        truncateFile(QStringLiteral("mid.cdk"), before);
         QCOMPARE(fileBytes(QStringLiteral("mid.cdk")), QByteArray("1 Score: 0 %\r\n"));
-        QCOMPARE(failureOf([] { FileSizeOf(QStringLiteral("gone.cdk")); }),
+        QCOMPARE(failureOf([] { fileSize(QStringLiteral("gone.cdk")); }),
                  QStringLiteral("File not found"));
     }
 };

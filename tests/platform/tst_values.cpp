@@ -51,7 +51,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, value);
         try {
-            const int result = StrToInt(text);
+            const int result = parseInteger(text);
             QVERIFY2(valid, qPrintable(QStringLiteral("accepted: ") + text));
             QCOMPARE(result, value);
         } catch (const PlatformError &error) {
@@ -63,10 +63,10 @@ private slots:
 
     void divisionDropsTheRemainderAndRefusesZero()
     {
-        QCOMPARE(IntDiv(700, 15), 46);
-        QCOMPARE(IntDiv(-35, 2), -17);
+        QCOMPARE(checkedDivide(700, 15), 46);
+        QCOMPARE(checkedDivide(-35, 2), -17);
         try {
-            IntDiv(5, 0);
+            checkedDivide(5, 0);
             QFAIL("no error");
         } catch (const PlatformError &error) {
             QCOMPARE(error.message(), QStringLiteral("Division by zero"));

@@ -2,22 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window set as created at start-up, window operations, and how failures reach the player.
-#include "about/Unit10.h"
-#include "about/Unit7.h"
-#include "about/Unit8.h"
-#include "app/Unit1.h"
-#include "app/Unit5.h"
+#include "about/PrintingNotice.h"
+#include "about/AboutWindow.h"
+#include "about/OrderForm.h"
+#include "app/StartScreen.h"
+#include "app/OptionsWindow.h"
 #include "app/WindowSet.h"
-#include "game/Unit2.h"
-#include "game/Unit3.h"
+#include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
-#include "session/Unit11.h"
-#include "session/Unit12.h"
-#include "session/Unit6.h"
+#include "session/SaveQuestion.h"
+#include "session/SaveSessionWindow.h"
+#include "session/NameWindow.h"
 #include "support/TestSupport.h"
 
 #include <QPushButton>
@@ -95,10 +94,10 @@ private slots:
         QFETCH(int, border);
         QFETCH(QSize, clientSize);
         ProgramFixture program;
-        const QList<TForm *> inOrder = { Form1, Form2, Form3,  Form5,  Form6,
+        const QList<ProgramWindow *> inOrder = { Form1, Form2, Form3,  Form5,  Form6,
                                          Form7, Form8, Form10, Form11, Form12 };
         QCOMPARE(Application::forms().size(), inOrder.size());
-        TForm *form = inOrder[index];
+        ProgramWindow *form = inOrder[index];
         QCOMPARE(Application::forms()[index].data(), form);
         QCOMPARE(Application::mainForm(), Form1);
         QCOMPARE(form->windowTitle(), caption);
@@ -119,28 +118,28 @@ private slots:
     {
         ProgramFixture program;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        Form5->Show();
-        QCOMPARE(Form5->pos(), QPoint((screen.width() - 161) / 2, (screen.height() - 158) / 2));
-        Form5->move(10, 20);
-        Form5->Close();
-        QVERIFY(Form5->isHidden());
-        Form5->Show();
-        QCOMPARE(Form5->pos(), QPoint(10, 20));
-        Form5->Show(); // already visible: only brought to the front
-        QVERIFY(Form5->isVisible());
+        optionsWindow().showInFront();
+        QCOMPARE(optionsWindow().pos(), QPoint((screen.width() - 161) / 2, (screen.height() - 158) / 2));
+        optionsWindow().move(10, 20);
+        optionsWindow().close();
+        QVERIFY(optionsWindow().isHidden());
+        optionsWindow().showInFront();
+        QCOMPARE(optionsWindow().pos(), QPoint(10, 20));
+        optionsWindow().showInFront(); // already visible: only brought to the front
+        QVERIFY(optionsWindow().isVisible());
     }
 
     void closingTheMainWindowEndsTheProgram()
     {
         ProgramFixture program;
-        Form1->Show();
-        Form2->Show();
-        Form1->Hide(); // a hidden start screen does not end the program
-        QVERIFY(Form2->isVisible());
-        Form5->Show();
-        Form5->Close(); // other windows only hide
-        QVERIFY(Form5->isHidden());
-        QTimer::singleShot(0, [] { Form1->Close(); });
+        startScreen().showInFront();
+        gameWindow().showInFront();
+        startScreen().hide(); // a hidden start screen does not end the program
+        QVERIFY(gameWindow().isVisible());
+        optionsWindow().showInFront();
+        optionsWindow().close(); // other windows only hide
+        QVERIFY(optionsWindow().isHidden());
+        QTimer::singleShot(0, [] { startScreen().close(); });
         QCOMPARE(QApplication::exec(), 0);
         for (const auto &form : Application::forms())
             QVERIFY(form->isHidden());
@@ -149,7 +148,7 @@ private slots:
     void messageBoxes()
     {
         const auto boxes = answerMessageBoxes([] {
-            ShowMessage(QStringLiteral("Please enter your name."));
+            showMessage(QStringLiteral("Please enter your name."));
             runGuarded([] { throw PlatformError(QStringLiteral("I/O error 28")); });
             runGuarded([] { throw PlatformError(QStringLiteral("Division by zero")); });
         });
@@ -204,7 +203,7 @@ private slots:
     void hints()
     {
         ProgramFixture program;
-        QCOMPARE(Form2->Button3->toolTipDuration(), kHintDurationMs);
+        QCOMPARE(gameWindow().revealButton->toolTipDuration(), kHintDurationMs);
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), kHintDelayMs);
     }
 
@@ -223,12 +222,12 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         // The rest of the game window's creation was skipped, the other windows were made.
-        QVERIFY(Form2->Button5->isEnabledTo(Form2));
-        QCOMPARE(Form1->SpreadNo, 0);
+        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(Form2));
+        QCOMPARE(game().rawSpreadNumber(), 0);
         QVERIFY(Form12 != nullptr);
-        QVERIFY(Form1->isHidden());
-        Form1->Show();
-        QVERIFY(Form1->isVisible());
+        QVERIFY(startScreen().isHidden());
+        startScreen().showInFront();
+        QVERIFY(startScreen().isVisible());
         DestroyWindowSet();
     }
 };

@@ -3,16 +3,16 @@
 
 // Ending a session: the save question, the session-name window, where the player goes next,
 // and what a failed save leaves behind.
-#include "app/Unit1.h"
-#include "app/Unit5.h"
+#include "app/StartScreen.h"
+#include "app/OptionsWindow.h"
 #include "game/Symbols.h"
-#include "game/Unit2.h"
+#include "game/GameWindow.h"
 #include "platform/Clock.h"
 #include "platform/Regional.h"
 #include "session/SessionLog.h"
-#include "session/Unit11.h"
-#include "session/Unit12.h"
-#include "session/Unit6.h"
+#include "session/SaveQuestion.h"
+#include "session/SaveSessionWindow.h"
+#include "session/NameWindow.h"
 #include "support/TestSupport.h"
 #include "support/Player.h"
 
@@ -29,7 +29,7 @@ void playTwoSpreads()
 {
     startSessionAs(kPlayer);
     QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-    clickOn(Form2->Button5);
+    clickOn(gameWindow().newSpreadButton);
     QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
 }
 
@@ -37,12 +37,12 @@ void playTwoSpreads()
 void endSession(bool newSession)
 {
     if (newSession) {
-        clickOn(Form2->Button6);
-        clickOn(Form5->Button5);
+        clickOn(gameWindow().optionsButton);
+        clickOn(optionsWindow().newSessionButton);
     } else {
-        clickOn(Form2->Button1);
+        clickOn(gameWindow().exitButton);
     }
-    QVERIFY(Form11->isVisible());
+    QVERIFY(saveQuestion().isVisible());
 }
 
 QByteArray closingBlock(const QString &player, const QString &overall)
@@ -76,10 +76,10 @@ void writeFile(const QString &name, const QByteArray &bytes)
 
 QList<SeenBox> saveAs(const QString &sessionName)
 {
-    Form12->Edit1->selectAll();
-    QTest::keyClick(Form12->Edit1, Qt::Key_Delete);
-    typeInto(Form12->Edit1, sessionName);
-    return answerMessageBoxes([] { clickOn(Form12->Button1); });
+    saveSessionWindow().sessionNameEdit->selectAll();
+    QTest::keyClick(saveSessionWindow().sessionNameEdit, Qt::Key_Delete);
+    typeInto(saveSessionWindow().sessionNameEdit, sessionName);
+    return answerMessageBoxes([] { clickOn(saveSessionWindow().saveButton); });
 }
 
 // One step of the player's road after a game, by the caption pressed.
@@ -88,18 +88,18 @@ void takeStep(const QString &step)
     if (step == u"Exit" || step == u"New session") {
         endSession(step == u"New session");
     } else if (step == u"Yes") {
-        clickOn(Form11->Button1);
+        clickOn(saveQuestion().yesButton);
     } else if (step == u"No") {
-        clickOn(Form11->Button2);
+        clickOn(saveQuestion().noButton);
     } else if (step == u"Cancle") {
-        clickOn(Form12->Button2);
+        clickOn(saveSessionWindow().cancelButton);
     } else if (step == u"Save") {
         QVERIFY(saveAs(QStringLiteral("s1")).isEmpty());
     } else if (step == u"Test & Train") {
-        moveMouseOver(Form1->Image2);
-        pressOn(Form1->Image6);
+        moveMouseOver(startScreen().testTrainWord);
+        pressOn(startScreen().testTrainLit);
     } else if (step == u"name Cancle") {
-        clickOn(Form6->Button2);
+        clickOn(nameWindow().cancelButton);
     } else {
         QFAIL(qPrintable(QStringLiteral("no step ") + step));
     }
@@ -107,11 +107,11 @@ void takeStep(const QString &step)
 
 void verifyAnnasSessionGoesOn()
 {
-    QVERIFY(Form12->isVisible());
-    QCOMPARE(Form2->Label23->caption(), kPlayer);
-    QCOMPARE(Form2->Label7->caption(), QStringLiteral("2"));
-    QCOMPARE(Form2->Label17->caption(), QStringLiteral("30 %"));
-    QCOMPARE(Form2->HitsTotal, 3);
+    QVERIFY(saveSessionWindow().isVisible());
+    QCOMPARE(gameWindow().playerNameLabel->caption(), kPlayer);
+    QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("2"));
+    QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
+    QCOMPARE(game().hitsTotal(), 3);
 }
 
 } // namespace
@@ -176,29 +176,29 @@ private slots:
         const QByteArray expected =
                 fileBytes(SessionLog::kFileName) + closingBlock(kPlayer, "30 %");
         endSession(newSession);
-        clickOn(Form11->Button1);
-        QVERIFY(Form11->isHidden());
-        QVERIFY(Form12->isVisible());
+        clickOn(saveQuestion().yesButton);
+        QVERIFY(saveQuestion().isHidden());
+        QVERIFY(saveSessionWindow().isVisible());
 
         QVERIFY(saveAs(typed).isEmpty());
 
         QCOMPARE(fileBytes(fileName), expected);
         QCOMPARE(fileBytes(SessionLog::kFileName), expected);
-        QVERIFY(Form12->isHidden());
-        QCOMPARE(Form2->Label23->caption(), QString());
-        QCOMPARE(Form2->Label7->caption(), QStringLiteral("1"));
-        QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
-        QCOMPARE(Form2->Label9->caption(), Symbols::kNoGuess);
-        QCOMPARE(Form2->HitsTotal, 0);
-        QCOMPARE(Form2->CardsTotal, 0);
-        QCOMPARE(Form1->OverallPercent, 0);
-        QCOMPARE(Form1->SpreadNo, 1);
-        QVERIFY(Form2->Button3->isEnabled());
-        QVERIFY(!Form2->Button5->isEnabled());
-        QCOMPARE(Form6->isVisible(), newSession);
-        QCOMPARE(Form2->isVisible(), newSession);
-        QCOMPARE(Form1->isVisible(), !newSession);
+        QVERIFY(saveSessionWindow().isHidden());
+        QCOMPARE(gameWindow().playerNameLabel->caption(), QString());
+        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(gameWindow().cards[0].guessLabel->caption(), Symbols::kNoGuess);
+        QCOMPARE(game().hitsTotal(), 0);
+        QCOMPARE(game().cardsTotal(), 0);
+        QCOMPARE(game().overallPercent(), 0);
+        QCOMPARE(game().rawSpreadNumber(), 1);
+        QVERIFY(gameWindow().revealButton->isEnabled());
+        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QCOMPARE(nameWindow().isVisible(), newSession);
+        QCOMPARE(gameWindow().isVisible(), newSession);
+        QCOMPARE(startScreen().isVisible(), !newSession);
     }
 
     void existingNames_data()
@@ -216,7 +216,7 @@ private slots:
         playTwoSpreads();
         const QByteArray logBefore = fileBytes(SessionLog::kFileName);
         endSession(false);
-        clickOn(Form11->Button1);
+        clickOn(saveQuestion().yesButton);
         const QStringList filesBefore = everythingInTheFolder();
 
         const QList<SeenBox> boxes = saveAs(typed);
@@ -269,7 +269,7 @@ private slots:
         playTwoSpreads();
         const QByteArray logBefore = fileBytes(SessionLog::kFileName);
         endSession(false);
-        clickOn(Form11->Button1);
+        clickOn(saveQuestion().yesButton);
         const QStringList filesBefore = everythingInTheFolder();
         std::unique_ptr<ImmutableFolder> lock;
         if (!readOnly.isEmpty()) {
@@ -307,16 +307,16 @@ private slots:
         const QByteArray logBefore = fileBytes(SessionLog::kFileName);
         endSession(newSession);
         const QStringList filesBefore = everythingInTheFolder();
-        clickOn(Form11->Button2);
+        clickOn(saveQuestion().noButton);
 
-        QVERIFY(Form11->isHidden());
-        QVERIFY(Form12->isHidden());
-        QCOMPARE(Form6->isVisible(), newSession);
-        QCOMPARE(Form2->isVisible(), newSession);
-        QCOMPARE(Form1->isVisible(), !newSession);
+        QVERIFY(saveQuestion().isHidden());
+        QVERIFY(saveSessionWindow().isHidden());
+        QCOMPARE(nameWindow().isVisible(), newSession);
+        QCOMPARE(gameWindow().isVisible(), newSession);
+        QCOMPARE(startScreen().isVisible(), !newSession);
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("30 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
     }
 
     // Exit and New session give "Reveal cards" back while the scored spread lies face up; on
@@ -349,34 +349,34 @@ private slots:
         playTwoSpreads();
         for (const QString &step : road)
             takeStep(step);
-        QVERIFY(Form2->isVisible());
-        QVERIFY(Form2->Button3->isEnabled());
+        QVERIFY(gameWindow().isVisible());
+        QVERIFY(gameWindow().revealButton->isEnabled());
         const QByteArray logBefore = fileBytes(SessionLog::kFileName);
-        const QString spreadScore = Form2->Label16->caption();
-        const QString overall = Form2->Label17->caption();
-        const int hits = Form2->HitsTotal;
-        const int cards = Form2->CardsTotal;
+        const QString spreadScore = gameWindow().spreadScoreLabel->caption();
+        const QString overall = gameWindow().overallScoreLabel->caption();
+        const int hits = game().hitsTotal();
+        const int cards = game().cardsTotal();
 
         if (counts) {
             QVERIFY(answerMessageBoxes([] { playSpread(4); }).isEmpty());
             QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "1 Score: 80 %\r\n");
-            QCOMPARE(Form2->Label17->caption(), QStringLiteral("80 %"));
+            QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("80 %"));
             return;
         }
-        QVERIFY(answerMessageBoxes([] { clickOn(Form2->Button3); }).isEmpty());
+        QVERIFY(answerMessageBoxes([] { clickOn(gameWindow().revealButton); }).isEmpty());
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
-        QCOMPARE(Form2->Label16->caption(), spreadScore);
-        QCOMPARE(Form2->Label17->caption(), overall);
-        QCOMPARE(Form2->HitsTotal, hits);
-        QCOMPARE(Form2->CardsTotal, cards);
-        QVERIFY(!Form2->Button3->isEnabled());
-        QVERIFY(Form2->Button5->isEnabled());
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScore);
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), overall);
+        QCOMPARE(game().hitsTotal(), hits);
+        QCOMPARE(game().cardsTotal(), cards);
+        QVERIFY(!gameWindow().revealButton->isEnabled());
+        QVERIFY(gameWindow().newSpreadButton->isEnabled());
 
         // "New spread" leads on, and the new spread counts once.
-        clickOn(Form2->Button5);
+        clickOn(gameWindow().newSpreadButton);
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "3 Score: 100 %\r\n");
-        QVERIFY(answerMessageBoxes([] { clickOn(Form2->Button3); }).isEmpty());
+        QVERIFY(answerMessageBoxes([] { clickOn(gameWindow().revealButton); }).isEmpty());
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "3 Score: 100 %\r\n");
     }
 
@@ -384,25 +384,25 @@ private slots:
     void cancleGoesBackToTheGame()
     {
         playTwoSpreads();
-        QVERIFY(!Form2->Button3->isEnabled());
+        QVERIFY(!gameWindow().revealButton->isEnabled());
         const QByteArray logBefore = fileBytes(SessionLog::kFileName);
         endSession(false);
-        clickOn(Form11->Button1);
-        typeInto(Form12->Edit1, QStringLiteral("s1"));
-        clickOn(Form12->Button2);
+        clickOn(saveQuestion().yesButton);
+        typeInto(saveSessionWindow().sessionNameEdit, QStringLiteral("s1"));
+        clickOn(saveSessionWindow().cancelButton);
 
-        QVERIFY(Form12->isHidden());
-        QVERIFY(Form2->isVisible());
-        QVERIFY(Form1->isHidden());
-        QVERIFY(Form2->Button3->isEnabled());
-        QVERIFY(!Form2->Button5->isEnabled());
+        QVERIFY(saveSessionWindow().isHidden());
+        QVERIFY(gameWindow().isVisible());
+        QVERIFY(startScreen().isHidden());
+        QVERIFY(gameWindow().revealButton->isEnabled());
+        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
         QVERIFY(!QFile::exists(QStringLiteral("s1.txt")));
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("30 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
         // The name typed stays for the next save.
-        clickOn(Form2->Button1);
-        clickOn(Form11->Button1);
-        QCOMPARE(Form12->Edit1->text(), QStringLiteral("s1"));
+        clickOn(gameWindow().exitButton);
+        clickOn(saveQuestion().yesButton);
+        QCOMPARE(saveSessionWindow().sessionNameEdit->text(), QStringLiteral("s1"));
     }
 };
 

@@ -3,15 +3,15 @@
 
 // Starting a session: the start screen's lighting words, the name window with the session
 // reset, and the options window.
-#include "app/Unit1.h"
-#include "app/Unit5.h"
+#include "app/StartScreen.h"
+#include "app/OptionsWindow.h"
 #include "game/Symbols.h"
-#include "game/Unit2.h"
+#include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Launcher.h"
 #include "session/SessionLog.h"
-#include "session/Unit11.h"
-#include "session/Unit6.h"
+#include "session/SaveQuestion.h"
+#include "session/NameWindow.h"
 #include "support/GameDriver.h"
 #include "support/Player.h"
 #include "support/TestSupport.h"
@@ -25,13 +25,13 @@ namespace {
 QWidget *startControl(const QString &name)
 {
     if (name == u"Test & Train")
-        return Form1->Image2;
+        return startScreen().testTrainWord;
     if (name == u"About")
-        return Form1->Image3;
+        return startScreen().aboutWord;
     if (name == u"Exit")
-        return Form1->Image5;
+        return startScreen().exitWord;
     if (name == u"lit Test & Train")
-        return Form1->Image6;
+        return startScreen().testTrainLit;
     return nullptr;
 }
 
@@ -50,11 +50,11 @@ QPoint startScreenPoint(const QString &where)
 QStringList litWords()
 {
     QStringList lit;
-    if (!Form1->Image6->isHidden())
+    if (!startScreen().testTrainLit->isHidden())
         lit << QStringLiteral("Test & Train");
-    if (!Form1->Image8->isHidden())
+    if (!startScreen().aboutLit->isHidden())
         lit << QStringLiteral("About");
-    if (!Form1->Image9->isHidden())
+    if (!startScreen().exitLit->isHidden())
         lit << QStringLiteral("Exit");
     return lit;
 }
@@ -98,11 +98,11 @@ private slots:
     {
         QFETCH(QStringList, path);
         QFETCH(QStringList, lit);
-        Form1->Show();
+        startScreen().showInFront();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QCOMPARE(litWords(), QStringList{});
         for (const QString &where : path)
-            QTest::mouseMove(Form1->windowHandle(), startScreenPoint(where));
+            QTest::mouseMove(startScreen().windowHandle(), startScreenPoint(where));
         QCOMPARE(litWords(), lit);
     }
 
@@ -116,13 +116,13 @@ private slots:
     void testAndTrainOpensGameAndNameWindow()
     {
         QFETCH(Qt::MouseButton, button);
-        Form1->Show();
-        moveMouseOver(Form1->Image2);
-        pressOn(Form1->Image6, button);
-        QVERIFY(Form2->isVisible());
-        QVERIFY(Form6->isVisible());
-        QVERIFY(Form1->isHidden());
-        QVERIFY(Form1->Image6->isHidden());
+        startScreen().showInFront();
+        moveMouseOver(startScreen().testTrainWord);
+        pressOn(startScreen().testTrainLit, button);
+        QVERIFY(gameWindow().isVisible());
+        QVERIFY(nameWindow().isVisible());
+        QVERIFY(startScreen().isHidden());
+        QVERIFY(startScreen().testTrainLit->isHidden());
     }
 
     void playerNames_data()
@@ -148,60 +148,60 @@ private slots:
         // A session in progress: a spread revealed, the next one half guessed.
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        clickOn(Form2->Button5);
+        clickOn(gameWindow().newSpreadButton);
         guessCard(1, 4);
         const QByteArray logBefore = fileBytes(SessionLog::kFileName);
         QVERIFY(!logBefore.isEmpty());
 
-        Form6->Show();
-        Form6->Edit1->selectAll();
-        QTest::keyClick(Form6->Edit1, Qt::Key_Delete);
-        typeInto(Form6->Edit1, name);
+        nameWindow().showInFront();
+        nameWindow().nameEdit->selectAll();
+        QTest::keyClick(nameWindow().nameEdit, Qt::Key_Delete);
+        typeInto(nameWindow().nameEdit, name);
         const QList<SeenBox> boxes = answerMessageBoxes(
-                [byEnter] { byEnter ? pressEnterIn(Form6->Edit1) : clickOn(Form6->Button1); });
+                [byEnter] { byEnter ? pressEnterIn(nameWindow().nameEdit) : clickOn(nameWindow().okButton); });
 
         if (!accepted) {
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes[0].text, QStringLiteral("Please enter your name."));
             QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
-            QVERIFY(Form6->isVisible());
-            QCOMPARE(Form2->Label23->caption(), QStringLiteral("Bo"));
-            QCOMPARE(Form2->Label7->caption(), QStringLiteral("2"));
-            QCOMPARE(Form2->Label17->caption(), QStringLiteral("40 %"));
+            QVERIFY(nameWindow().isVisible());
+            QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
+            QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("2"));
+            QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("40 %"));
             QCOMPARE(GameDriver::guessCaptions().first(), QStringLiteral("Star"));
             QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
             return;
         }
         QVERIFY(boxes.isEmpty());
-        QVERIFY(Form6->isHidden());
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(Form2->Label23->caption(), name);
+        QVERIFY(nameWindow().isHidden());
+        QVERIFY(gameWindow().isVisible());
+        QCOMPARE(gameWindow().playerNameLabel->caption(), name);
         QCOMPARE(fileBytes(SessionLog::kFileName), QByteArray(""));
-        QCOMPARE(Form2->Label7->caption(), QStringLiteral("1"));
-        QCOMPARE(Form1->SpreadNo, 1);
-        QCOMPARE(Form2->Label16->caption(), QStringLiteral("0 %"));
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("0 %"));
+        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
+        QCOMPARE(game().rawSpreadNumber(), 1);
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
         QCOMPARE(GameDriver::guessCaptions(), QStringList(5, Symbols::kNoGuess));
         QVERIFY(GameDriver::showsBacks());
-        QCOMPARE(Form2->HitsTotal, 0);
-        QCOMPARE(Form2->CardsTotal, 0);
-        QCOMPARE(Form1->OverallPercent, 0);
-        QVERIFY(Form2->Button3->isEnabled());
-        QVERIFY(!Form2->Button5->isEnabled());
+        QCOMPARE(game().hitsTotal(), 0);
+        QCOMPARE(game().cardsTotal(), 0);
+        QCOMPARE(game().overallPercent(), 0);
+        QVERIFY(gameWindow().revealButton->isEnabled());
+        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
     }
 
     void okEnablesRevealAfterARevealedSpread()
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
-        QVERIFY(!Form2->Button3->isEnabled());
-        Form6->Show();
-        clickOn(Form6->Button1);
-        QVERIFY(Form2->Button3->isEnabled());
-        QVERIFY(!Form2->Button5->isEnabled());
+        QVERIFY(!gameWindow().revealButton->isEnabled());
+        nameWindow().showInFront();
+        clickOn(nameWindow().okButton);
+        QVERIFY(gameWindow().revealButton->isEnabled());
+        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
         // The first reveal of the new session counts its own cards only.
         QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("20 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("20 %"));
         QCOMPARE(fileBytes(SessionLog::kFileName), QByteArray("1 Score: 20 %\r\n"));
     }
 
@@ -210,21 +210,21 @@ private slots:
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(3); }).isEmpty());
         const QByteArray logBefore = fileBytes(SessionLog::kFileName);
-        Form1->Show();
-        moveMouseOver(Form1->Image2);
-        pressOn(Form1->Image6);
-        clickOn(Form6->Button2);
+        startScreen().showInFront();
+        moveMouseOver(startScreen().testTrainWord);
+        pressOn(startScreen().testTrainLit);
+        clickOn(nameWindow().cancelButton);
 
-        QVERIFY(Form6->isHidden());
-        QVERIFY(Form2->isHidden());
-        QVERIFY(Form1->isVisible());
-        QVERIFY(Form1->Image6->isHidden());
-        QCOMPARE(Form2->HitsTotal, 0);
-        QCOMPARE(Form2->CardsTotal, 0);
-        QCOMPARE(Form1->OverallPercent, 0);
+        QVERIFY(nameWindow().isHidden());
+        QVERIFY(gameWindow().isHidden());
+        QVERIFY(startScreen().isVisible());
+        QVERIFY(startScreen().testTrainLit->isHidden());
+        QCOMPARE(game().hitsTotal(), 0);
+        QCOMPARE(game().cardsTotal(), 0);
+        QCOMPARE(game().overallPercent(), 0);
         // The captions and the log wait for the next Ok.
-        QCOMPARE(Form2->Label23->caption(), QStringLiteral("Bo"));
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("60 %"));
+        QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("60 %"));
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
     }
 
@@ -232,37 +232,37 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        QVERIFY(!Form2->Button3->isEnabled());
-        clickOn(Form2->Button6);
-        QVERIFY(Form5->isVisible());
-        clickOn(Form5->Button5);
+        QVERIFY(!gameWindow().revealButton->isEnabled());
+        clickOn(gameWindow().optionsButton);
+        QVERIFY(optionsWindow().isVisible());
+        clickOn(optionsWindow().newSessionButton);
 
-        QVERIFY(Form5->isHidden());
-        QVERIFY(Form11->isVisible());
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(Form5->NewSessionPending, 1);
-        QVERIFY(Form2->Button3->isEnabled());
-        QVERIFY(!Form2->Button5->isEnabled());
+        QVERIFY(optionsWindow().isHidden());
+        QVERIFY(saveQuestion().isVisible());
+        QVERIFY(gameWindow().isVisible());
+        QCOMPARE(game().newSessionPending(), 1);
+        QVERIFY(gameWindow().revealButton->isEnabled());
+        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
         // Nothing is reset before the player answers.
-        QCOMPARE(Form2->Label17->caption(), QStringLiteral("40 %"));
-        QCOMPARE(Form2->Label23->caption(), QStringLiteral("Bo"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("40 %"));
+        QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
     }
 
     void minimizeHidesTheProgramBehindItsButton()
     {
         startSessionAs(QStringLiteral("Bo"));
-        clickOn(Form2->Button6);
-        clickOn(Form5->Button2);
-        QVERIFY(Form5->isHidden());
-        QVERIFY(Form2->isMinimized());
+        clickOn(gameWindow().optionsButton);
+        clickOn(optionsWindow().minimizeButton);
+        QVERIFY(optionsWindow().isHidden());
+        QVERIFY(gameWindow().isMinimized());
     }
 
     void helpOpensQuickHelpAndStays()
     {
         startSessionAs(QStringLiteral("Bo"));
-        clickOn(Form2->Button6);
-        clickOn(Form5->Button1);
-        QVERIFY(Form5->isVisible());
+        clickOn(gameWindow().optionsButton);
+        clickOn(optionsWindow().helpButton);
+        QVERIFY(optionsWindow().isVisible());
         const QStringList arguments = Launcher::lastLaunch().arguments;
         QCOMPARE(arguments.size(), 1);
         QCOMPARE(QFileInfo(arguments[0]).fileName(), QStringLiteral("QuickHelp.txt"));
@@ -273,14 +273,14 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        clickOn(Form2->Button6);
-        clickOn(Form5->Button4);
-        QVERIFY(Form5->isHidden());
-        QVERIFY(Form11->isHidden());
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(Form5->NewSessionPending, 0);
-        QVERIFY(!Form2->Button3->isEnabled());
-        QVERIFY(Form2->Button5->isEnabled());
+        clickOn(gameWindow().optionsButton);
+        clickOn(optionsWindow().cancelButton);
+        QVERIFY(optionsWindow().isHidden());
+        QVERIFY(saveQuestion().isHidden());
+        QVERIFY(gameWindow().isVisible());
+        QCOMPARE(game().newSessionPending(), 0);
+        QVERIFY(!gameWindow().revealButton->isEnabled());
+        QVERIFY(gameWindow().newSpreadButton->isEnabled());
     }
 };
 

@@ -6,17 +6,17 @@
 #include "FailureText.h"
 #include "SoakEvent.h"
 
-#include "about/Unit10.h"
-#include "about/Unit8.h"
-#include "app/Unit1.h"
-#include "app/Unit5.h"
-#include "game/Unit2.h"
+#include "about/PrintingNotice.h"
+#include "about/OrderForm.h"
+#include "app/StartScreen.h"
+#include "app/OptionsWindow.h"
+#include "game/GameWindow.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
-#include "platform/Form.h"
+#include "platform/ProgramWindow.h"
 #include "platform/Regional.h"
-#include "session/Unit12.h"
-#include "session/Unit6.h"
+#include "session/SaveSessionWindow.h"
+#include "session/NameWindow.h"
 #include "support/GameDriver.h"
 
 #include <QDir>
@@ -74,17 +74,17 @@ QString percent(int value)
 QString freshSessionShown()
 {
     return firstFailure(
-            { same(QStringLiteral("the spread number"), Form2->Label7->caption(),
+            { same(QStringLiteral("the spread number"), gameWindow().spreadNumberLabel->caption(),
                    QStringLiteral("1")),
-              holds(Form1->SpreadNo == 1, QStringLiteral("SpreadNo is not 1")),
-              same(QStringLiteral("the spread score"), Form2->Label16->caption(), percent(0)),
-              same(QStringLiteral("the overall score"), Form2->Label17->caption(), percent(0)),
+              holds(game().rawSpreadNumber() == 1, QStringLiteral("SpreadNo is not 1")),
+              same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(), percent(0)),
+              same(QStringLiteral("the overall score"), gameWindow().overallScoreLabel->caption(), percent(0)),
               same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
                    QStringList(5, kNone).join(u',')) });
 }
 
 // Enter presses the focused button, otherwise the window's default button.
-QString enterHandler(const QString &name, TForm *window)
+QString enterHandler(const QString &name, ProgramWindow *window)
 {
     auto *button = qobject_cast<QPushButton *>(window->focusWidget());
     if (!button) {
@@ -114,7 +114,7 @@ QString SessionModel::programStarted(const QList<SeenBox> &startupBoxes)
 
 QString SessionModel::handlerOf(const SoakEvent &event) const
 {
-    TForm *window = windowNamed(event.window);
+    ProgramWindow *window = windowNamed(event.window);
     if (!window)
         return QString();
     QWidget *hit = window->childAt(event.at);
@@ -135,7 +135,7 @@ QString SessionModel::handlerOf(const SoakEvent &event) const
         if (event.key != Qt::Key_Space && event.key != Qt::Key_Return)
             return QString();
         // A start-screen word pressed from the keyboard acts as its lit twin.
-        if (auto *word = qobject_cast<TImage *>(target); word && word->actsAsButton())
+        if (auto *word = qobject_cast<PictureView *>(target); word && word->actsAsButton())
             return event.window + u'.' + kLitTwins.value(word->objectName());
         if (event.key == Qt::Key_Return)
             return enterHandler(event.window, window);
@@ -160,8 +160,8 @@ void SessionModel::expect(const SoakEvent &event)
     const bool typing = event.act == SoakEvent::Act::Type || event.act == SoakEvent::Act::Paste
             || event.act == SoakEvent::Act::Clear;
     const bool space = event.act == SoakEvent::Act::Key && event.key == Qt::Key_Space;
-    m_expected.quantityErrors = (typing && controlOf(event) == Form8->Edit4)
-            || (space && keyTarget(Form8) == Form8->Edit4
+    m_expected.quantityErrors = (typing && controlOf(event) == orderForm().quantityEdit)
+            || (space && keyTarget(Form8) == orderForm().quantityEdit
                 && event.window == QLatin1String("Form8"));
 
     if (handler == QLatin1String("Form2.Button3")) {
@@ -169,12 +169,12 @@ void SessionModel::expect(const SoakEvent &event)
     } else if (handler == QLatin1String("Form2.Button5")) {
         count(QStringLiteral("new spread"));
         m_expected.spreadScored = false;
-        const int spread = Form1->SpreadNo;
+        const int spread = game().rawSpreadNumber();
         m_expected.after = [spread] {
             return firstFailure(
-                    { holds(Form1->SpreadNo == spread + 1,
+                    { holds(game().rawSpreadNumber() == spread + 1,
                             QStringLiteral("New spread did not advance SpreadNo")),
-                      same(QStringLiteral("the spread number"), Form2->Label7->caption(),
+                      same(QStringLiteral("the spread number"), gameWindow().spreadNumberLabel->caption(),
                            QString::number(spread + 1)),
                       same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
                            QStringList(5, kNone).join(u',')) });
@@ -185,22 +185,22 @@ void SessionModel::expect(const SoakEvent &event)
         count(QStringLiteral("name window cancelled"));
         m_expected.resetsTotals = true;
         m_expected.after = [] {
-            return firstFailure({ holds(Form1->isVisible(), QStringLiteral("no start screen")),
-                                  holds(!Form2->isVisible(), QStringLiteral("game window open")) });
+            return firstFailure({ holds(startScreen().isVisible(), QStringLiteral("no start screen")),
+                                  holds(!gameWindow().isVisible(), QStringLiteral("game window open")) });
         };
     } else if (handler == QLatin1String("Form12.Button1")) {
         expectSave();
     } else if (handler == QLatin1String("Form1.Image6")) {
         count(QStringLiteral("game opened from the start screen"));
         m_expected.after = [] {
-            return holds(Form2->isVisible() && Form6->isVisible() && !Form1->isVisible(),
+            return holds(gameWindow().isVisible() && nameWindow().isVisible() && !startScreen().isVisible(),
                          QStringLiteral("Test & Train did not open the game and name windows"));
         };
     } else if (handler == QLatin1String("Form1.Image9")) {
         count(QStringLiteral("program ended"));
         m_expected.endsProgram = true;
         m_expected.after = [] {
-            for (const TForm *form : Application::forms())
+            for (const ProgramWindow *form : Application::forms())
                 if (form && form->isVisible())
                     return QStringLiteral("the window '%1' is still visible after Exit")
                             .arg(form->windowTitle());
@@ -220,11 +220,11 @@ void SessionModel::expectReveal()
 {
     if (m_spreadScored) {
         count(QStringLiteral("reveal of a scored spread, nothing counted"));
-        const QString score = Form2->Label16->caption();
+        const QString score = gameWindow().spreadScoreLabel->caption();
         m_expected.after = [score] {
             return firstFailure(
-                    { same(QStringLiteral("the spread score"), Form2->Label16->caption(), score),
-                      holds(Form2->Button5->isEnabledTo(Form2),
+                    { same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(), score),
+                      holds(gameWindow().newSpreadButton->isEnabledTo(Form2),
                             QStringLiteral("New spread not enabled after Reveal "
                                            "cards on a scored spread")) });
         };
@@ -247,7 +247,7 @@ void SessionModel::expectReveal()
     int hits = 0;
     for (int k = 0; k < 5; ++k)
         hits += kSymbols.indexOf(guesses[k]) == dealt[k] ? 1 : 0;
-    const int spread = Form1->SpreadNo;
+    const int spread = game().rawSpreadNumber();
     count(QStringLiteral("spread scored"));
     m_expected.log = m_log
             + logLine(QString::number(spread) + QStringLiteral(" Score: ") + percent(hits * 20));
@@ -255,16 +255,16 @@ void SessionModel::expectReveal()
     m_expected.revealedCards = spread * 5;
     m_expected.spreadScored = true;
     m_expected.after = [hits] {
-        return firstFailure({ same(QStringLiteral("the spread score"), Form2->Label16->caption(),
+        return firstFailure({ same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(),
                                    percent(hits * 20)),
-                              holds(!Form2->Button3->isEnabledTo(Form2),
+                              holds(!gameWindow().revealButton->isEnabledTo(Form2),
                                     QStringLiteral("Reveal cards still enabled after a reveal")) });
     };
 }
 
 void SessionModel::expectNameOk()
 {
-    const QString name = Form6->Edit1->text();
+    const QString name = nameWindow().nameEdit->text();
     if (name.isEmpty()) {
         count(QStringLiteral("name refused, empty"));
         m_expected.boxes = { { QString(), QStringLiteral("Please enter your name.") } };
@@ -276,10 +276,10 @@ void SessionModel::expectNameOk()
     m_expected.resetsTotals = true;
     m_expected.after = [name] {
         return firstFailure(
-                { same(QStringLiteral("the player's name"), Form2->Label23->caption(), name),
+                { same(QStringLiteral("the player's name"), gameWindow().playerNameLabel->caption(), name),
                   freshSessionShown(),
-                  holds(!Form6->isVisible(), QStringLiteral("the name window stays open")),
-                  holds(Form2->Button3->isEnabledTo(Form2),
+                  holds(!nameWindow().isVisible(), QStringLiteral("the name window stays open")),
+                  holds(gameWindow().revealButton->isEnabledTo(Form2),
                         QStringLiteral("Reveal cards disabled in a new session")) });
     };
 }
@@ -302,10 +302,10 @@ QString SessionModel::existingMatch(const QString &fileName) const
 
 void SessionModel::expectSave()
 {
-    const QString name = Form12->Edit1->text();
+    const QString name = saveSessionWindow().sessionNameEdit->text();
     const QString fileName = name + QStringLiteral(".txt");
     const auto staysOpen = [] {
-        return holds(Form12->isVisible(), QStringLiteral("the session-name window closed"));
+        return holds(saveSessionWindow().isVisible(), QStringLiteral("the session-name window closed"));
     };
     if (const QString taken = existingMatch(fileName); !taken.isEmpty()) {
         count(QStringLiteral("save refused, name taken"));
@@ -335,24 +335,24 @@ void SessionModel::expectSave()
     count(QStringLiteral("session saved"));
     m_expected.spreadScored = false;
     const QDateTime now = Clock::now();
-    const QString summary = Form2->Label23->caption() + QStringLiteral(" has scored ")
-            + Form2->Label17->caption() + QStringLiteral(" overall. Time: ")
+    const QString summary = gameWindow().playerNameLabel->caption() + QStringLiteral(" has scored ")
+            + gameWindow().overallScoreLabel->caption() + QStringLiteral(" overall. Time: ")
             + Regional::longTime(now) + QStringLiteral(". Date ") + Regional::shortDate(now) + u'.';
     m_expected.log = m_log + logLine(QString()) + logLine(summary) + logLine(QString())
             + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
     m_expected.savedFile = asListed(fileName);
     m_expected.resetsTotals = true;
-    const bool newSession = Form5->NewSessionPending == 1;
+    const bool newSession = game().newSessionPending() == 1;
     m_expected.after = [newSession] {
         const QString next = newSession
-                ? holds(Form6->isVisible(),
+                ? holds(nameWindow().isVisible(),
                         QStringLiteral("no name window after saving for a new session"))
-                : holds(Form1->isVisible() && !Form2->isVisible(),
+                : holds(startScreen().isVisible() && !gameWindow().isVisible(),
                         QStringLiteral("no start screen after saving"));
         return firstFailure(
-                { same(QStringLiteral("the player's name"), Form2->Label23->caption(), QString()),
+                { same(QStringLiteral("the player's name"), gameWindow().playerNameLabel->caption(), QString()),
                   freshSessionShown(),
-                  holds(!Form12->isVisible(), QStringLiteral("the session-name window stays open")),
+                  holds(!saveSessionWindow().isVisible(), QStringLiteral("the session-name window stays open")),
                   next });
     };
 }
@@ -360,12 +360,12 @@ void SessionModel::expectSave()
 void SessionModel::expectPrint()
 {
     const QList<QPair<QLineEdit *, QString>> required = {
-        { Form8->Edit1, QStringLiteral("Please enter your name.") },
-        { Form8->Edit6, QStringLiteral("Please enter your street name.") },
-        { Form8->Edit8, QStringLiteral("Please enter your City/state name.") },
-        { Form8->Edit9, QStringLiteral("Please enter your postcode.") },
-        { Form8->Edit2, QStringLiteral("Please enter your country name.") },
-        { Form8->Edit3, QStringLiteral("Please enter your Email address.") }
+        { orderForm().nameEdit, QStringLiteral("Please enter your name.") },
+        { orderForm().streetEdit, QStringLiteral("Please enter your street name.") },
+        { orderForm().cityEdit, QStringLiteral("Please enter your City/state name.") },
+        { orderForm().postCodeEdit, QStringLiteral("Please enter your postcode.") },
+        { orderForm().countryEdit, QStringLiteral("Please enter your country name.") },
+        { orderForm().emailEdit, QStringLiteral("Please enter your Email address.") }
     };
     for (const auto &[edit, message] : required) {
         if (edit->text().isEmpty()) {
@@ -377,7 +377,7 @@ void SessionModel::expectPrint()
     count(QStringLiteral("order sent to the printer"));
     m_expected.printing = true;
     m_expected.after = [] {
-        return holds(!Form10->isVisible(), QStringLiteral("the printing notice stays open"));
+        return holds(!printingNotice().isVisible(), QStringLiteral("the printing notice stays open"));
     };
 }
 
@@ -447,8 +447,8 @@ QString SessionModel::check(const QList<SeenBox> &boxes)
 
 QString SessionModel::checkStanding() const
 {
-    const bool reveal = Form2->Button3->isEnabledTo(Form2);
-    const bool newSpread = Form2->Button5->isEnabledTo(Form2);
+    const bool reveal = gameWindow().revealButton->isEnabledTo(Form2);
+    const bool newSpread = gameWindow().newSpreadButton->isEnabledTo(Form2);
     if (reveal == newSpread)
         return QStringLiteral("\"Reveal cards\" and \"New spread\" are both %1")
                 .arg(reveal ? QStringLiteral("enabled") : QStringLiteral("disabled"));
@@ -456,8 +456,8 @@ QString SessionModel::checkStanding() const
     for (const QString &guess : GameDriver::guessCaptions())
         if (guess != kNone && !kSymbols.contains(guess))
             return QStringLiteral("a guess label reads '%1'").arg(guess);
-    const QString spread = same(QStringLiteral("the spread number shown"), Form2->Label7->caption(),
-                                QString::number(Form1->SpreadNo));
+    const QString spread = same(QStringLiteral("the spread number shown"), gameWindow().spreadNumberLabel->caption(),
+                                QString::number(game().rawSpreadNumber()));
     if (!spread.isEmpty())
         return spread;
 
@@ -475,22 +475,22 @@ QString SessionModel::checkStanding() const
                 .arg(shown(log.mid(from, 240)), shown(m_log.mid(from, 240)));
     }
 
-    if (Form2->HitsTotal != m_hits || Form2->CardsTotal != m_cards)
+    if (game().hitsTotal() != m_hits || game().cardsTotal() != m_cards)
         return QStringLiteral("HitsTotal %1 and CardsTotal %2, expected %3 and %4")
-                .arg(Form2->HitsTotal)
-                .arg(Form2->CardsTotal)
+                .arg(game().hitsTotal())
+                .arg(game().cardsTotal())
                 .arg(m_hits)
                 .arg(m_cards);
     if (m_cards > 0) {
         const int overall = m_hits * 100 / m_cards;
-        if (Form1->OverallPercent != overall)
+        if (game().overallPercent() != overall)
             return QStringLiteral("OverallPercent is %1, expected %2 (%3 hits in %4 cards)")
-                    .arg(Form1->OverallPercent)
+                    .arg(game().overallPercent())
                     .arg(overall)
                     .arg(m_hits)
                     .arg(m_cards);
         const QString shownOverall = same(QStringLiteral("the overall score"),
-                                          Form2->Label17->caption(), percent(overall));
+                                          gameWindow().overallScoreLabel->caption(), percent(overall));
         if (!shownOverall.isEmpty())
             return shownOverall;
     }
@@ -501,7 +501,7 @@ QString SessionModel::checkStanding() const
 
     if (!m_expected.endsProgram) {
         bool anyVisible = false;
-        for (const TForm *form : Application::forms())
+        for (const ProgramWindow *form : Application::forms())
             anyVisible = anyVisible || (form && form->isVisible());
         if (!anyVisible)
             return QStringLiteral("no window of the program is visible, and it has not ended");

@@ -6,14 +6,14 @@
 #include "RandomTexts.h"
 #include "SoakRandom.h"
 
-#include "about/Unit7.h"
-#include "about/Unit8.h"
-#include "app/Unit1.h"
-#include "app/Unit5.h"
-#include "game/Unit2.h"
-#include "session/Unit11.h"
-#include "session/Unit12.h"
-#include "session/Unit6.h"
+#include "about/AboutWindow.h"
+#include "about/OrderForm.h"
+#include "app/StartScreen.h"
+#include "app/OptionsWindow.h"
+#include "game/GameWindow.h"
+#include "session/SaveQuestion.h"
+#include "session/SaveSessionWindow.h"
+#include "session/NameWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -38,7 +38,7 @@ SoakEvent eventOf(SoakEvent::Act act, const QString &window, const QString &cont
 
 // Every window a player can see; the picture store is never shown and the printing notice
 // has nothing to press.
-QList<QPair<QString, TForm *>> reachableWindows()
+QList<QPair<QString, ProgramWindow *>> reachableWindows()
 {
     return { { QStringLiteral("Form1"), Form1 },   { QStringLiteral("Form2"), Form2 },
              { QStringLiteral("Form5"), Form5 },   { QStringLiteral("Form6"), Form6 },
@@ -112,7 +112,7 @@ int keenness(const QString &window, const QString &control, int usual)
 }
 
 // The events one window offers, repeated by weight.
-QList<std::function<SoakEvent()>> offers(SoakRandom &random, const QString &name, TForm *window)
+QList<std::function<SoakEvent()>> offers(SoakRandom &random, const QString &name, ProgramWindow *window)
 {
     QList<std::function<SoakEvent()>> choices;
     const auto add = [&choices](int weight, const std::function<SoakEvent()> &make) {
@@ -141,7 +141,7 @@ QList<std::function<SoakEvent()>> offers(SoakRandom &random, const QString &name
     }
     // The start screen is all pictures; elsewhere pictures have no handler and get the odd
     // press.
-    for (TImage *picture : window->findChildren<TImage *>())
+    for (PictureView *picture : window->findChildren<PictureView *>())
         add(keenness(name, picture->objectName(), 1),
             [=, &random] { return pointerEvent(random, name, picture); });
     // The keyboard: moving the focus, and pressing whatever has it.
@@ -179,7 +179,7 @@ QString quotedText(const QString &text)
     return u'\'' + shown;
 }
 
-TForm *windowNamed(const QString &name)
+ProgramWindow *windowNamed(const QString &name)
 {
     for (const auto &[windowName, form] : reachableWindows())
         if (windowName == name)
@@ -187,7 +187,7 @@ TForm *windowNamed(const QString &name)
     return nullptr;
 }
 
-QWidget *keyTarget(TForm *window)
+QWidget *keyTarget(ProgramWindow *window)
 {
     QWidget *focused = window->focusWidget();
     return focused ? focused : window;
@@ -195,7 +195,7 @@ QWidget *keyTarget(TForm *window)
 
 QWidget *controlOf(const SoakEvent &event)
 {
-    TForm *window = windowNamed(event.window);
+    ProgramWindow *window = windowNamed(event.window);
     if (!window || event.control.isEmpty())
         return nullptr;
     return window->findChild<QWidget *>(event.control);
@@ -239,7 +239,7 @@ QString SoakEvent::describe() const
 
 SoakEvent randomEvent(SoakRandom &random)
 {
-    QList<QPair<QString, TForm *>> usable, minimised;
+    QList<QPair<QString, ProgramWindow *>> usable, minimised;
     for (const auto &entry : reachableWindows()) {
         if (!entry.second || !entry.second->isVisible())
             continue;
@@ -250,9 +250,9 @@ SoakEvent randomEvent(SoakRandom &random)
     if (usable.isEmpty())
         return SoakEvent{};
     // The game window is where the player spends most of the time.
-    if (Form2->isVisible() && !Form2->isMinimized())
-        usable << QPair<QString, TForm *>(QStringLiteral("Form2"), Form2)
-               << QPair<QString, TForm *>(QStringLiteral("Form2"), Form2);
+    if (gameWindow().isVisible() && !gameWindow().isMinimized())
+        usable << QPair<QString, ProgramWindow *>(QStringLiteral("Form2"), Form2)
+               << QPair<QString, ProgramWindow *>(QStringLiteral("Form2"), Form2);
     const auto &[name, window] = random.pick(usable);
     const auto choices = offers(random, name, window);
     return random.pick(choices)();
@@ -269,7 +269,7 @@ void approach(const SoakEvent &event)
     }
     if (event.act != SoakEvent::Act::Click && event.act != SoakEvent::Act::Press)
         return;
-    TForm *window = windowNamed(event.window);
+    ProgramWindow *window = windowNamed(event.window);
     if (!QTest::qWaitForWindowExposed(window))
         qFatal("%s is not on screen", qPrintable(event.window));
     QTest::mouseMove(window->windowHandle(), event.at);
@@ -277,7 +277,7 @@ void approach(const SoakEvent &event)
 
 void perform(const SoakEvent &event)
 {
-    TForm *window = windowNamed(event.window);
+    ProgramWindow *window = windowNamed(event.window);
     QWidget *control = controlOf(event);
     QLineEdit *edit = editOf(control);
     switch (event.act) {

@@ -8,7 +8,7 @@
 
 class QWidget;
 class SoakRandom;
-class TForm;
+class ProgramWindow;
 
 // One thing a player does to the program.
 struct SoakEvent
@@ -45,11 +45,11 @@ struct SoakEvent
 QString quotedText(const QString &text);
 
 // Where a key pressed in the window goes: the focused control, or the window itself.
-QWidget *keyTarget(TForm *window);
+QWidget *keyTarget(ProgramWindow *window);
 
 // The program's windows that a player can reach, by name; null when there is none of that
 // name (or the window set is not there).
-TForm *windowNamed(const QString &name);
+ProgramWindow *windowNamed(const QString &name);
 QWidget *controlOf(const SoakEvent &event);
 
 // A random event on one of the visible windows, picked as a player at the screen might. An

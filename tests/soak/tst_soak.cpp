@@ -8,7 +8,7 @@
 #include "SoakEvent.h"
 #include "SoakRandom.h"
 
-#include "app/Unit1.h"
+#include "app/StartScreen.h"
 #include "app/WindowSet.h"
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
@@ -67,7 +67,7 @@ QList<SeenBox> restartProgram()
 {
     DestroyWindowSet();
     const QList<SeenBox> boxes = answerMessageBoxes([] { CreateWindowSet(); });
-    Form1->Show();
+    startScreen().showInFront();
     return boxes;
 }
 
@@ -98,7 +98,7 @@ private slots:
         QDateTime clock(QDate(2026, 12, 15), QTime(23, 50, 0));
         Clock::freezeAt(clock);
         ProgramFixture program;
-        Form1->Show();
+        startScreen().showInFront();
 
         SessionModel model;
         QStringList history{ QStringLiteral("-- the program starts --") };

@@ -3,17 +3,20 @@
 
 #include "support/GameDriver.h"
 
-#include "app/Unit1.h"
-#include "game/Symbols.h"
-#include "game/Unit2.h"
+#include "game/CardPictures.h"
+#include "game/GameModel.h"
+#include "game/GameWindow.h"
+#include "platform/FittedLabel.h"
+#include "platform/GlyphButton.h"
+#include "platform/PictureView.h"
 
 #include <QtTest>
 
 namespace GameDriver {
 
-TBitBtn *guessButton(int card, int code)
+GlyphButton *guessButton(int card, int code)
 {
-    return Form2->guessButton(card, code);
+    return gameWindow().guessButton(card, code);
 }
 
 void click(QAbstractButton *button)
@@ -23,16 +26,13 @@ void click(QAbstractButton *button)
 
 std::array<int, 5> dealtCards()
 {
-    return { Form1->Card1, Form1->Card2, Form1->Card3, Form1->Card4, Form1->Card5 };
+    const auto &cards = game().cards();
+    return { cards[0], cards[1], cards[2], cards[3], cards[4] };
 }
 
 void setDealtCards(const std::array<int, 5> &codes)
 {
-    Form1->Card1 = codes[0];
-    Form1->Card2 = codes[1];
-    Form1->Card3 = codes[2];
-    Form1->Card4 = codes[3];
-    Form1->Card5 = codes[4];
+    game().setCards({ codes[0], codes[1], codes[2], codes[3], codes[4] });
 }
 
 std::array<int, 5> guessesWithHits(int hits)
@@ -53,35 +53,35 @@ void guessWithHits(int hits)
 QStringList guessCaptions()
 {
     QStringList captions;
-    for (const TLabel *label : Form2->guessLabels())
-        captions << label->caption();
+    for (const GameWindow::Card &card : gameWindow().cards)
+        captions << card.guessLabel->caption();
     return captions;
 }
 
 QList<SeenBox> reveal()
 {
-    return answerMessageBoxes([] { click(Form2->Button3); });
+    return answerMessageBoxes([] { click(gameWindow().revealButton); });
 }
 
 const QPixmap &storeFace(int code)
 {
-    return Symbols::faceImage(code).picture();
+    return CardPictures::face(code).picture.pixmap();
 }
 
 bool showsDealtFaces()
 {
     const auto cards = dealtCards();
-    const auto images = Form2->cardImages();
     for (int k = 0; k < 5; ++k)
-        if (images[k]->picture().toImage() != storeFace(cards[k]).toImage())
+        if (gameWindow().cards[k].image->picture().toImage() != storeFace(cards[k]).toImage())
             return false;
     return true;
 }
 
 bool showsBacks()
 {
-    for (TImage *image : Form2->cardImages())
-        if (image->picture().toImage() != Symbols::cardBackImage().picture().toImage())
+    const QImage back = CardPictures::back().picture.pixmap().toImage();
+    for (const GameWindow::Card &card : gameWindow().cards)
+        if (card.image->picture().toImage() != back)
             return false;
     return true;
 }

@@ -11,14 +11,14 @@
 #include <array>
 
 class QAbstractButton;
-class TBitBtn;
+class GlyphButton;
 
 // Plays the game window as a player would: real clicks on its buttons. (Player.h drives the
 // whole program through the window system instead, where geometry and stacking count.)
 namespace GameDriver {
 
-// The guess button of card 1 to 5 for a symbol code 0 to 4, found by its designer name.
-TBitBtn *guessButton(int card, int code);
+// The guess button of card 1 to 5 for a symbol code 0 to 4, as a player finds it under the card.
+GlyphButton *guessButton(int card, int code);
 void click(QAbstractButton *button);
 
 std::array<int, 5> dealtCards();

@@ -3,9 +3,11 @@
 
 #include "support/Player.h"
 
-#include "app/Unit1.h"
-#include "game/Unit2.h"
-#include "session/Unit6.h"
+#include "app/StartScreen.h"
+#include "game/GameWindow.h"
+#include "platform/GlyphButton.h"
+#include "platform/PictureView.h"
+#include "session/NameWindow.h"
 #include "support/GameDriver.h"
 
 #include <QDir>
@@ -68,17 +70,17 @@ void pressEnterIn(QWidget *control)
 
 void startSessionAs(const QString &name)
 {
-    Form1->Show();
-    moveMouseOver(Form1->Image2);
-    pressOn(Form1->Image6);
-    Form6->Edit1->selectAll();
-    typeInto(Form6->Edit1, name);
-    clickOn(Form6->Button1);
+    startScreen().showInFront();
+    moveMouseOver(startScreen().testTrainWord);
+    pressOn(startScreen().testTrainLit);
+    nameWindow().nameEdit->selectAll();
+    typeInto(nameWindow().nameEdit, name);
+    clickOn(nameWindow().okButton);
 }
 
 void guessCard(int card, int code)
 {
-    clickOn(Form2->guessButton(card, code));
+    clickOn(gameWindow().guessButton(card, code));
 }
 
 void playSpread(int hits)
@@ -86,5 +88,5 @@ void playSpread(int hits)
     const auto codes = GameDriver::guessesWithHits(hits);
     for (int k = 0; k < 5; ++k)
         guessCard(k + 1, codes[k]);
-    clickOn(Form2->Button3);
+    clickOn(gameWindow().revealButton);
 }

@@ -45,17 +45,82 @@ TemporaryWorkingDirectory::~TemporaryWorkingDirectory()
     QDir::setCurrent(m_previous);
 }
 
+namespace {
+
+ProgramFixture *currentFixture = nullptr;
+
+} // namespace
+
 ProgramFixture::ProgramFixture()
 {
     // Launches are recorded for the tests to check; no editor opens on the desktop.
     Launcher::setStartingPrograms(false);
     installProgramLook();
-    m_startupBoxes = answerMessageBoxes([] { CreateWindowSet(); });
+    m_startupBoxes =
+            answerMessageBoxes([this] { m_windows = std::make_unique<WindowSet>(); });
+    currentFixture = this;
 }
 
 ProgramFixture::~ProgramFixture()
 {
-    DestroyWindowSet();
+    currentFixture = nullptr;
+}
+
+WindowSet &windows()
+{
+    if (!currentFixture)
+        qFatal("no program fixture lives now");
+    return currentFixture->windows();
+}
+
+GameModel &game()
+{
+    return windows().game();
+}
+
+StartScreen &startScreen()
+{
+    return windows().startScreen();
+}
+
+GameWindow &gameWindow()
+{
+    return windows().gameWindow();
+}
+
+OptionsWindow &optionsWindow()
+{
+    return windows().optionsWindow();
+}
+
+NameWindow &nameWindow()
+{
+    return windows().nameWindow();
+}
+
+AboutWindow &aboutWindow()
+{
+    return windows().aboutWindow();
+}
+
+OrderForm &orderForm()
+{
+    return windows().orderForm();
+}
+
+PrintingNotice &printingNotice()
+{
+    return windows().printingNotice();
+}
+
+SaveQuestion &saveQuestion()
+{
+    return windows().saveQuestion();
+}
+
+SaveSessionWindow &saveSessionWindow()
+{
+    return windows().saveSessionWindow();
 }
 
 QByteArray fileBytes(const QString &fileName)

@@ -35,13 +35,26 @@ private:
     QString m_previous;
 };
 
-// The program's look and its ten windows, created as at start-up in a fresh directory.
+class AboutWindow;
+class GameModel;
+class GameWindow;
+class NameWindow;
+class OptionsWindow;
+class OrderForm;
+class PrintingNotice;
+class SaveQuestion;
+class SaveSessionWindow;
+class StartScreen;
+class WindowSet;
+
+// The program's look and its windows, started up as the program starts in a fresh directory.
 // Programs the windows would start (the text editor) are recorded, never started.
 class ProgramFixture
 {
 public:
     ProgramFixture();
     ~ProgramFixture();
+    WindowSet &windows() { return *m_windows; }
     ProgramFixture(const ProgramFixture &) = delete;
     ProgramFixture &operator=(const ProgramFixture &) = delete;
     QString directory() const { return m_dir.path(); }
@@ -51,7 +64,22 @@ public:
 private:
     TemporaryWorkingDirectory m_dir;
     QList<SeenBox> m_startupBoxes;
+    std::unique_ptr<WindowSet> m_windows;
 };
+
+// The windows and the game of the ProgramFixture that lives now; a window is built when first
+// asked for, as the program builds it when it is first shown.
+WindowSet &windows();
+GameModel &game();
+StartScreen &startScreen();
+GameWindow &gameWindow();
+OptionsWindow &optionsWindow();
+NameWindow &nameWindow();
+AboutWindow &aboutWindow();
+OrderForm &orderForm();
+PrintingNotice &printingNotice();
+SaveQuestion &saveQuestion();
+SaveSessionWindow &saveSessionWindow();
 
 // Makes a folder immutable (chattr +i), so that even root cannot create files in it, and
 // lifts the flag again when it goes out of scope.

@@ -7,10 +7,10 @@
 
 #include "app/StartScreen.h"
 #include "app/OptionsWindow.h"
-#include "app/WindowSet.h"
+#include "game/GameModel.h"
 #include "game/GameWindow.h"
-#include "platform/Application.h"
-#include "platform/Look.h"
+#include "platform/FittedLabel.h"
+#include "platform/ProgramTitle.h"
 #include "session/SaveQuestion.h"
 #include "support/TestSupport.h"
 
@@ -45,28 +45,39 @@ private slots:
         QCOMPARE(guessCaptions(), nones());
         QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
         QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
-        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
-        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
-        QVERIFY(!Form3->Image6->picture().isNull());
+        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
+        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
         QVERIFY(showsBacks());
         QVERIFY(QFile::exists(kLog));
         QCOMPARE(fileBytes(kLog), QByteArray(""));
     }
 
-    // The rest of the creation handler is skipped when the log cannot be created: no spread
-    // is dealt and "New spread" stays enabled.
+    // The rest of the start-up is skipped when the log cannot be created: no spread is dealt
+    // and "New spread" stays enabled. A reveal then stops at the division, after the spread
+    // score and the totals, and writes no line.
     void startWhenTheLogCannotBeCreated()
     {
-        TemporaryWorkingDirectory dir;
-        QVERIFY(QDir().mkdir(kLog));
-        installProgramLook();
-        const QList<SeenBox> boxes = answerMessageBoxes([] { CreateWindowSet(); });
-        const auto cleanup = qScopeGuard([] { DestroyWindowSet(); });
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));
+        ProgramFixture program([] { QVERIFY(QDir().mkdir(kLog)); });
+        QCOMPARE(program.startupBoxes().size(), 1);
+        QCOMPARE(program.startupBoxes()[0].text, QStringLiteral("File access denied."));
         QCOMPARE(game().rawSpreadNumber(), 0);
-        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
-        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(Form2));
+        gameWindow().showInFront();
+        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
+        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
+        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
+
+        guessWithHits(3);
+        const QList<SeenBox> boxes = reveal();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Division by zero."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("60 %"));
+        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(game().hitsTotal(), 3);
+        QCOMPARE(game().cardsTotal(), 0);
+        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
+        QVERIFY(showsBacks());
+        QVERIFY(QFileInfo(kLog).isDir());
     }
 
     void guessButtonsNameTheirSymbol()
@@ -88,7 +99,7 @@ private slots:
         click(guessButton(1, 1));
         QCOMPARE(gameWindow().cards[0].guessLabel->caption(), QStringLiteral("Circle"));
         QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScore);
-        QVERIFY(!gameWindow().revealButton->isEnabledTo(Form2));
+        QVERIFY(!gameWindow().revealButton->isEnabledTo(&gameWindow()));
     }
 
     void scoring_data()
@@ -135,8 +146,8 @@ private slots:
             QCOMPARE(gameWindow().overallScoreLabel->caption(), overallScores[spread - 1]);
             QCOMPARE(game().hitsTotal(), hitsSoFar);
             QCOMPARE(game().cardsTotal(), 5 * spread);
-            QVERIFY(!gameWindow().revealButton->isEnabledTo(Form2));
-            QVERIFY(gameWindow().newSpreadButton->isEnabledTo(Form2));
+            QVERIFY(!gameWindow().revealButton->isEnabledTo(&gameWindow()));
+            QVERIFY(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
             QVERIFY(showsDealtFaces());
             if (spread == hits.size())
                 break;
@@ -145,8 +156,8 @@ private slots:
             QCOMPARE(guessCaptions(), nones());
             QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
             QCOMPARE(gameWindow().overallScoreLabel->caption(), overallScores[spread - 1]);
-            QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
-            QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
+            QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
+            QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
             QVERIFY(showsBacks());
         }
         QCOMPARE(game().overallPercent(), overallScores.last().section(' ', 0, 0).toInt());
@@ -181,15 +192,15 @@ private slots:
         const QList<SeenBox> boxes = reveal();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
-        QCOMPARE(boxes[0].title, Application::title());
+        QCOMPARE(boxes[0].title, programTitle());
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(guessCaptions(), guesses);
         QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
         QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
-        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
-        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
+        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
+        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
         QVERIFY(showsBacks());
         QCOMPARE(fileBytes(kLog), QByteArray(""));
     }
@@ -218,38 +229,15 @@ private slots:
         const QList<SeenBox> boxes = reveal();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
-        QCOMPARE(boxes[0].title, Application::title());
+        QCOMPARE(boxes[0].title, programTitle());
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("100 %"));
         QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("100 %"));
-        QVERIFY(!gameWindow().revealButton->isEnabledTo(Form2));
-        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(Form2));
+        QVERIFY(!gameWindow().revealButton->isEnabledTo(&gameWindow()));
+        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
         QVERIFY(showsDealtFaces());
         if (linkTarget.isEmpty())
             QVERIFY(!QFile::exists(kLog)); // appending never creates the log
-    }
-
-    // Only a skipped first deal leaves the spread number at 0; the reveal then stops at the
-    // division, after the spread score and the totals.
-    void divisionByZero()
-    {
-        ProgramFixture program;
-        gameWindow().showInFront();
-        game().rawSpreadNumber() = 0;
-        guessWithHits(3);
-
-        const QList<SeenBox> boxes = reveal();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("Division by zero."));
-        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("60 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(game().hitsTotal(), 3);
-        QCOMPARE(game().cardsTotal(), 0);
-        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
-        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
-        QVERIFY(showsBacks());
-        QCOMPARE(fileBytes(kLog), QByteArray(""));
     }
 
     void optionsAndExit()
@@ -261,13 +249,13 @@ private slots:
 
         guessWithHits(1);
         QVERIFY(reveal().isEmpty());
-        game().newSessionPending() = 1;
+        game().setNewSessionPending(true);
         click(gameWindow().exitButton);
-        QCOMPARE(game().newSessionPending(), 0);
+        QVERIFY(!game().newSessionPending());
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
-        QVERIFY(gameWindow().revealButton->isEnabledTo(Form2));
-        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(Form2));
+        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
+        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/GlyphButton.h"
 #include "support/TestSupport.h"
 
 #include <QList>
@@ -11,7 +12,7 @@
 #include <array>
 
 class QAbstractButton;
-class GlyphButton;
+
 
 // Plays the game window as a player would: real clicks on its buttons. (Player.h drives the
 // whole program through the window system instead, where geometry and stacking count.)

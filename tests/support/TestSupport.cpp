@@ -51,8 +51,10 @@ ProgramFixture *currentFixture = nullptr;
 
 } // namespace
 
-ProgramFixture::ProgramFixture()
+ProgramFixture::ProgramFixture(const std::function<void()> &beforeStart)
 {
+    if (beforeStart)
+        beforeStart();
     // Launches are recorded for the tests to check; no editor opens on the desktop.
     Launcher::setStartingPrograms(false);
     installProgramLook();

@@ -52,7 +52,8 @@ class WindowSet;
 class ProgramFixture
 {
 public:
-    ProgramFixture();
+    // `beforeStart` runs in the fresh directory before the program starts up there.
+    explicit ProgramFixture(const std::function<void()> &beforeStart = {});
     ~ProgramFixture();
     WindowSet &windows() { return *m_windows; }
     ProgramFixture(const ProgramFixture &) = delete;

@@ -6,10 +6,8 @@
 // CUPS printing test; --pdf sends the page to a PDF file instead of the default printer.
 
 #include "OrderFiller.h"
-#include "about/PrintingNotice.h"
-#include "about/OrderForm.h"
 #include "platform/Printer.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,12 +3,9 @@
 
 // The about window and the order form: price, required fields, payment text file, and a
 // printer failure.
-#include "about/PrintingNotice.h"
-#include "about/AboutWindow.h"
-#include "about/OrderForm.h"
 #include "platform/Launcher.h"
 #include "platform/Printer.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QtTest>
 #include <memory>

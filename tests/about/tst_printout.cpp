@@ -5,13 +5,11 @@
 // read back from the PDF Qt produces with poppler's pdftotext.
 #include "OrderFiller.h"
 #include "about/Credits.h"
-#include "about/PrintingNotice.h"
-#include "about/OrderForm.h"
 #include "platform/Clock.h"
 #include "platform/Look.h"
 #include "platform/Printer.h"
 #include "platform/Regional.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QFontMetricsF>
 #include <QProcess>

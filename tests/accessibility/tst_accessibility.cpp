@@ -4,12 +4,8 @@
 // What a screen reader hears of the pictures, and the start screen by keyboard alone.
 #include "support/GameDriver.h"
 
-#include "about/AboutWindow.h"
-#include "app/StartScreen.h"
 #include "game/Symbols.h"
-#include "game/GameWindow.h"
-#include "session/NameWindow.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QAccessible>
 #include <QtTest>

@@ -5,14 +5,8 @@
 // the log line each reveal leaves behind.
 #include "support/GameDriver.h"
 
-#include "app/StartScreen.h"
-#include "app/OptionsWindow.h"
-#include "game/GameModel.h"
-#include "game/GameWindow.h"
-#include "platform/FittedLabel.h"
 #include "platform/ProgramTitle.h"
-#include "session/SaveQuestion.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "platform/FileOps.h"
 #include "platform/PlatformError.h"
 #include "platform/TextFile.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QtTest>
 #include <functional>

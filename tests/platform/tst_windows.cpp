@@ -2,22 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window set as created at start-up, window operations, and how failures reach the player.
-#include "about/PrintingNotice.h"
-#include "about/AboutWindow.h"
-#include "about/OrderForm.h"
-#include "app/StartScreen.h"
-#include "app/OptionsWindow.h"
-#include "app/WindowSet.h"
-#include "game/GameWindow.h"
-#include "platform/Application.h"
+#include "platform/ProgramTitle.h"
+#include "platform/WindowList.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
-#include "session/SaveQuestion.h"
-#include "session/SaveSessionWindow.h"
-#include "session/NameWindow.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -154,7 +145,7 @@ private slots:
         });
         QCOMPARE(boxes.size(), 3);
         for (const SeenBox &box : boxes)
-            QCOMPARE(box.title, Application::title());
+            QCOMPARE(box.title, programTitle());
         QCOMPARE(boxes[0].text, QStringLiteral("Please enter your name."));
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes[1].text, QStringLiteral("I/O error 28."));

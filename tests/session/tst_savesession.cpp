@@ -3,17 +3,11 @@
 
 // Ending a session: the save question, the session-name window, where the player goes next,
 // and what a failed save leaves behind.
-#include "app/StartScreen.h"
-#include "app/OptionsWindow.h"
 #include "game/Symbols.h"
-#include "game/GameWindow.h"
 #include "platform/Clock.h"
 #include "platform/Regional.h"
 #include "session/SessionLog.h"
-#include "session/SaveQuestion.h"
-#include "session/SaveSessionWindow.h"
-#include "session/NameWindow.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 #include "support/Player.h"
 
 #include <QDirIterator>

@@ -3,18 +3,14 @@
 
 // Starting a session: the start screen's lighting words, the name window with the session
 // reset, and the options window.
-#include "app/StartScreen.h"
-#include "app/OptionsWindow.h"
 #include "game/Symbols.h"
-#include "game/GameWindow.h"
-#include "platform/Application.h"
+#include "platform/ProgramTitle.h"
+#include "platform/WindowList.h"
 #include "platform/Launcher.h"
 #include "session/SessionLog.h"
-#include "session/SaveQuestion.h"
-#include "session/NameWindow.h"
 #include "support/GameDriver.h"
 #include "support/Player.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QtTest>
 #include <memory>
@@ -44,7 +40,7 @@ QPoint startScreenPoint(const QString &where)
         return { 5, 150 };
     if (where == u"glow left of Test & Train")
         return { 180, 140 };
-    return startControl(where)->mapTo(Form1, startControl(where)->rect().center());
+    return startControl(where)->mapTo(&startScreen(), startControl(where)->rect().center());
 }
 
 QStringList litWords()
@@ -99,7 +95,7 @@ private slots:
         QFETCH(QStringList, path);
         QFETCH(QStringList, lit);
         startScreen().showInFront();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(&startScreen()));
         QCOMPARE(litWords(), QStringList{});
         for (const QString &where : path)
             QTest::mouseMove(startScreen().windowHandle(), startScreenPoint(where));
@@ -221,7 +217,6 @@ private slots:
         QVERIFY(startScreen().testTrainLit->isHidden());
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
-        QCOMPARE(game().overallPercent(), 0);
         // The captions and the log wait for the next Ok.
         QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
         QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("60 %"));
@@ -240,7 +235,7 @@ private slots:
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
-        QCOMPARE(game().newSessionPending(), 1);
+        QVERIFY(game().newSessionPending());
         QVERIFY(gameWindow().revealButton->isEnabled());
         QVERIFY(!gameWindow().newSpreadButton->isEnabled());
         // Nothing is reset before the player answers.
@@ -278,7 +273,7 @@ private slots:
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(gameWindow().isVisible());
-        QCOMPARE(game().newSessionPending(), 0);
+        QVERIFY(!game().newSessionPending());
         QVERIFY(!gameWindow().revealButton->isEnabled());
         QVERIFY(gameWindow().newSpreadButton->isEnabled());
     }

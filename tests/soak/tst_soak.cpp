@@ -8,10 +8,8 @@
 #include "SoakEvent.h"
 #include "SoakRandom.h"
 
-#include "app/StartScreen.h"
-#include "app/WindowSet.h"
 #include "platform/Clock.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -4,12 +4,11 @@
 // The session log's closing block, written after spreads played in the game window.
 #include "support/GameDriver.h"
 
-#include "game/GameWindow.h"
 #include "platform/Clock.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Regional.h"
 #include "session/SessionLog.h"
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QFile>
 #include <QtTest>
@@ -46,7 +45,7 @@ private slots:
         QFETCH(QString, overall);
         ProgramFixture program;
         gameWindow().showInFront();
-        gameWindow().playerNameLabel->setCaption(player);
+        game().setPlayerName(player);
         for (int spread = 0; spread < hits.size(); ++spread) {
             if (spread > 0)
                 click(gameWindow().newSpreadButton);
@@ -56,7 +55,7 @@ private slots:
         const QDateTime instant(QDate(2001, 3, 12), QTime(14, 3, 27));
         Clock::freezeAt(instant);
         for (int i = 0; i < saves; ++i)
-            SessionLog::AppendClosingBlock();
+            SessionLog::appendClosingBlock(game());
 
         const QByteArray block = "\r\n" + player.toLocal8Bit() + " has scored "
                 + overall.toLocal8Bit()
@@ -71,7 +70,7 @@ private slots:
         ProgramFixture program;
         QVERIFY(QFile::remove(SessionLog::kFileName));
         const QList<SeenBox> boxes =
-                answerMessageBoxes([] { runGuarded([] { SessionLog::AppendClosingBlock(); }); });
+                answerMessageBoxes([] { runGuarded([] { SessionLog::appendClosingBlock(game()); }); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
         QVERIFY(!QFile::exists(SessionLog::kFileName));

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Every window of the program, its controls and the game they show, for tests that press the
+// controls and read what the windows show.
+#include "about/AboutWindow.h"
+#include "about/OrderForm.h"
+#include "about/PrintingNotice.h"
+#include "app/OptionsWindow.h"
+#include "app/StartScreen.h"
+#include "app/WindowSet.h"
+#include "game/GameModel.h"
+#include "game/GameWindow.h"
+#include "platform/BevelPanel.h"
+#include "platform/FittedLabel.h"
+#include "platform/GlyphButton.h"
+#include "platform/PictureView.h"
+#include "session/NameWindow.h"
+#include "session/SaveQuestion.h"
+#include "session/SaveSessionWindow.h"
+#include "support/TestSupport.h"

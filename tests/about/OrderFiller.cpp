@@ -3,7 +3,7 @@
 
 #include "OrderFiller.h"
 
-#include "about/OrderForm.h"
+#include "support/ProgramWindows.h"
 #include "platform/Clock.h"
 
 void fillSampleOrder()

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char *const kRequiredFields[] = { "Edit1", "Edit6", "Edit8", "Edit9", "Edit2", "Edit3" };
+const char *const kRequiredFields[] = { "nameEdit", "streetEdit", "cityEdit", "postCodeEdit", "countryEdit", "emailEdit" };
 
 QLineEdit *field(const char *name)
 {
@@ -168,17 +168,17 @@ private slots:
     {
         QTest::addColumn<QString>("empty");
         QTest::addColumn<QString>("message");
-        QTest::newRow("name") << "Edit1"
+        QTest::newRow("name") << "nameEdit"
                               << "Please enter your name.";
-        QTest::newRow("street") << "Edit6"
+        QTest::newRow("street") << "streetEdit"
                                 << "Please enter your street name.";
-        QTest::newRow("city") << "Edit8"
+        QTest::newRow("city") << "cityEdit"
                               << "Please enter your City/state name.";
-        QTest::newRow("post code") << "Edit9"
+        QTest::newRow("post code") << "postCodeEdit"
                                    << "Please enter your postcode.";
-        QTest::newRow("country") << "Edit2"
+        QTest::newRow("country") << "countryEdit"
                                  << "Please enter your country name.";
-        QTest::newRow("email") << "Edit3"
+        QTest::newRow("email") << "emailEdit"
                                << "Please enter your Email address.";
         QTest::newRow("blanks are filled") << ""
                                            << "";
@@ -205,7 +205,7 @@ private slots:
             QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(QFile::exists(pdf), message.isEmpty());
         QVERIFY(!printingNotice().isVisible());
-        QCOMPARE(orderForm().nameEdit->text(), empty == "Edit1" ? QString() : QStringLiteral("  "));
+        QCOMPARE(orderForm().nameEdit->text(), empty == "nameEdit" ? QString() : QStringLiteral("  "));
     }
 
     void printerFailureClosesTheNoticeAndKeepsTheForm()

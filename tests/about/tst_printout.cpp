@@ -261,11 +261,11 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("payment");
-        QTest::newRow("letter") << "RadioButton1"
+        QTest::newRow("letter") << "cashInLetterButton"
                                 << "Cash enclosed in letter.";
-        QTest::newRow("recommended") << "RadioButton2"
+        QTest::newRow("recommended") << "recommendedLetterButton"
                                      << "Cash enclosed in recommended letter.";
-        QTest::newRow("check") << "RadioButton3"
+        QTest::newRow("check") << "internationalCheckButton"
                                << "Enclosed international check.";
     }
 

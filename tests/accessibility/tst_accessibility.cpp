@@ -38,11 +38,11 @@ QStringList everythingTold(QWidget *control)
 // The first told text of a face-down card that names a symbol, or nothing.
 QString leakedSymbol()
 {
-    for (PictureView *card : gameWindow().cardImages())
-        for (const QString &text : everythingTold(card))
+    for (const GameWindow::Card &card : gameWindow().cards)
+        for (const QString &text : everythingTold(card.image))
             for (const QString &symbol : Symbols::kNames)
                 if (text.contains(symbol))
-                    return card->objectName() + QStringLiteral(": ") + text;
+                    return card.image->objectName() + QStringLiteral(": ") + text;
     return {};
 }
 
@@ -55,8 +55,8 @@ QStringList faceDownNames()
 QStringList cardNames()
 {
     QStringList names;
-    for (PictureView *card : gameWindow().cardImages())
-        names << spokenName(card);
+    for (const GameWindow::Card &card : gameWindow().cards)
+        names << spokenName(card.image);
     return names;
 }
 
@@ -162,7 +162,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, word);
         startScreen().showInFront();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
         QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
         QCOMPARE(litWords(), QStringList());
         for (int i = 0; i < tabs; ++i)
@@ -198,14 +198,14 @@ private slots:
     void startScreenReturnsUnlit()
     {
         startScreen().showInFront();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
         QTest::keyClick(startScreen().windowHandle(), Qt::Key_Backtab);
         QTest::keyClick(startScreen().windowHandle(), Qt::Key_Tab);
         QCOMPARE(litWords(), QStringList{ "Test & Train" });
         QTest::keyClick(startScreen().windowHandle(), Qt::Key_Space);
-        QVERIFY(QTest::qWaitForWindowActive(Form6));
+        QVERIFY(QTest::qWaitForWindowActive(&nameWindow()));
         nameWindow().cancelButton->click(); // "Cancle"
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
         QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
         QCOMPARE(litWords(), QStringList());
     }

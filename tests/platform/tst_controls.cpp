@@ -3,7 +3,9 @@
 
 // Labels that measure their caption only once shown, and pictures decoded only when drawn:
 // what the player sees must be what measuring and decoding at once would give.
-#include "platform/Controls.h"
+#include "platform/FittedLabel.h"
+#include "platform/GlyphButton.h"
+#include "platform/PictureView.h"
 #include "platform/Look.h"
 #include "platform/Pictures.h"
 

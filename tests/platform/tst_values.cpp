@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whole numbers, division, the title and full-stop rules, the generator and regional formats.
-#include "platform/Application.h"
+#include "platform/ProgramTitle.h"
 #include "platform/Clock.h"
 #include "platform/Conversions.h"
 #include "platform/MessageBox.h"
@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(Application::titleFor(path), title);
+        QCOMPARE(programTitleFor(path), title);
     }
 
     void fullStopRule_data()

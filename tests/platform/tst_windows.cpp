@@ -66,18 +66,21 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("border"); // 0 none, 1 dialog, 2 sizeable
         QTest::addColumn<QSize>("clientSize");
-        QTest::newRow("Form1") << 0 << "Clairdeck 1.0" << 0 << QSize(515, 356);
-        QTest::newRow("Form2") << 1 << "Clairdeck 1.0..." << 0 << QSize(804, 585);
-        QTest::newRow("Form3") << 2 << "Form3" << 2 << QSize();
-        QTest::newRow("Form5") << 3 << "Options" << 1 << QSize(161, 158);
-        QTest::newRow("Form6") << 4 << "Name" << 1 << QSize(275, 132);
-        QTest::newRow("Form7") << 5 << "About..." << 2 << QSize(370, 286);
-        QTest::newRow("Form8") << 6 << "Order Clairdeck 1.0" << 2 << QSize(461, 425);
-        QTest::newRow("Form10") << 7 << "Form10" << 0 << QSize(163, 94);
-        QTest::newRow("Form11") << 8 << "Save session?" << 0 << QSize(306, 158);
-        QTest::newRow("Form12") << 9 << "Save session..." << 1 << QSize(230, 109);
+        // clang-format off
+        QTest::newRow("start screen")     << 0 << "Clairdeck 1.0"       << 0 << QSize(515, 356);
+        QTest::newRow("game window")      << 1 << "Clairdeck 1.0..."    << 0 << QSize(804, 585);
+        QTest::newRow("options")          << 2 << "Options"             << 1 << QSize(161, 158);
+        QTest::newRow("name")             << 3 << "Name"                << 1 << QSize(275, 132);
+        QTest::newRow("about")            << 4 << "About..."            << 2 << QSize(370, 286);
+        QTest::newRow("order form")       << 5 << "Order Clairdeck 1.0" << 2 << QSize(461, 425);
+        QTest::newRow("printing notice")  << 6 << "Form10"              << 0 << QSize(163, 94);
+        QTest::newRow("save question")    << 7 << "Save session?"       << 0 << QSize(306, 158);
+        QTest::newRow("session name")     << 8 << "Save session..."     << 1 << QSize(230, 109);
+        // clang-format on
     }
 
+    // Only the start screen exists at start; every other window is built hidden when first
+    // asked for, and the start screen stays the main window.
     void windowSet()
     {
         QFETCH(int, index);
@@ -85,24 +88,33 @@ private slots:
         QFETCH(int, border);
         QFETCH(QSize, clientSize);
         ProgramFixture program;
-        const QList<ProgramWindow *> inOrder = { Form1, Form2, Form3,  Form5,  Form6,
-                                         Form7, Form8, Form10, Form11, Form12 };
-        QCOMPARE(Application::forms().size(), inOrder.size());
-        ProgramWindow *form = inOrder[index];
-        QCOMPARE(Application::forms()[index].data(), form);
-        QCOMPARE(Application::mainForm(), Form1);
-        QCOMPARE(form->windowTitle(), caption);
-        QVERIFY(form->isHidden());
-        const Qt::WindowFlags flags = form->windowFlags();
+        QCOMPARE(windows().builtWindows(), QList<ProgramWindow *>{ &startScreen() });
+        const std::function<ProgramWindow &()> windowOf[] = {
+            [] () -> ProgramWindow & { return startScreen(); },
+            [] () -> ProgramWindow & { return gameWindow(); },
+            [] () -> ProgramWindow & { return optionsWindow(); },
+            [] () -> ProgramWindow & { return nameWindow(); },
+            [] () -> ProgramWindow & { return aboutWindow(); },
+            [] () -> ProgramWindow & { return orderForm(); },
+            [] () -> ProgramWindow & { return printingNotice(); },
+            [] () -> ProgramWindow & { return saveQuestion(); },
+            [] () -> ProgramWindow & { return saveSessionWindow(); },
+        };
+        ProgramWindow *window = &windowOf[index]();
+        QCOMPARE(windows().builtWindows().contains(window), true);
+        QCOMPARE(WindowList::mainWindow(), &startScreen());
+        QVERIFY(window->isMainWindow() == (index == 0));
+        QCOMPARE(window->windowTitle(), caption);
+        QVERIFY(window->isHidden());
+        const Qt::WindowFlags flags = window->windowFlags();
         QCOMPARE(bool(flags & Qt::FramelessWindowHint), border == 0);
         if (border == 1) {
             QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
-            QCOMPARE(form->minimumSize(), form->maximumSize());
+            QCOMPARE(window->minimumSize(), window->maximumSize());
         }
         if (border == 2)
             QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-        if (clientSize.isValid())
-            QCOMPARE(form->size(), clientSize);
+        QCOMPARE(window->size(), clientSize);
     }
 
     void centredOnFirstShowOnly()
@@ -132,8 +144,8 @@ private slots:
         QVERIFY(optionsWindow().isHidden());
         QTimer::singleShot(0, [] { startScreen().close(); });
         QCOMPARE(QApplication::exec(), 0);
-        for (const auto &form : Application::forms())
-            QVERIFY(form->isHidden());
+        for (ProgramWindow *window : windows().builtWindows())
+            QVERIFY(window->isHidden());
     }
 
     void messageBoxes()
@@ -205,21 +217,20 @@ private slots:
         if (!locked.ok())
             QSKIP("chattr +i is not permitted here");
         QDir::setCurrent(QStringLiteral("locked"));
-        const auto boxes = answerMessageBoxes([] { CreateWindowSet(); });
+        std::unique_ptr<WindowSet> program;
+        const auto boxes = answerMessageBoxes([&program] { program = std::make_unique<WindowSet>(); });
         QDir::setCurrent(outer.path());
         locked.release();
 
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        // The rest of the game window's creation was skipped, the other windows were made.
-        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(Form2));
-        QCOMPARE(game().rawSpreadNumber(), 0);
-        QVERIFY(Form12 != nullptr);
-        QVERIFY(startScreen().isHidden());
-        startScreen().showInFront();
-        QVERIFY(startScreen().isVisible());
-        DestroyWindowSet();
+        // The rest of the start-up was skipped: nothing dealt, "New spread" still on.
+        QVERIFY(program->game().newSpreadEnabled());
+        QCOMPARE(program->game().rawSpreadNumber(), 0);
+        QVERIFY(program->startScreen().isHidden());
+        program->startScreen().showInFront();
+        QVERIFY(program->startScreen().isVisible());
     }
 };
 

@@ -3,20 +3,12 @@
 
 #include "SessionModel.h"
 
+#include "support/ProgramWindows.h"
 #include "FailureText.h"
 #include "SoakEvent.h"
 
-#include "about/PrintingNotice.h"
-#include "about/OrderForm.h"
-#include "app/StartScreen.h"
-#include "app/OptionsWindow.h"
-#include "game/GameWindow.h"
-#include "platform/Application.h"
 #include "platform/Clock.h"
-#include "platform/ProgramWindow.h"
 #include "platform/Regional.h"
-#include "session/SaveSessionWindow.h"
-#include "session/NameWindow.h"
 #include "support/GameDriver.h"
 
 #include <QDir>
@@ -33,10 +25,9 @@ const QStringList kSymbols = { QStringLiteral("Square"), QStringLiteral("Circle"
                                QStringLiteral("Cross"), QStringLiteral("Waves"),
                                QStringLiteral("Star") };
 const QString kNone = QStringLiteral("None");
-const QHash<QString, QString> kLitTwins = { { QStringLiteral("Image2"), QStringLiteral("Image6") },
-                                            { QStringLiteral("Image3"), QStringLiteral("Image8") },
-                                            { QStringLiteral("Image5"),
-                                              QStringLiteral("Image9") } };
+const QHash<QString, QString> kLitTwins = { { QStringLiteral("testTrainWord"), QStringLiteral("testTrainLit") },
+                                            { QStringLiteral("aboutWord"), QStringLiteral("aboutLit") },
+                                            { QStringLiteral("exitWord"), QStringLiteral("exitLit") } };
 
 QByteArray logLine(const QString &text)
 {
@@ -161,12 +152,12 @@ void SessionModel::expect(const SoakEvent &event)
             || event.act == SoakEvent::Act::Clear;
     const bool space = event.act == SoakEvent::Act::Key && event.key == Qt::Key_Space;
     m_expected.quantityErrors = (typing && controlOf(event) == orderForm().quantityEdit)
-            || (space && keyTarget(Form8) == orderForm().quantityEdit
-                && event.window == QLatin1String("Form8"));
+            || (space && keyTarget(&orderForm()) == orderForm().quantityEdit
+                && event.window == QLatin1String("orderForm"));
 
-    if (handler == QLatin1String("Form2.Button3")) {
+    if (handler == QLatin1String("gameWindow.revealButton")) {
         expectReveal();
-    } else if (handler == QLatin1String("Form2.Button5")) {
+    } else if (handler == QLatin1String("gameWindow.newSpreadButton")) {
         count(QStringLiteral("new spread"));
         m_expected.spreadScored = false;
         const int spread = game().rawSpreadNumber();
@@ -179,39 +170,39 @@ void SessionModel::expect(const SoakEvent &event)
                       same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
                            QStringList(5, kNone).join(u',')) });
         };
-    } else if (handler == QLatin1String("Form6.Button1")) {
+    } else if (handler == QLatin1String("nameWindow.okButton")) {
         expectNameOk();
-    } else if (handler == QLatin1String("Form6.Button2")) {
+    } else if (handler == QLatin1String("nameWindow.cancelButton")) {
         count(QStringLiteral("name window cancelled"));
         m_expected.resetsTotals = true;
         m_expected.after = [] {
             return firstFailure({ holds(startScreen().isVisible(), QStringLiteral("no start screen")),
                                   holds(!gameWindow().isVisible(), QStringLiteral("game window open")) });
         };
-    } else if (handler == QLatin1String("Form12.Button1")) {
+    } else if (handler == QLatin1String("saveSessionWindow.saveButton")) {
         expectSave();
-    } else if (handler == QLatin1String("Form1.Image6")) {
+    } else if (handler == QLatin1String("startScreen.testTrainLit")) {
         count(QStringLiteral("game opened from the start screen"));
         m_expected.after = [] {
             return holds(gameWindow().isVisible() && nameWindow().isVisible() && !startScreen().isVisible(),
                          QStringLiteral("Test & Train did not open the game and name windows"));
         };
-    } else if (handler == QLatin1String("Form1.Image9")) {
+    } else if (handler == QLatin1String("startScreen.exitLit")) {
         count(QStringLiteral("program ended"));
         m_expected.endsProgram = true;
         m_expected.after = [] {
-            for (const ProgramWindow *form : Application::forms())
+            for (const ProgramWindow *form : windows().builtWindows())
                 if (form && form->isVisible())
                     return QStringLiteral("the window '%1' is still visible after Exit")
                             .arg(form->windowTitle());
             return QString();
         };
-    } else if (handler == QLatin1String("Form8.Button1")) {
+    } else if (handler == QLatin1String("orderForm.printButton")) {
         expectPrint();
-    } else if (handler == QLatin1String("Form5.Button2")) {
+    } else if (handler == QLatin1String("optionsWindow.minimizeButton")) {
         count(QStringLiteral("minimised"));
-    } else if (handler == QLatin1String("Form2.Button1")
-               || handler == QLatin1String("Form5.Button5")) {
+    } else if (handler == QLatin1String("gameWindow.exitButton")
+               || handler == QLatin1String("optionsWindow.newSessionButton")) {
         count(QStringLiteral("session end asked for"));
     }
 }
@@ -224,7 +215,7 @@ void SessionModel::expectReveal()
         m_expected.after = [score] {
             return firstFailure(
                     { same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(), score),
-                      holds(gameWindow().newSpreadButton->isEnabledTo(Form2),
+                      holds(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()),
                             QStringLiteral("New spread not enabled after Reveal "
                                            "cards on a scored spread")) });
         };
@@ -257,7 +248,7 @@ void SessionModel::expectReveal()
     m_expected.after = [hits] {
         return firstFailure({ same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(),
                                    percent(hits * 20)),
-                              holds(!gameWindow().revealButton->isEnabledTo(Form2),
+                              holds(!gameWindow().revealButton->isEnabledTo(&gameWindow()),
                                     QStringLiteral("Reveal cards still enabled after a reveal")) });
     };
 }
@@ -279,7 +270,7 @@ void SessionModel::expectNameOk()
                 { same(QStringLiteral("the player's name"), gameWindow().playerNameLabel->caption(), name),
                   freshSessionShown(),
                   holds(!nameWindow().isVisible(), QStringLiteral("the name window stays open")),
-                  holds(gameWindow().revealButton->isEnabledTo(Form2),
+                  holds(gameWindow().revealButton->isEnabledTo(&gameWindow()),
                         QStringLiteral("Reveal cards disabled in a new session")) });
     };
 }
@@ -447,8 +438,8 @@ QString SessionModel::check(const QList<SeenBox> &boxes)
 
 QString SessionModel::checkStanding() const
 {
-    const bool reveal = gameWindow().revealButton->isEnabledTo(Form2);
-    const bool newSpread = gameWindow().newSpreadButton->isEnabledTo(Form2);
+    const bool reveal = gameWindow().revealButton->isEnabledTo(&gameWindow());
+    const bool newSpread = gameWindow().newSpreadButton->isEnabledTo(&gameWindow());
     if (reveal == newSpread)
         return QStringLiteral("\"Reveal cards\" and \"New spread\" are both %1")
                 .arg(reveal ? QStringLiteral("enabled") : QStringLiteral("disabled"));
@@ -501,7 +492,7 @@ QString SessionModel::checkStanding() const
 
     if (!m_expected.endsProgram) {
         bool anyVisible = false;
-        for (const ProgramWindow *form : Application::forms())
+        for (const ProgramWindow *form : windows().builtWindows())
             anyVisible = anyVisible || (form && form->isVisible());
         if (!anyVisible)
             return QStringLiteral("no window of the program is visible, and it has not ended");

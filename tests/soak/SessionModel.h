@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "support/TestSupport.h"
+#include "support/ProgramWindows.h"
 
 #include <QByteArray>
 #include <QList>
@@ -40,7 +40,7 @@ public:
 private:
     struct Expectation
     {
-        QString handler; // "Form2.Button3" when the event runs that handler
+        QString handler; // "gameWindow.revealButton" when the event runs that handler
         QList<SeenBox> boxes;
         QString missingBoxMeans; // what it means when the expected box does not come
         bool quantityErrors = false; // any number of invalid-number reports

@@ -3,17 +3,10 @@
 
 #include "SoakEvent.h"
 
+#include "support/ProgramWindows.h"
 #include "RandomTexts.h"
 #include "SoakRandom.h"
 
-#include "about/AboutWindow.h"
-#include "about/OrderForm.h"
-#include "app/StartScreen.h"
-#include "app/OptionsWindow.h"
-#include "game/GameWindow.h"
-#include "session/SaveQuestion.h"
-#include "session/SaveSessionWindow.h"
-#include "session/NameWindow.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -40,10 +33,10 @@ SoakEvent eventOf(SoakEvent::Act act, const QString &window, const QString &cont
 // has nothing to press.
 QList<QPair<QString, ProgramWindow *>> reachableWindows()
 {
-    return { { QStringLiteral("Form1"), Form1 },   { QStringLiteral("Form2"), Form2 },
-             { QStringLiteral("Form5"), Form5 },   { QStringLiteral("Form6"), Form6 },
-             { QStringLiteral("Form7"), Form7 },   { QStringLiteral("Form8"), Form8 },
-             { QStringLiteral("Form11"), Form11 }, { QStringLiteral("Form12"), Form12 } };
+    return { { QStringLiteral("startScreen"), &startScreen() },   { QStringLiteral("gameWindow"), &gameWindow() },
+             { QStringLiteral("optionsWindow"), &optionsWindow() },   { QStringLiteral("nameWindow"), &nameWindow() },
+             { QStringLiteral("aboutWindow"), &aboutWindow() },   { QStringLiteral("orderForm"), &orderForm() },
+             { QStringLiteral("saveQuestion"), &saveQuestion() }, { QStringLiteral("saveSessionWindow"), &saveSessionWindow() } };
 }
 
 QLineEdit *editOf(QWidget *control)
@@ -81,7 +74,7 @@ SoakEvent textEvent(SoakRandom &random, const QString &window, QWidget *control)
         event.act = SoakEvent::Act::Enter;
     }
     QLineEdit *edit = editOf(control);
-    if (window == QLatin1String("Form12") && edit) {
+    if (window == QLatin1String("saveSessionWindow") && edit) {
         event.replace = true;
         event.text = confinedSessionName(event.text, edit->maxLength());
     }
@@ -101,12 +94,12 @@ SoakEvent pointerEvent(SoakRandom &random, const QString &window, QWidget *pictu
 int keenness(const QString &window, const QString &control, int usual)
 {
     static const QHash<QString, int> weights = {
-        { QStringLiteral("Form1.Image1"), 40 },  { QStringLiteral("Form1.Image2"), 20 },
-        { QStringLiteral("Form1.Image6"), 20 },  { QStringLiteral("Form1.Image3"), 8 },
-        { QStringLiteral("Form1.Image8"), 8 },   { QStringLiteral("Form1.Image5"), 4 },
-        { QStringLiteral("Form1.Image9"), 4 },   { QStringLiteral("Form2.Button3"), 10 },
-        { QStringLiteral("Form2.Button5"), 8 },  { QStringLiteral("Form11.Button1"), 4 },
-        { QStringLiteral("Form12.Button1"), 6 },
+        { QStringLiteral("startScreen.artwork"), 40 },  { QStringLiteral("startScreen.testTrainWord"), 20 },
+        { QStringLiteral("startScreen.testTrainLit"), 20 },  { QStringLiteral("startScreen.aboutWord"), 8 },
+        { QStringLiteral("startScreen.aboutLit"), 8 },   { QStringLiteral("startScreen.exitWord"), 4 },
+        { QStringLiteral("startScreen.exitLit"), 4 },   { QStringLiteral("gameWindow.revealButton"), 10 },
+        { QStringLiteral("gameWindow.newSpreadButton"), 8 },  { QStringLiteral("saveQuestion.yesButton"), 4 },
+        { QStringLiteral("saveSessionWindow.saveButton"), 6 },
     };
     return weights.value(window + u'.' + control, usual);
 }
@@ -251,8 +244,8 @@ SoakEvent randomEvent(SoakRandom &random)
         return SoakEvent{};
     // The game window is where the player spends most of the time.
     if (gameWindow().isVisible() && !gameWindow().isMinimized())
-        usable << QPair<QString, ProgramWindow *>(QStringLiteral("Form2"), Form2)
-               << QPair<QString, ProgramWindow *>(QStringLiteral("Form2"), Form2);
+        usable << QPair<QString, ProgramWindow *>(QStringLiteral("gameWindow"), &gameWindow())
+               << QPair<QString, ProgramWindow *>(QStringLiteral("gameWindow"), &gameWindow());
     const auto &[name, window] = random.pick(usable);
     const auto choices = offers(random, name, window);
     return random.pick(choices)();

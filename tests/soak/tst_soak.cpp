@@ -61,10 +61,9 @@ void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const 
 }
 
 // The program as it stands after "Exit": gone, and started again in the same folder.
-QList<SeenBox> restartProgram()
+QList<SeenBox> restartProgram(ProgramFixture &program)
 {
-    DestroyWindowSet();
-    const QList<SeenBox> boxes = answerMessageBoxes([] { CreateWindowSet(); });
+    const QList<SeenBox> boxes = program.restart();
     startScreen().showInFront();
     return boxes;
 }
@@ -121,7 +120,7 @@ private slots:
                 history << QStringLiteral("-- the program starts again in the same folder --");
                 failure = model.checkSavedSessions();
                 if (failure.isEmpty())
-                    failure = model.programStarted(restartProgram());
+                    failure = model.programStarted(restartProgram(program));
             }
         }
         if (failure.isEmpty())

@@ -63,6 +63,12 @@ ProgramFixture::ProgramFixture(const std::function<void()> &beforeStart)
     currentFixture = this;
 }
 
+QList<SeenBox> ProgramFixture::restart()
+{
+    m_windows.reset();
+    return answerMessageBoxes([this] { m_windows = std::make_unique<WindowSet>(); });
+}
+
 ProgramFixture::~ProgramFixture()
 {
     currentFixture = nullptr;

@@ -56,6 +56,8 @@ public:
     explicit ProgramFixture(const std::function<void()> &beforeStart = {});
     ~ProgramFixture();
     WindowSet &windows() { return *m_windows; }
+    // Ends the program and starts it again in the same directory; returns the start-up boxes.
+    QList<SeenBox> restart();
     ProgramFixture(const ProgramFixture &) = delete;
     ProgramFixture &operator=(const ProgramFixture &) = delete;
     QString directory() const { return m_dir.path(); }

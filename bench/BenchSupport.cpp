@@ -44,13 +44,13 @@ BenchProgram::BenchProgram()
 
     installProgramLook();
     Regional::reload();
-    CreateWindowSet();
+    m_windows = std::make_unique<WindowSet>();
 }
 
 BenchProgram::~BenchProgram()
 {
     m_boxWatch.stop();
-    DestroyWindowSet();
+    m_windows.reset();
     QDir::setCurrent(m_previous);
 }
 

@@ -6,12 +6,15 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 #include <vector>
+
+class WindowSet;
 
 // Chooses Qt's offscreen platform unless the caller chose one; call before QApplication.
 void useOffscreenUnlessChosen();
 
-// The program's look and its ten windows, created as at start-up with a fresh temporary
+// The program's look and its windows, started up as the program starts with a fresh temporary
 // folder as the current directory. A message box ends the benchmark with its text, since
 // the figures of a run that met an error would mean nothing.
 class BenchProgram
@@ -21,11 +24,13 @@ public:
     ~BenchProgram();
     BenchProgram(const BenchProgram &) = delete;
     BenchProgram &operator=(const BenchProgram &) = delete;
+    WindowSet &windows() const { return *m_windows; }
 
 private:
     QTemporaryDir m_dir;
     QString m_previous;
     QTimer m_boxWatch;
+    std::unique_ptr<WindowSet> m_windows;
 };
 
 // Stops the benchmark with a message on standard error.

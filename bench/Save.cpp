@@ -4,7 +4,7 @@
 // Times saving a long session: the closing block appended to the log and the log copied to
 // the saved file, alone and as the Save button of the session-name window does it.
 #include "bench/BenchSupport.h"
-#include "game/GameWindow.h"
+#include "app/WindowSet.h"
 #include "session/SessionLog.h"
 #include "session/SaveSessionWindow.h"
 
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     useOffscreenUnlessChosen();
     QApplication application(argc, argv);
     BenchProgram program;
-    gameWindow().playerNameLabel->setCaption(QStringLiteral("Bench"));
+    program.windows().game().setPlayerName(QStringLiteral("Bench"));
     const QByteArray log = longLog();
 
     std::vector<double> closingBlock;
@@ -69,13 +69,16 @@ int main(int argc, char *argv[])
     for (int run = 0; run < kRuns; ++run) {
         writeLog(log);
         const QString copyName = QStringLiteral("copy%1.txt").arg(run);
-        closingBlock.push_back(timedMs([] { SessionLog::AppendClosingBlock(); }));
-        copy.push_back(timedMs([&] { CopyLogFile(SessionLog::kFileName, copyName); }));
+        closingBlock.push_back(
+                timedMs([&] { SessionLog::appendClosingBlock(program.windows().game()); }));
+        copy.push_back(timedMs([&] { SessionLog::copyTo(copyName); }));
         expectSaved(copyName, log.size());
 
         writeLog(log);
-        saveSessionWindow().sessionNameEdit->setText(QStringLiteral("save%1").arg(run));
-        saveButton.push_back(timedMs([] { saveSessionWindow().saveButton->click(); }));
+        program.windows().saveSessionWindow().sessionNameEdit->setText(
+                QStringLiteral("save%1").arg(run));
+        saveButton.push_back(
+                timedMs([&] { program.windows().saveSessionWindow().saveButton->click(); }));
         expectSaved(QStringLiteral("save%1.txt").arg(run), log.size());
         QCoreApplication::processEvents();
     }

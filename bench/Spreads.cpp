@@ -4,7 +4,9 @@
 // Plays spreads through the game window's own buttons and watches the resident memory: a
 // long session must not make the program grow.
 #include "bench/BenchSupport.h"
+#include "app/WindowSet.h"
 #include "game/GameWindow.h"
+#include "platform/GlyphButton.h"
 #include "session/SessionLog.h"
 
 #include <QApplication>
@@ -20,27 +22,24 @@ constexpr int kWarmUpSpreads = 100;
 constexpr int kMeasuredSpreads = 1000;
 constexpr double kMiB = 1024.0 * 1024.0;
 
-QList<GlyphButton *> guessButtons()
+QList<GlyphButton *> guessButtons(const GameWindow &window)
 {
     QList<GlyphButton *> buttons;
-    for (int number = 1; number <= 25; ++number) {
-        auto *button = gameWindow().findChild<GlyphButton *>(QStringLiteral("BitBtn%1").arg(number));
-        if (!button)
-            fail(QStringLiteral("the game window has no BitBtn%1").arg(number));
-        buttons.append(button);
-    }
+    for (int card = 1; card <= 5; ++card)
+        for (int code = 0; code < 5; ++code)
+            buttons.append(window.guessButton(card, code));
     return buttons;
 }
 
 // Five guesses, Reveal cards, New spread, then what the event loop would do in between.
-void playSpread(const QList<GlyphButton *> &guesses, int spread)
+void playSpread(GameWindow &window, const QList<GlyphButton *> &guesses, int spread)
 {
     for (int card = 0; card < 5; ++card)
         guesses[card * 5 + (spread + card) % 5]->click();
-    gameWindow().revealButton->click();
-    if (!gameWindow().newSpreadButton->isEnabled())
+    window.revealButton->click();
+    if (!window.newSpreadButton->isEnabled())
         fail(QStringLiteral("Reveal cards did not enable New spread in spread %1").arg(spread));
-    gameWindow().newSpreadButton->click();
+    window.newSpreadButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -60,16 +59,17 @@ int main(int argc, char *argv[])
     useOffscreenUnlessChosen();
     QApplication application(argc, argv);
     BenchProgram program;
-    gameWindow().showInFront();
-    const QList<GlyphButton *> guesses = guessButtons();
+    GameWindow &window = program.windows().gameWindow();
+    window.showInFront();
+    const QList<GlyphButton *> guesses = guessButtons(window);
 
     for (int spread = 0; spread < kWarmUpSpreads; ++spread)
-        playSpread(guesses, spread);
+        playSpread(window, guesses, spread);
     const long long before = residentBytes();
     QElapsedTimer clock;
     clock.start();
     for (int spread = kWarmUpSpreads; spread < kWarmUpSpreads + kMeasuredSpreads; ++spread)
-        playSpread(guesses, spread);
+        playSpread(window, guesses, spread);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const long long after = residentBytes();
 

@@ -7,7 +7,6 @@
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
 #include "bench/FirstPaint.h"
-#include "platform/Application.h"
 #include "platform/Look.h"
 #include "platform/Pictures.h"
 #include "platform/Regional.h"
@@ -23,12 +22,13 @@ int main(int argc, char *argv[])
     installProgramLook();
     Regional::reload();
 #ifdef BENCH_START_SCREEN_ONLY
-    Application::createForm(Form1);
+    StartScreen startScreen;
+    QuitAfterFirstPaint quit(&startScreen);
+    startScreen.showInFront();
+    return QApplication::exec();
 #else
-    CreateWindowSet();
+    WindowSet windows;
+    QuitAfterFirstPaint quit(&windows.startScreen());
+    return windows.run();
 #endif
-    QuitAfterFirstPaint quit(Form1);
-    const int status = Application::run();
-    DestroyWindowSet();
-    return status;
 }

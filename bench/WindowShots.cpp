@@ -7,7 +7,16 @@
 //   bench_window_shots FOLDER   writes FOLDER/<window>-screen.png, <window>-widget.png and
 //                               <window>-controls.txt (every control's place and size)
 #include "bench/BenchSupport.h"
-#include "platform/Application.h"
+#include "about/AboutWindow.h"
+#include "about/OrderForm.h"
+#include "about/PrintingNotice.h"
+#include "app/OptionsWindow.h"
+#include "app/StartScreen.h"
+#include "app/WindowSet.h"
+#include "game/GameWindow.h"
+#include "session/NameWindow.h"
+#include "session/SaveQuestion.h"
+#include "session/SaveSessionWindow.h"
 #include "platform/ProgramWindow.h"
 #include "platform/Pictures.h"
 
@@ -15,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <functional>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -63,10 +73,22 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const BenchProgram program;
 
-    for (ProgramWindow *form : Application::forms()) {
-        const QString name = form->objectName().isEmpty()
-                ? QString::fromLatin1(form->metaObject()->className()).mid(1)
-                : form->objectName();
+    WindowSet &windows = program.windows();
+    // Each window is built here, just before its first showing, as the program does.
+    const std::function<ProgramWindow &()> inOrder[] = {
+        [&]() -> ProgramWindow & { return windows.startScreen(); },
+        [&]() -> ProgramWindow & { return windows.gameWindow(); },
+        [&]() -> ProgramWindow & { return windows.optionsWindow(); },
+        [&]() -> ProgramWindow & { return windows.nameWindow(); },
+        [&]() -> ProgramWindow & { return windows.aboutWindow(); },
+        [&]() -> ProgramWindow & { return windows.orderForm(); },
+        [&]() -> ProgramWindow & { return windows.printingNotice(); },
+        [&]() -> ProgramWindow & { return windows.saveQuestion(); },
+        [&]() -> ProgramWindow & { return windows.saveSessionWindow(); },
+    };
+    for (const auto &windowOf : inOrder) {
+        ProgramWindow *form = &windowOf();
+        const QString name = QString::fromLatin1(form->metaObject()->className());
         form->showInFront();
         if (!QTest::qWaitForWindowExposed(form))
             fail(name + QStringLiteral(" was not shown"));

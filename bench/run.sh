@@ -25,7 +25,7 @@ fi
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCLAIRDECK_BENCHMARKS=ON \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j2 --target bench_bare_window bench_startup bench_start_screen \
-    bench_spreads bench_save bench_measure >/dev/null
+    bench_spreads bench_save bench_measure bench_play_click >/dev/null
 bench=$build/bench
 
 work=$(mktemp -d)
@@ -77,11 +77,19 @@ run_bench() {
 # Every benchmark runs in the scratch folder: the program writes its log where it starts.
 cd "$work"
 run_bench bench_measure "$runs" "$bench/bench_bare_window" "$bench/bench_startup"
-# For comparison: the start screen created alone, without the nine hidden windows.
+# For comparison: the start screen alone, without the program's start-up (log and first deal).
 run_bench bench_measure "$runs" "$bench/bench_bare_window" "$bench/bench_start_screen" \
     "start screen"
 run_bench bench_spreads
 run_bench bench_save
+# "Test & Train" to the game window's first paint: the game and name windows are built then.
+for _ in $(seq "$runs"); do
+    "$bench/bench_play_click" 2>/dev/null | sed -n 's/^play-click-ms //p'
+done | sort -n | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "Test & Train to the game window painted: median %.1f ms of %d\n", m, NR
+    printf "result: Test & Train to the game window painted | %.1f ms | - | met\n", m >> "/dev/stderr"
+}' 2>>"$work/results"
 
 echo
 echo "Clairdeck benchmarks, $(date +%F), $(nproc) cores, $(uname -m), start-up on $platform"

@@ -12,7 +12,8 @@
 
 namespace {
 
-const char *const kRequiredFields[] = { "nameEdit", "streetEdit", "cityEdit", "postCodeEdit", "countryEdit", "emailEdit" };
+const char *const kRequiredFields[] = { "nameEdit",     "streetEdit",  "cityEdit",
+                                        "postCodeEdit", "countryEdit", "emailEdit" };
 
 QLineEdit *field(const char *name)
 {
@@ -131,9 +132,12 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, error);
         orderForm().currencyBox->setEditText(currency);
-        QVERIFY(answerMessageBoxes([] { orderForm().quantityEdit->setText(QStringLiteral("3")); }).isEmpty());
+        QVERIFY(answerMessageBoxes([] {
+                    orderForm().quantityEdit->setText(QStringLiteral("3"));
+                }).isEmpty());
 
-        const QList<SeenBox> boxes = answerMessageBoxes([&] { orderForm().quantityEdit->setText(quantity); });
+        const QList<SeenBox> boxes =
+                answerMessageBoxes([&] { orderForm().quantityEdit->setText(quantity); });
         QCOMPARE(textsOf(boxes), error.isEmpty() ? QStringList() : QStringList{ error });
         if (!error.isEmpty())
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -205,7 +209,8 @@ private slots:
             QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(QFile::exists(pdf), message.isEmpty());
         QVERIFY(!printingNotice().isVisible());
-        QCOMPARE(orderForm().nameEdit->text(), empty == "nameEdit" ? QString() : QStringLiteral("  "));
+        QCOMPARE(orderForm().nameEdit->text(),
+                 empty == "nameEdit" ? QString() : QStringLiteral("  "));
     }
 
     void printerFailureClosesTheNoticeAndKeepsTheForm()

@@ -217,7 +217,8 @@ private slots:
         QImage onScreen;
         Printer::setJobEndObserver([&onScreen] {
             if (printingNotice().isVisible())
-                onScreen = printingNotice().screen()->grabWindow(printingNotice().winId()).toImage();
+                onScreen =
+                        printingNotice().screen()->grabWindow(printingNotice().winId()).toImage();
         });
         printToPdf(QStringLiteral("order.pdf"));
         QVERIFY(!QTest::currentTestFailed());

@@ -63,7 +63,8 @@ QStringList cardNames()
 QStringList litWords()
 {
     QStringList lit;
-    for (PictureView *twin : { startScreen().testTrainLit, startScreen().aboutLit, startScreen().exitLit })
+    for (PictureView *twin :
+         { startScreen().testTrainLit, startScreen().aboutLit, startScreen().exitLit })
         if (!twin->isHidden())
             lit << twin->description();
     return lit;
@@ -91,9 +92,11 @@ private slots:
             return QAccessible::queryAccessibleInterface(control)->role();
         };
         QCOMPARE(spokenName(startScreen().artwork), QStringLiteral("Clairdeck"));
-        const QList<std::pair<PictureView *, PictureView *>> words = { { startScreen().testTrainWord, startScreen().testTrainLit },
-                                                             { startScreen().aboutWord, startScreen().aboutLit },
-                                                             { startScreen().exitWord, startScreen().exitLit } };
+        const QList<std::pair<PictureView *, PictureView *>> words = {
+            { startScreen().testTrainWord, startScreen().testTrainLit },
+            { startScreen().aboutWord, startScreen().aboutLit },
+            { startScreen().exitWord, startScreen().exitLit }
+        };
         const QStringList names = { "Test & Train", "About", "Exit" };
         for (qsizetype i = 0; i < words.size(); ++i) {
             QCOMPARE(spokenName(words[i].first), names[i]);

@@ -90,15 +90,15 @@ private slots:
         ProgramFixture program;
         QCOMPARE(windows().builtWindows(), QList<ProgramWindow *>{ &startScreen() });
         const std::function<ProgramWindow &()> windowOf[] = {
-            [] () -> ProgramWindow & { return startScreen(); },
-            [] () -> ProgramWindow & { return gameWindow(); },
-            [] () -> ProgramWindow & { return optionsWindow(); },
-            [] () -> ProgramWindow & { return nameWindow(); },
-            [] () -> ProgramWindow & { return aboutWindow(); },
-            [] () -> ProgramWindow & { return orderForm(); },
-            [] () -> ProgramWindow & { return printingNotice(); },
-            [] () -> ProgramWindow & { return saveQuestion(); },
-            [] () -> ProgramWindow & { return saveSessionWindow(); },
+            []() -> ProgramWindow & { return startScreen(); },
+            []() -> ProgramWindow & { return gameWindow(); },
+            []() -> ProgramWindow & { return optionsWindow(); },
+            []() -> ProgramWindow & { return nameWindow(); },
+            []() -> ProgramWindow & { return aboutWindow(); },
+            []() -> ProgramWindow & { return orderForm(); },
+            []() -> ProgramWindow & { return printingNotice(); },
+            []() -> ProgramWindow & { return saveQuestion(); },
+            []() -> ProgramWindow & { return saveSessionWindow(); },
         };
         ProgramWindow *window = &windowOf[index]();
         QCOMPARE(windows().builtWindows().contains(window), true);
@@ -122,7 +122,8 @@ private slots:
         ProgramFixture program;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         optionsWindow().showInFront();
-        QCOMPARE(optionsWindow().pos(), QPoint((screen.width() - 161) / 2, (screen.height() - 158) / 2));
+        QCOMPARE(optionsWindow().pos(),
+                 QPoint((screen.width() - 161) / 2, (screen.height() - 158) / 2));
         optionsWindow().move(10, 20);
         optionsWindow().close();
         QVERIFY(optionsWindow().isHidden());
@@ -218,7 +219,8 @@ private slots:
             QSKIP("chattr +i is not permitted here");
         QDir::setCurrent(QStringLiteral("locked"));
         std::unique_ptr<WindowSet> program;
-        const auto boxes = answerMessageBoxes([&program] { program = std::make_unique<WindowSet>(); });
+        const auto boxes =
+                answerMessageBoxes([&program] { program = std::make_unique<WindowSet>(); });
         QDir::setCurrent(outer.path());
         locked.release();
 

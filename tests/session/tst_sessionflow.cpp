@@ -153,8 +153,9 @@ private slots:
         nameWindow().nameEdit->selectAll();
         QTest::keyClick(nameWindow().nameEdit, Qt::Key_Delete);
         typeInto(nameWindow().nameEdit, name);
-        const QList<SeenBox> boxes = answerMessageBoxes(
-                [byEnter] { byEnter ? pressEnterIn(nameWindow().nameEdit) : clickOn(nameWindow().okButton); });
+        const QList<SeenBox> boxes = answerMessageBoxes([byEnter] {
+            byEnter ? pressEnterIn(nameWindow().nameEdit) : clickOn(nameWindow().okButton);
+        });
 
         if (!accepted) {
             QCOMPARE(boxes.size(), 1);

@@ -69,8 +69,8 @@ private slots:
     {
         ProgramFixture program;
         QVERIFY(QFile::remove(SessionLog::kFileName));
-        const QList<SeenBox> boxes =
-                answerMessageBoxes([] { runGuarded([] { SessionLog::appendClosingBlock(game()); }); });
+        const QList<SeenBox> boxes = answerMessageBoxes(
+                [] { runGuarded([] { SessionLog::appendClosingBlock(game()); }); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
         QVERIFY(!QFile::exists(SessionLog::kFileName));

@@ -25,9 +25,11 @@ const QStringList kSymbols = { QStringLiteral("Square"), QStringLiteral("Circle"
                                QStringLiteral("Cross"), QStringLiteral("Waves"),
                                QStringLiteral("Star") };
 const QString kNone = QStringLiteral("None");
-const QHash<QString, QString> kLitTwins = { { QStringLiteral("testTrainWord"), QStringLiteral("testTrainLit") },
-                                            { QStringLiteral("aboutWord"), QStringLiteral("aboutLit") },
-                                            { QStringLiteral("exitWord"), QStringLiteral("exitLit") } };
+const QHash<QString, QString> kLitTwins = {
+    { QStringLiteral("testTrainWord"), QStringLiteral("testTrainLit") },
+    { QStringLiteral("aboutWord"), QStringLiteral("aboutLit") },
+    { QStringLiteral("exitWord"), QStringLiteral("exitLit") }
+};
 
 QByteArray logLine(const QString &text)
 {
@@ -68,8 +70,10 @@ QString freshSessionShown()
             { same(QStringLiteral("the spread number"), gameWindow().spreadNumberLabel->caption(),
                    QStringLiteral("1")),
               holds(game().rawSpreadNumber() == 1, QStringLiteral("SpreadNo is not 1")),
-              same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(), percent(0)),
-              same(QStringLiteral("the overall score"), gameWindow().overallScoreLabel->caption(), percent(0)),
+              same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(),
+                   percent(0)),
+              same(QStringLiteral("the overall score"), gameWindow().overallScoreLabel->caption(),
+                   percent(0)),
               same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
                    QStringList(5, kNone).join(u',')) });
 }
@@ -165,8 +169,8 @@ void SessionModel::expect(const SoakEvent &event)
             return firstFailure(
                     { holds(game().rawSpreadNumber() == spread + 1,
                             QStringLiteral("New spread did not advance SpreadNo")),
-                      same(QStringLiteral("the spread number"), gameWindow().spreadNumberLabel->caption(),
-                           QString::number(spread + 1)),
+                      same(QStringLiteral("the spread number"),
+                           gameWindow().spreadNumberLabel->caption(), QString::number(spread + 1)),
                       same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
                            QStringList(5, kNone).join(u',')) });
         };
@@ -176,15 +180,17 @@ void SessionModel::expect(const SoakEvent &event)
         count(QStringLiteral("name window cancelled"));
         m_expected.resetsTotals = true;
         m_expected.after = [] {
-            return firstFailure({ holds(startScreen().isVisible(), QStringLiteral("no start screen")),
-                                  holds(!gameWindow().isVisible(), QStringLiteral("game window open")) });
+            return firstFailure(
+                    { holds(startScreen().isVisible(), QStringLiteral("no start screen")),
+                      holds(!gameWindow().isVisible(), QStringLiteral("game window open")) });
         };
     } else if (handler == QLatin1String("saveSessionWindow.saveButton")) {
         expectSave();
     } else if (handler == QLatin1String("startScreen.testTrainLit")) {
         count(QStringLiteral("game opened from the start screen"));
         m_expected.after = [] {
-            return holds(gameWindow().isVisible() && nameWindow().isVisible() && !startScreen().isVisible(),
+            return holds(gameWindow().isVisible() && nameWindow().isVisible()
+                                 && !startScreen().isVisible(),
                          QStringLiteral("Test & Train did not open the game and name windows"));
         };
     } else if (handler == QLatin1String("startScreen.exitLit")) {
@@ -213,11 +219,11 @@ void SessionModel::expectReveal()
         count(QStringLiteral("reveal of a scored spread, nothing counted"));
         const QString score = gameWindow().spreadScoreLabel->caption();
         m_expected.after = [score] {
-            return firstFailure(
-                    { same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(), score),
-                      holds(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()),
-                            QStringLiteral("New spread not enabled after Reveal "
-                                           "cards on a scored spread")) });
+            return firstFailure({ same(QStringLiteral("the spread score"),
+                                       gameWindow().spreadScoreLabel->caption(), score),
+                                  holds(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()),
+                                        QStringLiteral("New spread not enabled after Reveal "
+                                                       "cards on a scored spread")) });
         };
         return;
     }
@@ -246,8 +252,8 @@ void SessionModel::expectReveal()
     m_expected.revealedCards = spread * 5;
     m_expected.spreadScored = true;
     m_expected.after = [hits] {
-        return firstFailure({ same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(),
-                                   percent(hits * 20)),
+        return firstFailure({ same(QStringLiteral("the spread score"),
+                                   gameWindow().spreadScoreLabel->caption(), percent(hits * 20)),
                               holds(!gameWindow().revealButton->isEnabledTo(&gameWindow()),
                                     QStringLiteral("Reveal cards still enabled after a reveal")) });
     };
@@ -267,7 +273,8 @@ void SessionModel::expectNameOk()
     m_expected.resetsTotals = true;
     m_expected.after = [name] {
         return firstFailure(
-                { same(QStringLiteral("the player's name"), gameWindow().playerNameLabel->caption(), name),
+                { same(QStringLiteral("the player's name"), gameWindow().playerNameLabel->caption(),
+                       name),
                   freshSessionShown(),
                   holds(!nameWindow().isVisible(), QStringLiteral("the name window stays open")),
                   holds(gameWindow().revealButton->isEnabledTo(&gameWindow()),
@@ -296,7 +303,8 @@ void SessionModel::expectSave()
     const QString name = saveSessionWindow().sessionNameEdit->text();
     const QString fileName = name + QStringLiteral(".txt");
     const auto staysOpen = [] {
-        return holds(saveSessionWindow().isVisible(), QStringLiteral("the session-name window closed"));
+        return holds(saveSessionWindow().isVisible(),
+                     QStringLiteral("the session-name window closed"));
     };
     if (const QString taken = existingMatch(fileName); !taken.isEmpty()) {
         count(QStringLiteral("save refused, name taken"));
@@ -340,11 +348,12 @@ void SessionModel::expectSave()
                         QStringLiteral("no name window after saving for a new session"))
                 : holds(startScreen().isVisible() && !gameWindow().isVisible(),
                         QStringLiteral("no start screen after saving"));
-        return firstFailure(
-                { same(QStringLiteral("the player's name"), gameWindow().playerNameLabel->caption(), QString()),
-                  freshSessionShown(),
-                  holds(!saveSessionWindow().isVisible(), QStringLiteral("the session-name window stays open")),
-                  next });
+        return firstFailure({ same(QStringLiteral("the player's name"),
+                                   gameWindow().playerNameLabel->caption(), QString()),
+                              freshSessionShown(),
+                              holds(!saveSessionWindow().isVisible(),
+                                    QStringLiteral("the session-name window stays open")),
+                              next });
     };
 }
 
@@ -368,7 +377,8 @@ void SessionModel::expectPrint()
     count(QStringLiteral("order sent to the printer"));
     m_expected.printing = true;
     m_expected.after = [] {
-        return holds(!printingNotice().isVisible(), QStringLiteral("the printing notice stays open"));
+        return holds(!printingNotice().isVisible(),
+                     QStringLiteral("the printing notice stays open"));
     };
 }
 
@@ -447,7 +457,8 @@ QString SessionModel::checkStanding() const
     for (const QString &guess : GameDriver::guessCaptions())
         if (guess != kNone && !kSymbols.contains(guess))
             return QStringLiteral("a guess label reads '%1'").arg(guess);
-    const QString spread = same(QStringLiteral("the spread number shown"), gameWindow().spreadNumberLabel->caption(),
+    const QString spread = same(QStringLiteral("the spread number shown"),
+                                gameWindow().spreadNumberLabel->caption(),
                                 QString::number(game().rawSpreadNumber()));
     if (!spread.isEmpty())
         return spread;
@@ -480,8 +491,9 @@ QString SessionModel::checkStanding() const
                     .arg(overall)
                     .arg(m_hits)
                     .arg(m_cards);
-        const QString shownOverall = same(QStringLiteral("the overall score"),
-                                          gameWindow().overallScoreLabel->caption(), percent(overall));
+        const QString shownOverall =
+                same(QStringLiteral("the overall score"), gameWindow().overallScoreLabel->caption(),
+                     percent(overall));
         if (!shownOverall.isEmpty())
             return shownOverall;
     }

@@ -7,7 +7,6 @@
 #include "RandomTexts.h"
 #include "SoakRandom.h"
 
-
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QComboBox>
@@ -33,10 +32,14 @@ SoakEvent eventOf(SoakEvent::Act act, const QString &window, const QString &cont
 // has nothing to press.
 QList<QPair<QString, ProgramWindow *>> reachableWindows()
 {
-    return { { QStringLiteral("startScreen"), &startScreen() },   { QStringLiteral("gameWindow"), &gameWindow() },
-             { QStringLiteral("optionsWindow"), &optionsWindow() },   { QStringLiteral("nameWindow"), &nameWindow() },
-             { QStringLiteral("aboutWindow"), &aboutWindow() },   { QStringLiteral("orderForm"), &orderForm() },
-             { QStringLiteral("saveQuestion"), &saveQuestion() }, { QStringLiteral("saveSessionWindow"), &saveSessionWindow() } };
+    return { { QStringLiteral("startScreen"), &startScreen() },
+             { QStringLiteral("gameWindow"), &gameWindow() },
+             { QStringLiteral("optionsWindow"), &optionsWindow() },
+             { QStringLiteral("nameWindow"), &nameWindow() },
+             { QStringLiteral("aboutWindow"), &aboutWindow() },
+             { QStringLiteral("orderForm"), &orderForm() },
+             { QStringLiteral("saveQuestion"), &saveQuestion() },
+             { QStringLiteral("saveSessionWindow"), &saveSessionWindow() } };
 }
 
 QLineEdit *editOf(QWidget *control)
@@ -94,18 +97,24 @@ SoakEvent pointerEvent(SoakRandom &random, const QString &window, QWidget *pictu
 int keenness(const QString &window, const QString &control, int usual)
 {
     static const QHash<QString, int> weights = {
-        { QStringLiteral("startScreen.artwork"), 40 },  { QStringLiteral("startScreen.testTrainWord"), 20 },
-        { QStringLiteral("startScreen.testTrainLit"), 20 },  { QStringLiteral("startScreen.aboutWord"), 8 },
-        { QStringLiteral("startScreen.aboutLit"), 8 },   { QStringLiteral("startScreen.exitWord"), 4 },
-        { QStringLiteral("startScreen.exitLit"), 4 },   { QStringLiteral("gameWindow.revealButton"), 10 },
-        { QStringLiteral("gameWindow.newSpreadButton"), 8 },  { QStringLiteral("saveQuestion.yesButton"), 4 },
+        { QStringLiteral("startScreen.artwork"), 40 },
+        { QStringLiteral("startScreen.testTrainWord"), 20 },
+        { QStringLiteral("startScreen.testTrainLit"), 20 },
+        { QStringLiteral("startScreen.aboutWord"), 8 },
+        { QStringLiteral("startScreen.aboutLit"), 8 },
+        { QStringLiteral("startScreen.exitWord"), 4 },
+        { QStringLiteral("startScreen.exitLit"), 4 },
+        { QStringLiteral("gameWindow.revealButton"), 10 },
+        { QStringLiteral("gameWindow.newSpreadButton"), 8 },
+        { QStringLiteral("saveQuestion.yesButton"), 4 },
         { QStringLiteral("saveSessionWindow.saveButton"), 6 },
     };
     return weights.value(window + u'.' + control, usual);
 }
 
 // The events one window offers, repeated by weight.
-QList<std::function<SoakEvent()>> offers(SoakRandom &random, const QString &name, ProgramWindow *window)
+QList<std::function<SoakEvent()>> offers(SoakRandom &random, const QString &name,
+                                         ProgramWindow *window)
 {
     QList<std::function<SoakEvent()>> choices;
     const auto add = [&choices](int weight, const std::function<SoakEvent()> &make) {

@@ -13,7 +13,6 @@
 
 class QAbstractButton;
 
-
 // Plays the game window as a player would: real clicks on its buttons. (Player.h drives the
 // whole program through the window system instead, where geometry and stacking count.)
 namespace GameDriver {

@@ -58,8 +58,7 @@ ProgramFixture::ProgramFixture(const std::function<void()> &beforeStart)
     // Launches are recorded for the tests to check; no editor opens on the desktop.
     Launcher::setStartingPrograms(false);
     installProgramLook();
-    m_startupBoxes =
-            answerMessageBoxes([this] { m_windows = std::make_unique<WindowSet>(); });
+    m_startupBoxes = answerMessageBoxes([this] { m_windows = std::make_unique<WindowSet>(); });
     currentFixture = this;
 }
 

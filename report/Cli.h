@@ -18,7 +18,7 @@ enum ExitStatus {
     OutputFailed = 3, // the CSV file, the chart or the page could not be written
 };
 
-// The whole command: `arguments` without the program name; file names as nameFromNative()
+// The whole command: `arguments` without the program name; file names as argumentNames()
 // gives them. "-" as an input reads `standardInput`; "-" as an output file writes to `out`.
 int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
               const RegionalFormats &formats, QIODevice *standardInput = nullptr);

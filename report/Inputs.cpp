@@ -5,7 +5,6 @@
 
 #include "report/NativePaths.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -79,15 +78,9 @@ private:
             return true;
         m_seenFiles.insert(info.canonical);
 
-        QFile file;
         QString why;
         QByteArray bytes;
-        if (openForReading(file, path, &why)) {
-            bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                why = file.errorString();
-        }
-        if (!why.isEmpty()) {
+        if (!readWholeFile(path, bytes, &why)) {
             m_result.skipped << Problem{ path, 0, QStringLiteral("cannot be read: %1").arg(why) };
             return true;
         }

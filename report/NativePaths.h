@@ -5,18 +5,19 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
+// File names as QStrings over the system layer's file names (platform/system/FileNames.h): a
+// name read from a folder or from the command line opens again, even when its bytes are not
+// valid UTF-8 (they travel as the lone surrogates U+DC80..U+DCFF).
 namespace report {
 
-// File names as the system keeps them. On Unix a name is bytes that need not be valid UTF-8
-// (a file copied from an old Latin-1 disk); such bytes travel in a QString as the lone
-// surrogates U+DC80..U+DCFF, so that every name read from a folder or from the command line
-// can be opened again and shown.
 QString nameFromNative(const QByteArray &bytes);
 QByteArray nameToNative(const QString &name);
+
+// The program's arguments after its own name.
+QStringList argumentNames(int argc, char *argv[]);
 
 struct PathInfo
 {
@@ -28,10 +29,11 @@ struct PathInfo
 };
 PathInfo pathInfo(const QString &path);
 
-// Names of the regular files in `folder` ending in `suffix` (case-insensitive), sorted.
+// Names of the regular files in `folder` ending in `suffix` (case-insensitive), sorted; none
+// when the folder cannot be listed.
 QStringList filesEndingIn(const QString &folder, const QString &suffix);
 
-// Opens for reading; `why` says why it failed.
-bool openForReading(QFile &file, const QString &path, QString *why);
+// The whole file; `why` says why it could not be read.
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *why);
 
 } // namespace report

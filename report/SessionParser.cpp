@@ -3,60 +3,14 @@
 
 #include "report/SessionParser.h"
 
-#include <QRegularExpression>
-
-#include <optional>
+#include "session/SessionLogFormat.h"
 
 namespace report {
 namespace {
 
-const QString closingLine = QStringLiteral("Printet by Clairdeck 1.0.");
-
-struct Summary
-{
-    QString player;
-    QString time;
-    QString date;
-};
-
-// Read from the right: the name comes first and may itself contain " has scored ".
-std::optional<Summary> parseSummary(const QString &line)
-{
-    static const QString dateMark = QStringLiteral(". Date ");
-    static const QString timeMark = QStringLiteral(" overall. Time: ");
-    static const QRegularExpression head(QStringLiteral("^(.*) has scored (\\d{1,3}) %$"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    if (!line.endsWith(QLatin1Char('.')))
-        return std::nullopt;
-    const QString body = line.chopped(1);
-    const qsizetype datePos = body.lastIndexOf(dateMark);
-    if (datePos < 0)
-        return std::nullopt;
-    const qsizetype timePos = body.lastIndexOf(timeMark, datePos);
-    if (timePos < 0)
-        return std::nullopt;
-    const auto match = head.match(body.left(timePos));
-    if (!match.hasMatch())
-        return std::nullopt;
-    return Summary{ match.captured(1),
-                    body.mid(timePos + timeMark.size(), datePos - timePos - timeMark.size()),
-                    body.mid(datePos + dateMark.size()) };
-}
-
-struct SpreadLine
-{
-    qint64 number = 0;
-    qint64 percent = 0;
-};
-
-std::optional<SpreadLine> parseSpread(const QString &line)
-{
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,10}) Score: (-?\\d{1,10}) %$"));
-    const auto match = form.match(line);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return SpreadLine{ match.captured(1).toLongLong(), match.captured(2).toLongLong() };
-}
+using SessionLogFormat::closingLine;
+using SessionLogFormat::parseSpreadLine;
+using SessionLogFormat::parseSummaryLine;
 
 class Parser
 {
@@ -85,7 +39,7 @@ public:
                     QStringLiteral(
                             "the file ends without the closing block (empty line, summary line, "
                             "empty line, \"%1\"); it is cut short or was never saved")
-                            .arg(closingLine));
+                            .arg(closingLine()));
         return m_result;
     }
 
@@ -135,9 +89,9 @@ private:
     bool closingBlock()
     {
         const qsizetype start = m_index;
-        std::optional<Summary> summary;
+        std::optional<SessionLogFormat::SummaryLine> summary;
         if (start + 1 < m_lines.size())
-            summary = parseSummary(text(start + 1));
+            summary = parseSummaryLine(text(start + 1));
         if (!summary)
             return unexpected(start + 1,
                               QStringLiteral("the summary line \"<name> has scored <n> % overall. "
@@ -145,8 +99,8 @@ private:
         m_lookedLikeSession = true;
         if (start + 2 >= m_lines.size() || !text(start + 2).isEmpty())
             return unexpected(start + 2, QStringLiteral("an empty line"));
-        if (start + 3 >= m_lines.size() || text(start + 3) != closingLine)
-            return unexpected(start + 3, QStringLiteral("\"%1\"").arg(closingLine));
+        if (start + 3 >= m_lines.size() || text(start + 3) != closingLine())
+            return unexpected(start + 3, QStringLiteral("\"%1\"").arg(closingLine()));
 
         // A block with no spread since the previous one is a repeated save of the same
         // session (the game keeps its log until the next session starts): ignored.
@@ -170,7 +124,7 @@ private:
     bool spreadLine()
     {
         const int lineNo = static_cast<int>(m_index + 1);
-        const auto spread = parseSpread(text(m_index));
+        const auto spread = parseSpreadLine(text(m_index));
         if (!spread)
             return unexpected(m_index, QStringLiteral("a spread line such as \"3 Score: 40 %\""));
         m_lookedLikeSession = true;

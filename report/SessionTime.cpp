@@ -3,17 +3,13 @@
 
 #include "report/SessionTime.h"
 
-#include <QLocale>
+#include "platform/system/RegionalFormats.h"
+
 #include <QRegularExpression>
 
 #include <array>
 #include <clocale>
 #include <optional>
-
-#if __has_include(<langinfo.h>)
-#  include <langinfo.h>
-#  define CLAIRDECK_HAVE_LANGINFO 1
-#endif
 
 namespace report {
 namespace {
@@ -207,23 +203,13 @@ QTime timeIn(const QString &text, const RegionalFormats &formats)
 
 RegionalFormats systemRegionalFormats()
 {
-#ifdef CLAIRDECK_HAVE_LANGINFO
+    // On POSIX the user's settings are the environment's, which the C library takes only when
+    // asked (QCoreApplication asks too, but not every caller has one).
     std::setlocale(LC_TIME, "");
-    return { QString::fromLocal8Bit(nl_langinfo(D_FMT)), QString::fromLocal8Bit(nl_langinfo(T_FMT)),
-             QString::fromLocal8Bit(nl_langinfo(AM_STR)),
-             QString::fromLocal8Bit(nl_langinfo(PM_STR)) };
-#else
-    // Without the C library's locale data, Qt's view of the same regional settings.
-    const QLocale locale = QLocale::system();
-    QString date = locale.dateFormat(QLocale::ShortFormat);
-    date.replace(QRegularExpression(QStringLiteral("y{3,}")), QStringLiteral("%Y"))
-            .replace(QRegularExpression(QStringLiteral("y{1,2}")), QStringLiteral("%y"))
-            .replace(QRegularExpression(QStringLiteral("M{3,}")), QStringLiteral("%b"))
-            .replace(QRegularExpression(QStringLiteral("M{1,2}")), QStringLiteral("%m"))
-            .replace(QRegularExpression(QStringLiteral("d{3,}")), QStringLiteral("%a"))
-            .replace(QRegularExpression(QStringLiteral("d{1,2}")), QStringLiteral("%d"));
-    return { date, locale.timeFormat(QLocale::LongFormat), locale.amText(), locale.pmText() };
-#endif
+    const sys::RegionalFormats user = sys::RegionalFormats::ofUser();
+    return { QString::fromStdString(user.strftimeDateFormat()),
+             QString::fromStdString(user.strftimeTimeFormat()),
+             QString::fromStdString(user.amMarker()), QString::fromStdString(user.pmMarker()) };
 }
 
 SessionTime readSessionTime(const QString &date, const QString &time,

@@ -3,45 +3,26 @@
 
 #include "report/TextTable.h"
 
+#include "platform/system/Terminal.h"
+
 #include <QMap>
 
 #include <algorithm>
-#include <cstdlib>
-#include <wchar.h>
 
 namespace report {
 namespace {
 
-// East Asian wide and full-width characters, which a terminal draws two columns wide.
-bool isWide(char32_t c)
-{
-    static constexpr char32_t ranges[][2] = {
-        { 0x1100, 0x115F },   { 0x2E80, 0x303E },   { 0x3041, 0x33FF },   { 0x3400, 0x4DBF },
-        { 0x4E00, 0x9FFF },   { 0xA000, 0xA4CF },   { 0xAC00, 0xD7A3 },   { 0xF900, 0xFAFF },
-        { 0xFE30, 0xFE4F },   { 0xFF00, 0xFF60 },   { 0xFFE0, 0xFFE6 },   { 0x1F300, 0x1F64F },
-        { 0x1F900, 0x1F9FF }, { 0x20000, 0x2FFFD }, { 0x30000, 0x3FFFD },
-    };
-    return std::any_of(std::begin(ranges), std::end(ranges),
-                       [c](const char32_t(&r)[2]) { return c >= r[0] && c <= r[1]; });
-}
-
 int columnsOf(char32_t c)
 {
-    // The C library knows the terminal's widths when the locale is a multibyte one.
-#ifdef Q_OS_UNIX
-    if (MB_CUR_MAX > 1) {
-        const int width = ::wcwidth(static_cast<wchar_t>(c));
-        if (width >= 0)
-            return width;
-    }
-#endif
+    if (const std::optional<int> columns = sys::terminalColumns(c))
+        return *columns;
     switch (QChar::category(c)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_Enclosing:
     case QChar::Other_Format:
         return 0;
     default:
-        return isWide(c) ? 2 : 1;
+        return sys::isEastAsianWide(c) ? 2 : 1;
     }
 }
 

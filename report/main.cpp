@@ -13,9 +13,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     // Not app.arguments(): a file name that is not valid UTF-8 must keep its bytes.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << report::nameFromNative(argv[i]);
+    const QStringList arguments = report::argumentNames(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QFile in;

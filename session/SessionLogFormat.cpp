@@ -3,21 +3,65 @@
 
 #include "session/SessionLogFormat.h"
 
-QString SessionLogFormat::spreadLine(std::int32_t spreadNumber, std::int32_t spreadPercent)
+#include <QRegularExpression>
+
+namespace SessionLogFormat {
+namespace {
+
+const QString scoreMark = QStringLiteral(" Score: ");
+const QString scoredMark = QStringLiteral(" has scored ");
+const QString timeMark = QStringLiteral(" overall. Time: ");
+const QString dateMark = QStringLiteral(". Date ");
+
+} // namespace
+
+QString spreadLine(std::int32_t spreadNumber, std::int32_t spreadPercent)
 {
-    return QString::number(spreadNumber) + QStringLiteral(" Score: ")
-            + QString::number(spreadPercent) + QStringLiteral(" %");
+    return QString::number(spreadNumber) + scoreMark + QString::number(spreadPercent)
+            + QStringLiteral(" %");
 }
 
-QString SessionLogFormat::summaryLine(const QString &player, std::int32_t overallPercent,
-                                      const QString &time, const QString &date)
+// Joined, not QString::arg(): a name or a regional format may hold "%1".
+QString summaryLine(const QString &player, std::int32_t overallPercent, const QString &time,
+                    const QString &date)
 {
-    return player + QStringLiteral(" has scored ") + QString::number(overallPercent)
-            + QStringLiteral(" % overall. Time: ") + time + QStringLiteral(". Date ") + date
-            + QStringLiteral(".");
+    return player + scoredMark + QString::number(overallPercent) + QStringLiteral(" %") + timeMark
+            + time + dateMark + date + QLatin1Char('.');
 }
 
-QString SessionLogFormat::closingLine()
+QString closingLine()
 {
     return QStringLiteral("Printet by Clairdeck 1.0.");
 }
+
+std::optional<SpreadLine> parseSpreadLine(const QString &line)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,10}) Score: (-?\\d{1,10}) %$"));
+    const auto match = form.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return SpreadLine{ match.captured(1).toLongLong(), match.captured(2).toLongLong() };
+}
+
+std::optional<SummaryLine> parseSummaryLine(const QString &line)
+{
+    static const QRegularExpression head(QStringLiteral("^(.*) has scored (\\d{1,3}) %$"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    if (!line.endsWith(QLatin1Char('.')))
+        return std::nullopt;
+    const QString body = line.chopped(1);
+    const qsizetype datePos = body.lastIndexOf(dateMark);
+    if (datePos < 0)
+        return std::nullopt;
+    const qsizetype timePos = body.lastIndexOf(timeMark, datePos);
+    if (timePos < 0)
+        return std::nullopt;
+    const auto match = head.match(body.left(timePos));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return SummaryLine{ match.captured(1), match.captured(2).toLongLong(),
+                        body.mid(timePos + timeMark.size(), datePos - timePos - timeMark.size()),
+                        body.mid(datePos + dateMark.size()) };
+}
+
+} // namespace SessionLogFormat

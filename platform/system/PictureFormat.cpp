@@ -68,23 +68,22 @@ bool isField(char c)
     return std::string_view("hHmstdMy").find(c) != std::string_view::npos;
 }
 
-} // namespace
-
-std::string formatPicture(std::string_view picture, const LocalDateTime &at,
-                          const CalendarNames &names)
+// Calls `onField` for each run of a field letter and `onText` for every other character, with
+// the quotes taken away.
+template<typename OnField, typename OnText>
+void walkPicture(std::string_view picture, OnField onField, OnText onText)
 {
-    std::string out;
     for (std::size_t i = 0; i < picture.size();) {
         const char c = picture[i];
         if (c == '\'' && i + 1 < picture.size() && picture[i + 1] == '\'') {
-            out += '\'';
+            onText('\'');
             i += 2;
         } else if (c == '\'') {
             for (++i; i < picture.size(); ++i) {
                 if (picture[i] != '\'') {
-                    out += picture[i];
+                    onText(picture[i]);
                 } else if (i + 1 < picture.size() && picture[i + 1] == '\'') {
-                    out += '\'';
+                    onText('\'');
                     ++i;
                 } else {
                     ++i;
@@ -95,13 +94,61 @@ std::string formatPicture(std::string_view picture, const LocalDateTime &at,
             std::size_t count = 1;
             while (i + count < picture.size() && picture[i + count] == c)
                 ++count;
-            out += field(c, count, at, names);
+            onField(c, count);
             i += count;
         } else {
-            out += c;
+            onText(c);
             ++i;
         }
     }
+}
+
+std::string strftimeField(char letter, std::size_t count)
+{
+    const auto numeric = [count](const char *conversion) {
+        return std::string(count == 1 ? "%-" : "%") + conversion;
+    };
+    switch (letter) {
+    case 'h':
+        return numeric("I");
+    case 'H':
+        return numeric("H");
+    case 'm':
+        return numeric("M");
+    case 's':
+        return numeric("S");
+    case 't':
+        return "%p";
+    case 'd':
+        return count >= 4 ? "%A" : count == 3 ? "%a" : numeric("d");
+    case 'M':
+        return count >= 4 ? "%B" : count == 3 ? "%b" : numeric("m");
+    case 'y':
+        return count >= 3 ? "%Y" : numeric("y");
+    default:
+        return std::string(count, letter);
+    }
+}
+
+} // namespace
+
+std::string formatPicture(std::string_view picture, const LocalDateTime &at,
+                          const CalendarNames &names)
+{
+    std::string out;
+    walkPicture(
+            picture,
+            [&](char letter, std::size_t count) { out += field(letter, count, at, names); },
+            [&](char c) { out += c; });
+    return out;
+}
+
+std::string strftimeFromPicture(std::string_view picture)
+{
+    std::string out;
+    walkPicture(
+            picture, [&](char letter, std::size_t count) { out += strftimeField(letter, count); },
+            [&](char c) { out += c == '%' ? "%%" : std::string(1, c); });
     return out;
 }
 

@@ -27,4 +27,8 @@ struct CalendarNames
 std::string formatPicture(std::string_view picture, const LocalDateTime &at,
                           const CalendarNames &names);
 
+// The same picture in strftime's notation, with glibc's "-" for fields without a leading zero
+// (%-d for d). A marker is always %p, also for the one-letter t.
+std::string strftimeFromPicture(std::string_view picture);
+
 } // namespace sys

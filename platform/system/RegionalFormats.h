@@ -39,6 +39,13 @@ public:
     // The formats in the system's own notation (strftime on POSIX, picture strings on Windows).
     const std::string &timeFormat() const;
     const std::string &dateFormat() const;
+    // The same formats in strftime's notation on every system, for reading back what they
+    // wrote.
+    std::string strftimeTimeFormat() const;
+    std::string strftimeDateFormat() const;
+    // The markers of the morning and the afternoon; empty where the 24-hour clock is used.
+    const std::string &amMarker() const;
+    const std::string &pmMarker() const;
 
     struct Settings;
 

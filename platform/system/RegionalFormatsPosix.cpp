@@ -14,6 +14,8 @@ struct RegionalFormats::Settings
 {
     std::string time;
     std::string date;
+    std::string am;
+    std::string pm;
     locale_t locale = nullptr; // gives strftime its markers and names
 
     ~Settings()
@@ -31,6 +33,8 @@ std::shared_ptr<RegionalFormats::Settings> settingsOf(locale_t locale)
     settings->locale = locale;
     settings->time = nl_langinfo_l(T_FMT, locale);
     settings->date = nl_langinfo_l(D_FMT, locale);
+    settings->am = nl_langinfo_l(AM_STR, locale);
+    settings->pm = nl_langinfo_l(PM_STR, locale);
     return settings;
 }
 
@@ -91,6 +95,26 @@ const std::string &RegionalFormats::timeFormat() const
 const std::string &RegionalFormats::dateFormat() const
 {
     return m_settings->date;
+}
+
+std::string RegionalFormats::strftimeTimeFormat() const
+{
+    return m_settings->time;
+}
+
+std::string RegionalFormats::strftimeDateFormat() const
+{
+    return m_settings->date;
+}
+
+const std::string &RegionalFormats::amMarker() const
+{
+    return m_settings->am;
+}
+
+const std::string &RegionalFormats::pmMarker() const
+{
+    return m_settings->pm;
 }
 
 } // namespace sys

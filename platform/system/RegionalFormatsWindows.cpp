@@ -84,4 +84,24 @@ const std::string &RegionalFormats::dateFormat() const
     return m_settings->date;
 }
 
+std::string RegionalFormats::strftimeTimeFormat() const
+{
+    return strftimeFromPicture(m_settings->time);
+}
+
+std::string RegionalFormats::strftimeDateFormat() const
+{
+    return strftimeFromPicture(m_settings->date);
+}
+
+const std::string &RegionalFormats::amMarker() const
+{
+    return m_settings->names.am;
+}
+
+const std::string &RegionalFormats::pmMarker() const
+{
+    return m_settings->names.pm;
+}
+
 } // namespace sys

@@ -40,4 +40,21 @@ std::string ansiFromUtf8(std::string_view text)
     return narrowFromWide(CP_ACP, wideFromUtf8(text));
 }
 
+std::string errorText(unsigned long error)
+{
+    wchar_t *buffer = nullptr;
+    const DWORD length =
+            FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                   | FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, error, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    if (length == 0)
+        return "system error " + std::to_string(error);
+    std::wstring_view text(buffer, length);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+        text.remove_suffix(1);
+    std::string utf8 = utf8FromWide(text);
+    LocalFree(buffer);
+    return utf8;
+}
+
 } // namespace sys

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -65,4 +66,18 @@ std::string folderEntries()
     for (const std::string &name : names)
         listing += (listing.empty() ? "" : " ") + name;
     return listing;
+}
+
+std::string unitsOf(const std::vector<std::u16string> &names)
+{
+    std::string text;
+    for (const std::u16string &name : names) {
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            char unit[8];
+            std::snprintf(unit, sizeof unit, i == 0 ? "%04x" : " %04x", unsigned(name[i]));
+            text += unit;
+        }
+        text += '\n';
+    }
+    return text;
 }

@@ -33,3 +33,7 @@ std::string folderEntries();
 
 // The test program itself, for tests that start a program.
 std::string testProgramPath();
+
+// Names as the program holds them (UTF-16), written as hexadecimal units ("0063 dce9"), one
+// name a line: comparable as text, lone surrogates included.
+std::string unitsOf(const std::vector<std::u16string> &names);

@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The long time and short date formats: the Windows picture rules, and the formats of three
-// regional settings as each system gives them.
+// The long time and short date formats: the Windows picture rules, the formats of three
+// regional settings as each system gives them, and the same in strftime's notation for
+// reading back.
 #include "platform/system/PictureFormat.h"
 #include "platform/system/RegionalFormats.h"
 
 #include <doctest.h>
 
 #include <clocale>
+#include <ctime>
 
 #if defined(_WIN32)
 #  include "platform/system/WindowsText.h"
 #  include <windows.h>
+#else
+#  include <locale.h>
 #endif
 
 namespace {
@@ -141,4 +145,95 @@ TEST_CASE("the user's formats are those of the user's locale")
     CHECK(user.shortDate(afternoon) == "15.12.2026");
     CHECK(sys::RegionalFormats::ofUser().shortDate(afternoon) == "12/15/26");
 #endif
+}
+
+TEST_CASE("Windows picture strings in strftime's notation")
+{
+    struct Case
+    {
+        const char *picture;
+        const char *strftime;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "h:mm:ss tt",         "%-I:%M:%S %p" },
+        { "hh:mm:ss t",         "%I:%M:%S %p" },
+        { "HH:mm:ss",           "%H:%M:%S" },
+        { "H.m.s",              "%-H.%-M.%-S" },
+        { "M/d/yyyy",           "%-m/%-d/%Y" },
+        { "dd-MM-yyyy",         "%d-%m-%Y" },
+        { "dd.MM.yy",           "%d.%m.%y" },
+        { "d/M/y",              "%-d/%-m/%-y" },
+        { "ddd d MMM yyyy",     "%a %-d %b %Y" },
+        { "dddd, MMMM d",       "%A, %B %-d" },
+        { "'Kl.' HH.mm",        "Kl. %H.%M" },
+        { "h 'o''clock' tt",    "%-I o'clock %p" },
+        { "H''mm",              "%-H'%M" },
+        { "'100%' d",           "100%% %-d" },
+        { "yyyy-MM-dd",         "%Y-%m-%d" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        CAPTURE(c.picture);
+        CHECK(sys::strftimeFromPicture(c.picture) == c.strftime);
+#if !defined(_WIN32)
+        // The C library, given the result, writes what the picture writes.
+        if (!std::string_view(c.picture).ends_with(" t")) {
+            const locale_t english = newlocale(LC_ALL_MASK, "C", nullptr);
+            std::tm parts{};
+            parts.tm_year = afternoon.year - 1900;
+            parts.tm_mon = afternoon.month - 1;
+            parts.tm_mday = afternoon.day;
+            parts.tm_wday = afternoon.dayOfWeek % 7;
+            parts.tm_hour = afternoon.hour;
+            parts.tm_min = afternoon.minute;
+            parts.tm_sec = afternoon.second;
+            char written[128];
+            const std::size_t length =
+                    strftime_l(written, sizeof written, c.strftime, &parts, english);
+            freelocale(english);
+            CHECK(std::string(written, length)
+                  == sys::formatPicture(c.picture, afternoon, englishNames()));
+        }
+#endif
+    }
+}
+
+TEST_CASE("the formats for reading back, and the markers")
+{
+    struct Case
+    {
+        const char *locale;
+        const char *time;
+        const char *date;
+        const char *am;
+        const char *pm;
+    };
+#if defined(_WIN32)
+    // Wine's German settings: "d.M.yyyy", and the English markers (see above).
+    // clang-format off
+    const Case cases[] = {
+        { "en-US", "%-I:%M:%S %p", "%-m/%-d/%Y", "AM", "PM" },
+        { "de-DE", "%H:%M:%S",     "%-d.%-m.%Y", "AM", "PM" },
+    };
+    // clang-format on
+#else
+    // clang-format off
+    const Case cases[] = {
+        { "en_US.UTF-8", "%r",       "%m/%d/%Y", "AM", "PM" },
+        { "de_DE.UTF-8", "%T",       "%d.%m.%Y", "",   "" },
+        { "C",           "%H:%M:%S", "%m/%d/%y", "AM", "PM" },
+    };
+    // clang-format on
+#endif
+    for (const Case &c : cases) {
+        CAPTURE(c.locale);
+        const std::optional<sys::RegionalFormats> formats =
+                sys::RegionalFormats::ofLocale(c.locale);
+        REQUIRE_MESSAGE(formats, "locale not generated (the test set-up generates it)");
+        CHECK(formats->strftimeTimeFormat() == c.time);
+        CHECK(formats->strftimeDateFormat() == c.date);
+        CHECK(formats->amMarker() == c.am);
+        CHECK(formats->pmMarker() == c.pm);
+    }
 }

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// File names as UTF-16, the form of Qt's strings, for a program that must open again every
+// name it was given or found. On Windows that is the system's own form. On POSIX a name is
+// bytes that need not be valid UTF-8 (a file copied from an old Latin-1 disk): a byte that is
+// not part of valid UTF-8 travels as the lone surrogate U+DC80..U+DCFF, so that such a name can
+// be opened again and shown.
+namespace sys {
+
+// A POSIX name's bytes as a name, and back. Pure conversions, the same on every system. A lone
+// surrogate outside U+DC80..U+DCFF, which no name read from the system holds, becomes "?".
+std::u16string nameFromBytes(std::string_view bytes);
+std::string bytesFromName(std::u16string_view name);
+
+// Whether `name` ends in `suffix`, letters A to Z of either case alike.
+bool endsWithCaseless(std::u16string_view name, std::u16string_view suffix);
+
+// The program's arguments after its own name. On Windows they are taken from the wide command
+// line: argv holds them in the ANSI code page, which may lack their characters.
+std::vector<std::u16string> argumentNames(int argc, char *argv[]);
+
+struct PathInfo
+{
+    bool exists = false;
+    bool isFolder = false;
+    bool isRegularFile = false;
+    std::u16string canonical; // absolute, links resolved; empty when it does not exist
+    std::int64_t modified = 0; // seconds since 1970-01-01 00:00 UTC
+};
+// What the name leads to; a link counts as what it points at.
+PathInfo pathInfo(std::u16string_view path);
+
+// The names of the regular files in `folder` that end in `suffix` (letters A to Z of either
+// case alike) and have more before it, sorted by UTF-16 units. When the folder cannot be
+// listed, `why` says why in the system's words.
+bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
+                   std::vector<std::u16string> &files, std::string &why);
+
+// Reads a whole file. On failure `why` says why, in the system's words, and `content` holds
+// what was read before.
+bool readWholeFile(std::u16string_view path, std::string &content, std::string &why);
+
+} // namespace sys

@@ -35,7 +35,7 @@ h3 { font-size: 1.1em; margin: 0 0 0.3em; display: flex; align-items: center; ga
 p, li { max-width: 46em; }
 .made { color: #555; margin-top: 0; overflow-wrap: anywhere; }
 .verdicts { display: grid; gap: 0 16px;
-  grid-template-columns: repeat(auto-fit, minmax(min(100%, 320px), 1fr)); }
+  grid-template-columns: repeat(auto-fill, minmax(min(100%, 320px), 1fr)); }
 .verdict { border: 1px solid #d8dde3; border-left: 6px solid #8a96a3; border-radius: 6px;
   padding: 12px 16px; margin-bottom: 16px;
   display: grid; grid-row: span 4; grid-template-rows: subgrid; align-content: start; }

@@ -82,6 +82,19 @@ QString oneIn(double logP)
     return QStringLiteral("less than 1 in a million");
 }
 
+bool almostAlways(const ChanceStats &stats)
+{
+    return stats.logAsFar >= std::log(0.995);
+}
+
+QString withProbability(const ChanceStats &stats)
+{
+    return QStringLiteral("with probability %1%2")
+            .arg(formatProbability(stats.logAsFar),
+                 stats.logAsFar < std::log(0.1) ? QStringLiteral(" (%1)").arg(oneIn(stats.logAsFar))
+                                                : QString());
+}
+
 } // namespace
 
 Reading readingOf(const ChanceStats &stats)
@@ -94,11 +107,37 @@ Reading readingOf(const ChanceStats &stats)
                          : Reading::RareForLuck;
 }
 
-QString verdict(const ChanceStats &stats, int sessions)
+QString verdictCaution()
 {
-    const QString caution = QStringLiteral(
+    return QStringLiteral(
             "A single small session proves nothing; only a long record of sessions, all of them "
             "counted and none picked afterwards, can show more than luck.");
+}
+
+QString briefVerdict(const ChanceStats &stats)
+{
+    if (stats.cards == 0)
+        return QStringLiteral("No cards were revealed, so there is nothing to judge.");
+    const QString odds = QStringLiteral("Chance alone gives a result at least this far from 20 %, "
+                                        "above or below, %1")
+                                 .arg(almostAlways(stats) ? QStringLiteral("almost every time")
+                                                          : withProbability(stats));
+    switch (readingOf(stats)) {
+    case Reading::UnusualForLuck:
+        return odds + QStringLiteral(": luck does that now and then, so chance is not ruled out.");
+    case Reading::RareForLuck:
+        return odds
+                + QStringLiteral(": before reading anything into it, check that every session "
+                                 "was counted and that no spread was guessed after its cards "
+                                 "were seen.");
+    default:
+        return odds + QStringLiteral(": no sign of guessing better or worse than chance.");
+    }
+}
+
+QString verdict(const ChanceStats &stats, int sessions)
+{
+    const QString caution = verdictCaution();
     if (stats.cards == 0)
         return QStringLiteral("No cards were revealed, so there is nothing to judge. ") + caution;
 
@@ -110,15 +149,12 @@ QString verdict(const ChanceStats &stats, int sessions)
                                   .arg(stats.expected, 0, 'f', 1)
                                   .arg(sessions)
                                   .arg(sessions == 1 ? QString() : QStringLiteral("s"));
-    const QString asFar = stats.logAsFar >= std::log(0.995)
+    const QString asFar = almostAlways(stats)
             ? QStringLiteral("A result at least this far from chance, above or below, is what "
                              "chance alone gives almost every time.")
             : QStringLiteral("Chance alone gives a result at least this far from 20 %, above or "
-                             "below, with probability %1%2.")
-                      .arg(formatProbability(stats.logAsFar),
-                           stats.logAsFar < std::log(0.1)
-                                   ? QStringLiteral(" (%1)").arg(oneIn(stats.logAsFar))
-                                   : QString());
+                             "below, %1.")
+                      .arg(withProbability(stats));
 
     const bool above = static_cast<double>(stats.hits) >= stats.expected;
     QString reading;

@@ -38,4 +38,9 @@ Reading readingOf(const ChanceStats &stats);
 // Plain-language judgement of a total that does not claim more than the numbers allow.
 QString verdict(const ChanceStats &stats, int sessions);
 
+// The same judgement in one sentence, for a page that shows the figures beside it and says the
+// caution once for all.
+QString briefVerdict(const ChanceStats &stats);
+QString verdictCaution();
+
 } // namespace report

@@ -34,17 +34,21 @@ h3 { font-size: 1.1em; margin: 0 0 0.3em; display: flex; align-items: center; ga
   overflow-wrap: anywhere; }
 p, li { max-width: 46em; }
 .made { color: #555; margin-top: 0; overflow-wrap: anywhere; }
-.verdicts { display: grid; gap: 16px;
-  grid-template-columns: repeat(auto-fit, minmax(min(100%, 320px), 1fr)); }
+.verdicts { display: grid; gap: 0 16px;
+  grid-template-columns: repeat(auto-fill, minmax(min(100%, 320px), 1fr)); }
 .verdict { border: 1px solid #d8dde3; border-left: 6px solid #8a96a3; border-radius: 6px;
-  padding: 12px 16px; }
+  padding: 12px 16px; margin-bottom: 16px;
+  display: grid; grid-row: span 4; grid-template-rows: subgrid; align-content: start; }
+.verdict > * { margin-top: 0; }
 .verdict.unusual { border-left-color: #E69F00; }
 .verdict.rare { border-left-color: #D55E00; }
 .verdict.overall { background: #f6f8fa; }
 .headline { font-size: 1.2em; font-weight: bold; margin: 0 0 0.4em; }
-.figures { display: grid; grid-template-columns: max-content auto; gap: 0 16px; margin: 0.6em 0 0; }
+.figures { display: grid; grid-template-columns: max-content auto; gap: 0 16px; margin: 0 0 0.6em; }
 .figures dt { color: #555; }
-.figures dd { margin: 0; font-variant-numeric: tabular-nums; }
+.figures dd { margin: 0; font-variant-numeric: tabular-nums; white-space: nowrap; }
+.verdict p:last-child { margin-bottom: 0; }
+.caution { margin: 1em 0 0; }
 svg.key { flex: none; }
 figure { margin: 0; overflow-x: auto; }
 figure svg.chart { display: block; width: 100%; height: auto; }
@@ -148,18 +152,20 @@ QString verdictCard(const Total &total, const QString &name, const QByteArray &k
     QString html = QStringLiteral("<article class=\"verdict%1%2\">\n<h3>%3%4</h3>\n")
                            .arg(readingClass(s), extraClass, QString::fromUtf8(key), name);
     html += QStringLiteral("<p class=\"headline\">%1</p>\n").arg(headline(s));
-    html += QStringLiteral("<p>%1</p>\n").arg(verdict(s, total.sessions).toHtmlEscaped());
     if (s.cards > 0) {
         html += QStringLiteral("<dl class=\"figures\">");
-        html += figure(QStringLiteral("Cards, hits"),
-                       QStringLiteral("%1, %2 (%3)").arg(s.cards).arg(s.hits).arg(percent(s)));
+        html += figure(QStringLiteral("Sessions"), QString::number(total.sessions));
+        html += figure(QStringLiteral("Cards"), QString::number(s.cards));
+        html += figure(QStringLiteral("Hits"),
+                       QStringLiteral("%1 (%2)").arg(s.hits).arg(percent(s)));
         html += figure(QStringLiteral("Expected by chance"),
-                       QStringLiteral("%1 hits (20 %)").arg(s.expected, 0, 'f', 1));
+                       QStringLiteral("%1 (20 %)").arg(s.expected, 0, 'f', 1));
         html += figure(QStringLiteral("z score"), QString::asprintf("%+.2f", s.z));
         html += figure(QStringLiteral("P(X ≥ %1)").arg(s.hits), formatProbability(s.logAtLeast));
         html += figure(QStringLiteral("P(X ≤ %1)").arg(s.hits), formatProbability(s.logAtMost));
         html += QStringLiteral("</dl>\n");
     }
+    html += QStringLiteral("<p>%1</p>\n").arg(briefVerdict(s).toHtmlEscaped());
     return html + QStringLiteral("</article>\n");
 }
 
@@ -172,7 +178,10 @@ QString verdicts(const ReportData &data)
     if (data.players.size() > 1)
         html += verdictCard(data.overall, QStringLiteral("All players together"), QByteArray(),
                             QStringLiteral(" overall"));
-    return html + QStringLiteral("</div>\n</section>\n");
+    return html
+            + QStringLiteral("</div>\n<p class=\"caution\">%1 “How to read this”, at the end of "
+                             "the page, says why.</p>\n</section>\n")
+                      .arg(verdictCaution().toHtmlEscaped());
 }
 
 QString chart(const ReportData &data)

@@ -50,10 +50,14 @@ QString shortName(const QString &name, qsizetype columns)
     return cut + QChar(0x2026);
 }
 
+// The --chart file stays as it was, byte for byte, for whoever compares or embeds it; the page's
+// chart thins its session axis to fit and gives every point a fuller tooltip.
+enum class Target { File, Page };
+
 class Chart
 {
 public:
-    Chart(QByteArray *target, bool standalone) : m_xml(target), m_standalone(standalone)
+    Chart(QByteArray *target, Target to) : m_xml(target), m_target(to)
     {
         m_xml.setAutoFormatting(true);
     }
@@ -71,7 +75,7 @@ public:
         const double cumulativeTop = sessionsTop + plotHeight + 130;
         const double height = std::ceil(cumulativeTop + plotHeight + 80);
 
-        if (m_standalone)
+        if (m_target == Target::File)
             m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("svg"));
         m_xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
@@ -97,7 +101,7 @@ public:
             cumulativeView(cumulativeTop);
         }
         m_xml.writeEndElement();
-        if (m_standalone)
+        if (m_target == Target::File)
             m_xml.writeEndDocument();
     }
 
@@ -152,9 +156,12 @@ private:
     }
 
     void text(double x, double y, const QString &content, int size, const char *anchor = "start",
-              const QString &fill = ink, const QString &weight = QString())
+              const QString &fill = ink, const QString &weight = QString(),
+              const QString &className = QString())
     {
         m_xml.writeStartElement(QStringLiteral("text"));
+        if (!className.isEmpty())
+            m_xml.writeAttribute(QStringLiteral("class"), className);
         m_xml.writeAttribute(QStringLiteral("x"), num(x));
         m_xml.writeAttribute(QStringLiteral("y"), num(y));
         m_xml.writeAttribute(QStringLiteral("font-size"), QString::number(size));
@@ -388,19 +395,46 @@ private:
             polyline(points, style);
             for (const qsizetype i : std::as_const(mine)) {
                 const ReportSession &rs = *m_drawn[i].session;
+                const QString title = m_target == Target::File
+                        ? QStringLiteral("%1 %2, %3 %4: %5 of %6 hits (%7)")
+                                  .arg(m_drawn[i].number)
+                                  .arg(displayName(rs.session.player), printable(rs.session.date),
+                                       printable(rs.session.time))
+                                  .arg(rs.stats.hits)
+                                  .arg(rs.stats.cards)
+                                  .arg(percentText(rs.stats.hitRate))
+                        : pointTitle(QStringLiteral("%1, session %2")
+                                             .arg(displayName(rs.session.player))
+                                             .arg(m_drawn[i].number),
+                                     m_drawn[i], QStringLiteral("Cards"), rs.stats.cards,
+                                     rs.stats.hits);
                 marker(style, xOfSlot(i), scale.y(rs.stats.hitRate),
-                       outsideChance(rs.stats.cards, rs.stats.hits),
-                       QStringLiteral("%1 %2, %3 %4: %5 of %6 hits (%7)")
-                               .arg(m_drawn[i].number)
-                               .arg(displayName(rs.session.player), printable(rs.session.date),
-                                    printable(rs.session.time))
-                               .arg(rs.stats.hits)
-                               .arg(rs.stats.cards)
-                               .arg(percentText(rs.stats.hitRate)));
+                       outsideChance(rs.stats.cards, rs.stats.hits), title);
             }
             m_xml.writeEndElement();
         }
-        sessionAxis(scale);
+        if (m_target == Target::File)
+            sessionAxis(scale);
+        else
+            thinnedSessionAxis(scale);
+    }
+
+    // Several lines, which browsers show as they are.
+    static QString pointTitle(const QString &heading, const Drawn &drawn, const QString &cardsTerm,
+                              qint64 cards, qint64 hits)
+    {
+        const ReportSession &rs = *drawn.session;
+        return QStringLiteral("%1\nFile: %2\nDate: %3, %4\n%5: %6, hits: %7, hit rate: %8")
+                .arg(heading, printable(rs.session.file), isoDate(drawn),
+                     printable(rs.session.time), cardsTerm)
+                .arg(cards)
+                .arg(hits)
+                .arg(percentText(static_cast<double>(hits) / static_cast<double>(cards)));
+    }
+
+    static QString isoDate(const Drawn &drawn)
+    {
+        return drawn.session->time.when.date().toString(Qt::ISODate);
     }
 
     void sessionAxis(const Scale &scale)
@@ -419,6 +453,95 @@ private:
         }
         text((left + right) / 2, scale.bottom + 66,
              QStringLiteral("Session (number in the table, and date)"), 15, "middle");
+    }
+
+    // Label widths for Liberation Sans, which has Arial's metrics: digits are 0.556 em and the
+    // hyphen 0.333 em; rounded up, since other fonts and hinting at other scales differ a little.
+    static constexpr double digitWidth = 8.0; // at 14 px
+    static constexpr double dateWidth = 70; // "2026-12-15" at 13 px
+    static constexpr double labelGap = 8;
+
+    static double numberWidth(qsizetype number)
+    {
+        return digitWidth * static_cast<double>(QString::number(number).size());
+    }
+
+    qsizetype evenStep(double room) const
+    {
+        for (qsizetype power = 1;; power *= 10)
+            for (const qsizetype factor : { 1, 2, 5 })
+                if (static_cast<double>(factor * power) * slot() >= room)
+                    return factor * power;
+    }
+
+    // Every session's number while they fit; else every step-th session's (1, 2, 5, 10, 20, ...
+    // apart), so that the labels stay evenly spaced, with the first and the last always shown.
+    QList<qsizetype> numberedSessions() const
+    {
+        const qsizetype last = m_drawn.size() - 1;
+        const qsizetype step = evenStep(numberWidth(m_drawn[last].number) + labelGap);
+        const auto clear = [&](qsizetype a, qsizetype b) {
+            return xOfSlot(b) - xOfSlot(a)
+                    >= (numberWidth(m_drawn[a].number) + numberWidth(m_drawn[b].number)) / 2
+                    + labelGap;
+        };
+        QList<qsizetype> shown{ 0 };
+        for (qsizetype i = step; i < last; i += step)
+            if (clear(i, last))
+                shown << i;
+        if (last > 0)
+            shown << last;
+        return shown;
+    }
+
+    // Under the numbers, each date once, centred under its run of sessions on that day; a date
+    // that would run into the one before is left to the points' tooltips. A line under each run
+    // shows its reach, unless some dates are left out: then a line would claim sessions whose
+    // date is not the one beneath it.
+    void sessionDates(const Scale &scale)
+    {
+        struct Run
+        {
+            qsizetype first, last;
+            double centre;
+        };
+        QList<Run> shown;
+        bool allShown = true;
+        for (qsizetype first = 0; first < m_drawn.size();) {
+            qsizetype last = first;
+            while (last + 1 < m_drawn.size()
+                   && isoDate(m_drawn[last + 1]) == isoDate(m_drawn[first]))
+                ++last;
+            const double centre = std::min((xOfSlot(first) + xOfSlot(last)) / 2,
+                                           width - dateWidth / 2 - 2); // inside the picture
+            if (shown.isEmpty() || centre - shown.last().centre >= dateWidth + labelGap)
+                shown << Run{ first, last, centre };
+            else
+                allShown = false;
+            first = last + 1;
+        }
+        for (const Run &run : std::as_const(shown)) {
+            const double from = xOfSlot(run.first), to = xOfSlot(run.last);
+            if (allShown && run.last > run.first) {
+                const double reach = std::min(slot() * 0.35, 10.0);
+                line(from - reach, scale.bottom + 30, to + reach, scale.bottom + 30, softInk, 1);
+            }
+            text(run.centre, scale.bottom + 46, isoDate(m_drawn[run.first]), 13, "middle", softInk,
+                 QString(), QStringLiteral("tick date"));
+        }
+    }
+
+    void thinnedSessionAxis(const Scale &scale)
+    {
+        for (const qsizetype i : numberedSessions()) {
+            const double x = xOfSlot(i);
+            line(x, scale.bottom, x, scale.bottom + 6, ink, 1);
+            text(x, scale.bottom + 22, QString::number(m_drawn[i].number), 14, "middle", ink,
+                 QString(), QStringLiteral("tick session"));
+        }
+        sessionDates(scale);
+        text((left + right) / 2, scale.bottom + 72,
+             QStringLiteral("Session (number in the table) and date"), 15, "middle");
     }
 
     struct CumulativePoint
@@ -473,13 +596,18 @@ private:
             polyline(points, style);
             for (const CumulativePoint &c : std::as_const(byPlayer[p])) {
                 const double rate = static_cast<double>(c.hits) / static_cast<double>(c.cards);
-                marker(style, xOf(c.cards), scale.y(rate), outsideChance(c.cards, c.hits),
-                       QStringLiteral("%1 up to session %2: %3 of %4 cards (%5)")
-                               .arg(displayName(m_data->players[p].label))
-                               .arg(c.drawn->number)
-                               .arg(c.hits)
-                               .arg(c.cards)
-                               .arg(percentText(rate)));
+                const QString title = m_target == Target::File
+                        ? QStringLiteral("%1 up to session %2: %3 of %4 cards (%5)")
+                                  .arg(displayName(m_data->players[p].label))
+                                  .arg(c.drawn->number)
+                                  .arg(c.hits)
+                                  .arg(c.cards)
+                                  .arg(percentText(rate))
+                        : pointTitle(QStringLiteral("%1, all cards up to session %2")
+                                             .arg(displayName(m_data->players[p].label))
+                                             .arg(c.drawn->number),
+                                     *c.drawn, QStringLiteral("Cards so far"), c.cards, c.hits);
+                marker(style, xOf(c.cards), scale.y(rate), outsideChance(c.cards, c.hits), title);
             }
             m_xml.writeEndElement();
         }
@@ -505,10 +633,13 @@ private:
 
     void cardsAxis(const Scale &scale, const CardScale &cards)
     {
+        const QString tickClass =
+                m_target == Target::Page ? QStringLiteral("tick cards") : QString();
         for (const qint64 tick : cards.ticks()) {
             const double x = cards.x(tick);
             line(x, scale.bottom, x, scale.bottom + 5, ink, 1);
-            text(x, scale.bottom + 22, QStringLiteral("%L1").arg(tick), 14, "middle");
+            text(x, scale.bottom + 22, QStringLiteral("%L1").arg(tick), 14, "middle", ink,
+                 QString(), tickClass);
         }
         text((left + right) / 2, scale.bottom + 48,
              cards.logarithmic ? QStringLiteral("Cards so far (logarithmic scale)")
@@ -517,7 +648,7 @@ private:
     }
 
     QXmlStreamWriter m_xml;
-    bool m_standalone;
+    Target m_target;
     const ReportData *m_data = nullptr;
     QList<Drawn> m_drawn;
     QHash<QString, qsizetype> m_playerIndex;
@@ -528,21 +659,21 @@ private:
 QByteArray svgChart(const ReportData &data)
 {
     QByteArray svg;
-    Chart(&svg, true).write(data);
+    Chart(&svg, Target::File).write(data);
     return svg;
 }
 
 QByteArray svgPlayerKey(qsizetype player)
 {
     QByteArray svg;
-    Chart(&svg, false).key(player);
+    Chart(&svg, Target::Page).key(player);
     return svg;
 }
 
 QByteArray svgChartElement(const ReportData &data)
 {
     QByteArray svg;
-    Chart(&svg, false).write(data);
+    Chart(&svg, Target::Page).write(data);
     return svg;
 }
 

@@ -14,7 +14,10 @@ namespace report {
 // hit rate over all cards so far inside the range that narrows as the cards add up. Both keep
 // the 20 % chance line in view.
 QByteArray svgChart(const ReportData &data); // a file of its own
-QByteArray svgChartElement(const ReportData &data); // the <svg> element, for a page
+
+// The <svg> element for a page: its session axis numbers as many sessions as it has room for and
+// each date once, and the tooltip of every point names the session's file and date.
+QByteArray svgChartElement(const ReportData &data);
 
 // The line and marker of the player at `player` in ReportData::players, as a small <svg>.
 QByteArray svgPlayerKey(qsizetype player);

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <clocale>
 #include <fcntl.h>
 #include <unistd.h>
@@ -132,6 +133,46 @@ ReadChart readChart(const QByteArray &svg)
     }
     if (xml.hasError())
         chart.error = xml.errorString();
+    return chart;
+}
+
+// What the page's chart says beside its lines: each point's tooltip per view, and the labels
+// under the session view.
+struct PageChart
+{
+    QMap<QString, QStringList> tooltips; // view -> tooltips in drawing order
+    QStringList sessionNumbers;
+    QStringList dates;
+};
+
+PageChart readPageChart(const QByteArray &svg)
+{
+    PageChart chart;
+    QXmlStreamReader xml(svg);
+    QString view;
+    int depth = 0, seriesDepth = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && depth-- == seriesDepth)
+            seriesDepth = -1;
+        if (!xml.isStartElement())
+            continue;
+        ++depth;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.value("class") == QLatin1String("series")) {
+            view = a.value("data-view").toString();
+            seriesDepth = depth;
+        } else if (xml.name() == QLatin1String("title") && seriesDepth >= 0) {
+            chart.tooltips[view] << xml.readElementText();
+            --depth;
+        } else if (a.value("class") == QLatin1String("tick session")) {
+            chart.sessionNumbers << xml.readElementText();
+            --depth;
+        } else if (a.value("class") == QLatin1String("tick date")) {
+            chart.dates << xml.readElementText();
+            --depth;
+        }
+    }
     return chart;
 }
 
@@ -248,6 +289,157 @@ private slots:
                 german));
         QCOMPARE(svg.contains("Cards so far (logarithmic scale)"), logarithmic);
         QCOMPARE(readChart(svg).seriesByView.value("cumulative").size(), 2);
+    }
+
+    // The page's chart, unlike the chart file, has to let a point be found in the table.
+    void pageChartPointsNameTheirSessionInTheirTooltips()
+    {
+        const report::ReportData data = report::buildReport(
+                { session(QStringLiteral("Anna"), 2, 3, QStringLiteral("12.03.2001")),
+                  session(QStringLiteral("Cara"), 0, 0, QStringLiteral("13.03.2001")),
+                  session(QStringLiteral("Bo <&>"), 4, 5, QStringLiteral("13.03.2001")),
+                  session(QStringLiteral("Anna"), 4, 2, QStringLiteral("14.03.2001")) },
+                german);
+        const PageChart chart = readPageChart(report::svgChartElement(data));
+        const QString anna1 = "File: Anna.txt\nDate: 2001-03-12, 14:03:27\n";
+        const QString anna4 = "File: Anna.txt\nDate: 2001-03-14, 14:03:27\n";
+        const QString bo3 = "File: Bo <&>.txt\nDate: 2001-03-13, 14:03:27\n";
+        QCOMPARE(chart.tooltips.value("sessions"),
+                 QStringList(
+                         { "Anna, session 1\n" + anna1 + "Cards: 10, hits: 3, hit rate: 30.0 %",
+                           "Anna, session 4\n" + anna4 + "Cards: 20, hits: 2, hit rate: 10.0 %",
+                           "Bo <&>, session 3\n" + bo3 + "Cards: 20, hits: 5, hit rate: 25.0 %" }));
+        QCOMPARE(chart.tooltips.value("cumulative"),
+                 QStringList({ "Anna, all cards up to session 1\n" + anna1
+                                       + "Cards so far: 10, hits: 3, hit rate: 30.0 %",
+                               "Anna, all cards up to session 4\n" + anna4
+                                       + "Cards so far: 30, hits: 5, hit rate: 16.7 %",
+                               "Bo <&>, all cards up to session 3\n" + bo3
+                                       + "Cards so far: 20, hits: 5, hit rate: 25.0 %" }));
+        // Cara's session has nothing to draw, but the others keep their numbers in the table.
+        QCOMPARE(chart.sessionNumbers, QStringList({ "1", "3", "4" }));
+        QCOMPARE(chart.dates, QStringList({ "2001-03-12", "2001-03-13", "2001-03-14" }));
+    }
+
+    void pageSessionAxisNumbersEverySessionWhileTheyFit_data()
+    {
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<int>("step"); // between the numbers shown; 1: all of them
+        QTest::newRow("one") << 1 << 1;
+        QTest::newRow("thirteen") << 13 << 1;
+        QTest::newRow("thirty") << 30 << 1;
+        QTest::newRow("forty") << 40 << 2;
+        QTest::newRow("two hundred") << 200 << 10;
+        QTest::newRow("a thousand") << 1000 << 50;
+    }
+
+    void pageSessionAxisNumbersEverySessionWhileTheyFit()
+    {
+        QFETCH(int, sessions);
+        QFETCH(int, step);
+        QList<report::Session> played;
+        const QDate first(2026, 12, 1);
+        for (int i = 0; i < sessions; ++i) // three a day
+            played << session(QStringLiteral("Anna"), 2, 1,
+                              first.addDays(i / 3).toString(QStringLiteral("dd.MM.yyyy")));
+        const PageChart chart =
+                readPageChart(report::svgChartElement(report::buildReport(played, german)));
+
+        QList<int> numbers;
+        for (const QString &n : chart.sessionNumbers)
+            numbers << n.toInt();
+        QCOMPARE(numbers.value(0), 1);
+        QCOMPARE(numbers.last(), sessions);
+        for (qsizetype i = 1; i + 1 < numbers.size(); ++i)
+            QCOMPARE(numbers[i] - numbers[i - 1], step);
+        // The last is always shown; the one before it gives way when they would collide.
+        if (numbers.size() > 1)
+            QVERIFY2(numbers.last() - numbers[numbers.size() - 2] < 2 * step,
+                     qPrintable(chart.sessionNumbers.join(' ')));
+
+        // Each date at most once, in order.
+        QStringList sorted = chart.dates;
+        sorted.removeDuplicates();
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(chart.dates, sorted);
+        QVERIFY(!chart.dates.isEmpty());
+        if (step == 1)
+            QCOMPARE(chart.dates.size(), (sessions + 2) / 3);
+    }
+
+    // A card: the reading, the figures, one sentence; the caution is said once below the cards.
+    void verdictCardShowsFiguresThenOneSentence_data()
+    {
+        QTest::addColumn<int>("spreads");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("sentence"); // a pattern
+
+        QTest::newRow("nothing revealed")
+                << 0 << 0 << "No cards revealed yet"
+                << "^No cards were revealed, so there is nothing to judge\\.$";
+        QTest::newRow("right at chance")
+                << 20 << 20 << "Within ordinary luck"
+                << "almost every time: no sign of guessing better or worse than chance\\.$";
+        QTest::newRow("a little above") << 20 << 26 << "Within ordinary luck"
+                                        << "with probability 0\\.\\d{4}: no sign of guessing";
+        QTest::newRow("unusual above")
+                << 20 << 30 << "More hits than chance usually gives"
+                << "with probability 0\\.0\\d+ \\(about 1 in \\d+\\): luck does that now and "
+                   "then, so chance is not ruled out\\.$";
+        QTest::newRow("rare below")
+                << 20 << 5 << "Far fewer hits than luck usually gives"
+                << "with probability \\d\\.\\de-0\\d \\(about 1 in [\\d,]+\\): before "
+                   "reading anything into it, check that every session was counted";
+    }
+
+    void verdictCardShowsFiguresThenOneSentence()
+    {
+        QFETCH(int, spreads);
+        QFETCH(int, hits);
+        QFETCH(QString, headline);
+        QFETCH(QString, sentence);
+        const report::ReportData data = report::buildReport(
+                { session(QStringLiteral("Anna"), spreads, hits, QStringLiteral("12.03.2001")) },
+                german);
+        const QString page =
+                QString::fromUtf8(report::htmlReport(data, report::Collected(), { "." }));
+        const QRegularExpressionMatch card =
+                QRegularExpression(
+                        QStringLiteral(
+                                "<article class=\"verdict[^\"]*\">\\n<h3>[\\s\\S]*?Anna</h3>\\n"
+                                "<p class=\"headline\">(.*)</p>\\n(<dl class="
+                                "\"figures\">.*</dl>\\n)?<p>(.*)</p>\\n</article>"))
+                        .match(page);
+        QVERIFY2(card.hasMatch(), qPrintable(page));
+        QCOMPARE(card.captured(1), headline);
+        QVERIFY2(card.captured(3).contains(QRegularExpression(sentence)),
+                 qPrintable(card.captured(3)));
+        QVERIFY2(!card.captured(3).contains(QStringLiteral(". ")), qPrintable(card.captured(3)));
+        if (spreads > 0) {
+            const double rate = 100.0 * hits / (5 * spreads);
+            QVERIFY2(card.captured(2).contains(QStringLiteral("<dt>Hits</dt><dd>%1 (%2 %)</dd>")
+                                                       .arg(hits)
+                                                       .arg(rate, 0, 'f', 1)),
+                     qPrintable(card.captured(2)));
+        }
+    }
+
+    void pageSaysTheCautionOnce()
+    {
+        const report::ReportData data = report::buildReport(
+                { session(QStringLiteral("Anna"), 4, 3, QStringLiteral("12.03.2001")),
+                  session(QStringLiteral("Bo"), 0, 0, QStringLiteral("13.03.2001")),
+                  session(QStringLiteral("Kim Ødegård"), 124, 128, QStringLiteral("14.03.2001")) },
+                german);
+        const QString page =
+                QString::fromUtf8(report::htmlReport(data, report::Collected(), { "." }));
+        const QString caution = report::verdictCaution().toHtmlEscaped();
+        QCOMPARE(page.count(caution), 1);
+        QVERIFY(page.indexOf(caution) > page.lastIndexOf(QStringLiteral("</article>")));
+        QCOMPARE(page.count(QStringLiteral("<h2>How to read this</h2>")), 1);
+        QCOMPARE(page.count(QStringLiteral("<article class=\"verdict")), 4);
+        QVERIFY(page.contains(QStringLiteral("<dt>Hits</dt><dd>128 (20.6 %)</dd>")));
     }
 
     void csvKeepsNamesButNeverRunsThem()

@@ -23,13 +23,13 @@ OptionsWindow::OptionsWindow(GameModel &model)
         const char *caption;
         void (OptionsWindow::*handler)();
     } rows[] = {
-        { &OptionsWindow::newSessionButton, "newSessionButton", 12, "New session",
-          &OptionsWindow::onNewSessionClicked },
-        { &OptionsWindow::minimizeButton, "minimizeButton", 46, "Minimize",
-          &OptionsWindow::onMinimizeClicked },
-        { &OptionsWindow::helpButton, "helpButton", 80, "Help", &OptionsWindow::onHelpClicked },
-        { &OptionsWindow::cancelButton, "cancelButton", 116, "Cancle",
-          &OptionsWindow::onCancelClicked },
+        // clang-format off
+        // control                          role name           top  caption        handler
+        { &OptionsWindow::newSessionButton, "newSessionButton",  12, "New session", &OptionsWindow::onNewSessionClicked },
+        { &OptionsWindow::minimizeButton,   "minimizeButton",    46, "Minimize",    &OptionsWindow::onMinimizeClicked },
+        { &OptionsWindow::helpButton,       "helpButton",        80, "Help",        &OptionsWindow::onHelpClicked },
+        { &OptionsWindow::cancelButton,     "cancelButton",     116, "Cancle",      &OptionsWindow::onCancelClicked },
+        // clang-format on
     };
     for (const auto &row : rows) {
         QPushButton *button = this->*row.button =

@@ -21,38 +21,16 @@ StartScreen::StartScreen()
         const char *picture;
         const char *description;
     } pictures[] = {
-        { &StartScreen::artwork,
-          "artwork",
-          { 7, 5, 500, 340 },
-          false,
-          "start_background",
-          "Clairdeck" },
-        { &StartScreen::testTrainWord,
-          "testTrainWord",
-          { 192, 121, 116, 30 },
-          false,
-          "start_testtrain",
-          "Test & Train" },
-        { &StartScreen::aboutWord,
-          "aboutWord",
-          { 118, 187, 53, 27 },
-          true,
-          "start_about",
-          "About" },
-        { &StartScreen::exitWord, "exitWord", { 318, 183, 49, 27 }, true, "start_exit", "Exit" },
-        { &StartScreen::testTrainLit,
-          "testTrainLit",
-          { 174, 117, 146, 41 },
-          true,
-          "start_testtrain_lit",
-          "Test & Train" },
-        { &StartScreen::aboutLit,
-          "aboutLit",
-          { 74, 183, 137, 36 },
-          true,
-          "start_about_lit",
-          "About" },
-        { &StartScreen::exitLit, "exitLit", { 276, 179, 128, 41 }, true, "start_exit_lit", "Exit" },
+        // clang-format off
+        // control                     role name        left, top, width, height  auto-size  picture                spoken
+        { &StartScreen::artwork,       "artwork",       {   7,   5, 500, 340 },   false,     "start_background",    "Clairdeck" },
+        { &StartScreen::testTrainWord, "testTrainWord", { 192, 121, 116,  30 },   false,     "start_testtrain",     "Test & Train" },
+        { &StartScreen::aboutWord,     "aboutWord",     { 118, 187,  53,  27 },   true,      "start_about",         "About" },
+        { &StartScreen::exitWord,      "exitWord",      { 318, 183,  49,  27 },   true,      "start_exit",          "Exit" },
+        { &StartScreen::testTrainLit,  "testTrainLit",  { 174, 117, 146,  41 },   true,      "start_testtrain_lit", "Test & Train" },
+        { &StartScreen::aboutLit,      "aboutLit",      {  74, 183, 137,  36 },   true,      "start_about_lit",     "About" },
+        { &StartScreen::exitLit,       "exitLit",       { 276, 179, 128,  41 },   true,      "start_exit_lit",      "Exit" },
+        // clang-format on
     };
     for (const auto &row : pictures)
         this->*row.view = new PictureView(background, QString::fromLatin1(row.name), row.geometry,

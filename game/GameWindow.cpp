@@ -142,26 +142,17 @@ void GameWindow::buildScoreboard()
         const char *caption;
         QFont font;
     } labels[] = {
-        { &GameWindow::spreadHeading,
-          "spreadHeading",
-          { 174, 24 },
-          "Session spread:",
-          headingFont() },
-        { &GameWindow::spreadNumberLabel, "spreadNumberLabel", { 334, 24 }, "1", headingFont() },
-        { &GameWindow::nameHeading, "nameHeading", { 440, 24 }, "Name:", headingFont() },
-        { &GameWindow::playerNameLabel, "playerNameLabel", { 512, 24 }, "", headingFont() },
-        { &GameWindow::spreadScoreHeading,
-          "spreadScoreHeading",
-          { 110, 478 },
-          "This spread:",
-          scoreFont() },
-        { &GameWindow::spreadScoreLabel, "spreadScoreLabel", { 220, 478 }, "0 %", scoreFont() },
-        { &GameWindow::overallScoreHeading,
-          "overallScoreHeading",
-          { 78, 512 },
-          "Session overall:",
-          scoreFont() },
-        { &GameWindow::overallScoreLabel, "overallScoreLabel", { 220, 512 }, "0 %", scoreFont() },
+        // clang-format off
+        // control                           role name              left, top    caption             font
+        { &GameWindow::spreadHeading,       "spreadHeading",       { 174,  24 }, "Session spread:",  headingFont() },
+        { &GameWindow::spreadNumberLabel,   "spreadNumberLabel",   { 334,  24 }, "1",                headingFont() },
+        { &GameWindow::nameHeading,         "nameHeading",         { 440,  24 }, "Name:",            headingFont() },
+        { &GameWindow::playerNameLabel,     "playerNameLabel",     { 512,  24 }, "",                 headingFont() },
+        { &GameWindow::spreadScoreHeading,  "spreadScoreHeading",  { 110, 478 }, "This spread:",     scoreFont() },
+        { &GameWindow::spreadScoreLabel,    "spreadScoreLabel",    { 220, 478 }, "0 %",              scoreFont() },
+        { &GameWindow::overallScoreHeading, "overallScoreHeading", {  78, 512 }, "Session overall:", scoreFont() },
+        { &GameWindow::overallScoreLabel,   "overallScoreLabel",   { 220, 512 }, "0 %",              scoreFont() },
+        // clang-format on
     };
     for (const auto &row : labels)
         this->*row.label = new FittedLabel(background, QString::fromLatin1(row.name), row.at,
@@ -180,26 +171,13 @@ void GameWindow::buildButtons()
         const char *caption;
         void (GameWindow::*handler)();
     } buttons[] = {
-        { &GameWindow::optionsButton,
-          "optionsButton",
-          { 343, 492, 75, 25 },
-          "Options",
-          &GameWindow::onOptionsClicked },
-        { &GameWindow::revealButton,
-          "revealButton",
-          { 457, 492, 86, 25 },
-          "Reveal cards",
-          &GameWindow::onRevealClicked },
-        { &GameWindow::newSpreadButton,
-          "newSpreadButton",
-          { 572, 492, 75, 25 },
-          "New spread",
-          &GameWindow::onNewSpreadClicked },
-        { &GameWindow::exitButton,
-          "exitButton",
-          { 679, 492, 75, 25 },
-          "Exit",
-          &GameWindow::onExitClicked },
+        // clang-format off
+        // control                       role name          left, top, width, height  caption         handler
+        { &GameWindow::optionsButton,   "optionsButton",   { 343, 492, 75, 25 },     "Options",      &GameWindow::onOptionsClicked },
+        { &GameWindow::revealButton,    "revealButton",    { 457, 492, 86, 25 },     "Reveal cards", &GameWindow::onRevealClicked },
+        { &GameWindow::newSpreadButton, "newSpreadButton", { 572, 492, 75, 25 },     "New spread",   &GameWindow::onNewSpreadClicked },
+        { &GameWindow::exitButton,      "exitButton",      { 679, 492, 75, 25 },     "Exit",         &GameWindow::onExitClicked },
+        // clang-format on
     };
     QWidget *previous = cards.back().guessButtons.back();
     for (const auto &row : buttons) {

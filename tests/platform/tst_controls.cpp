@@ -120,7 +120,7 @@ private slots:
     void guessButtonShowsItsGlyphWithWhiteTransparent()
     {
         const Picture glyph = loadPicture(QStringLiteral("glyph_star"));
-        GlyphButton button(nullptr, QStringLiteral("BitBtn1"), { 0, 0, 46, 43 }, glyph);
+        GlyphButton button(nullptr, QStringLiteral("guessButton"), { 0, 0, 46, 43 }, glyph);
         QCOMPARE(button.iconSize(), QSize(21, 20));
         const QImage expected = GlyphButton::whiteAsTransparent(glyph.pixmap()).toImage();
         for (QIcon::Mode mode : { QIcon::Normal, QIcon::Active })

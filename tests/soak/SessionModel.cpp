@@ -69,7 +69,7 @@ QString freshSessionShown()
     return firstFailure(
             { same(QStringLiteral("the spread number"), gameWindow().spreadNumberLabel->caption(),
                    QStringLiteral("1")),
-              holds(game().rawSpreadNumber() == 1, QStringLiteral("SpreadNo is not 1")),
+              holds(game().rawSpreadNumber() == 1, QStringLiteral("the spread number is not 1")),
               same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(),
                    percent(0)),
               same(QStringLiteral("the overall score"), gameWindow().overallScoreLabel->caption(),
@@ -168,7 +168,7 @@ void SessionModel::expect(const SoakEvent &event)
         m_expected.after = [spread] {
             return firstFailure(
                     { holds(game().rawSpreadNumber() == spread + 1,
-                            QStringLiteral("New spread did not advance SpreadNo")),
+                            QStringLiteral("New spread did not advance the spread number")),
                       same(QStringLiteral("the spread number"),
                            gameWindow().spreadNumberLabel->caption(), QString::number(spread + 1)),
                       same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
@@ -478,7 +478,7 @@ QString SessionModel::checkStanding() const
     }
 
     if (game().hitsTotal() != m_hits || game().cardsTotal() != m_cards)
-        return QStringLiteral("HitsTotal %1 and CardsTotal %2, expected %3 and %4")
+        return QStringLiteral("hits total %1 and cards total %2, expected %3 and %4")
                 .arg(game().hitsTotal())
                 .arg(game().cardsTotal())
                 .arg(m_hits)
@@ -486,7 +486,7 @@ QString SessionModel::checkStanding() const
     if (m_cards > 0) {
         const int overall = m_hits * 100 / m_cards;
         if (game().overallPercent() != overall)
-            return QStringLiteral("OverallPercent is %1, expected %2 (%3 hits in %4 cards)")
+            return QStringLiteral("the overall score is %1, expected %2 (%3 hits in %4 cards)")
                     .arg(game().overallPercent())
                     .arg(overall)
                     .arg(m_hits)

@@ -49,7 +49,7 @@ private:
         QString savedFile;
         bool resetsTotals = false;
         std::optional<int> revealedHits;
-        int revealedCards = 0; // CardsTotal after the reveal
+        int revealedCards = 0; // the cards total after the reveal
         std::optional<bool> spreadScored; // whether the spread on the table is scored after
         std::function<QString()> after;
         bool endsProgram = false;

@@ -28,7 +28,7 @@ struct SoakEvent
     };
 
     Act act = Act::Click;
-    QString window; // "Form2"
+    QString window; // "gameWindow"
     QString control; // designer name; for pointer events, the picture aimed at
     QPoint at; // pointer events: where in the window
     QString text; // typed or pasted
@@ -36,7 +36,7 @@ struct SoakEvent
     int choice = 0; // combo box item
     int key = 0; // Tab, Backtab, Space or Return, to whatever has the focus
 
-    // A short line such as "click gameWindow.BitBtn7" or "type saveSessionWindow.sessionNameEdit 'ab*'".
+    // A short line such as "click gameWindow.card2CrossButton" or "type saveSessionWindow.sessionNameEdit 'ab*'".
     QString describe() const;
 };
 

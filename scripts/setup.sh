@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian machine lacks, then configures and builds Clairdeck.
 #   scripts/setup.sh [run|test] [build-dir] [extra cmake arguments...]
-# "run" installs what building and playing need; "test" also what the tests use.
+# "run" installs what building and playing need and builds the program alone; "test" also
+# installs what the tests use and builds everything.
 set -euo pipefail
 
 purpose=${1:-run}
@@ -79,4 +80,9 @@ if [ "$purpose" = test ]; then
 fi
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# Playing needs only the program; the tests build everything.
+if [ "$purpose" = test ]; then
+    cmake --build "$build" -j"$(nproc)"
+else
+    cmake --build "$build" -j"$(nproc)" --target Clairdeck
+fi

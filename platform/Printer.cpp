@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,6 +17,19 @@
 #include <QTemporaryFile>
 
 namespace {
+
+// Whether a PDF file was written to its end: it ends with the end-of-file marker.
+bool isCompletePdf(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
+        return false;
+    constexpr qint64 kTail = 64;
+    if (!file.seek(qMax<qint64>(0, file.size() - kTail)))
+        return false;
+    const QByteArray tail = file.read(kTail);
+    return tail.size() == qMin(kTail, file.size()) && tail.trimmed().endsWith("%%EOF");
+}
 
 // Qt hands every printer a vector page, so the canvas resolution is ours to choose: that of a
 // 300-dpi printer, for which the order page's positions were made. At the 1200 dpi Qt would
@@ -182,11 +196,14 @@ void Printer::endJob()
         jobEndObserver()();
     const bool finished = m_painter->end();
     const QString title = m_printer->docName();
+    const QString pageFile = m_printer->outputFileName();
     m_painter.reset();
     m_printer.reset();
     // The spooled page is removed when this ends, whether the queue took it or not.
     const std::unique_ptr<QTemporaryFile> spool = std::move(m_spool);
-    if (!finished)
+    // The PDF writer reports no write error: a page cut short (a full temporary folder) would
+    // still end well and print blank.
+    if (!finished || !isCompletePdf(pageFile))
         throw invalidPrinter();
     if (m_queue.isEmpty())
         return;

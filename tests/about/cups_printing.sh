@@ -5,7 +5,8 @@
 # printer: each printout delivers exactly one one-page PDF, and a second printout the same
 # page; a stopped printer holds the job and prints it once started. Also the printer
 # failures the player can meet, each reported and nothing printed: no default printer, a
-# print job that cannot be opened, a queue that refuses jobs, and no scheduler running.
+# print job that cannot be opened, a page that cannot be written whole (a full or unwritable
+# temporary folder), a queue that refuses jobs, and no scheduler running.
 # The scheduler is a private one on its own socket, so the
 # machine's printing setup is neither used nor changed; cups-pdf delivers into its usual
 # folder, and the pages this test adds there are removed at the end.
@@ -27,7 +28,11 @@ work=$(mktemp -d /tmp/clairdeck-cups.XXXXXX)
 chmod 755 "$work" # the scheduler's filters run as the lp user
 mkdir -p "$work"/{conf,spool/tmp,cache,state,log}
 cupsd_pid=
+small_mounted=
+locked=
 cleanup() {
+    [ -z "$small_mounted" ] || umount "$work/small" 2>/dev/null || true
+    [ -z "$locked" ] || chattr -i "$work/locked" 2>/dev/null || true
     if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" 2>/dev/null || true
         wait "$cupsd_pid" 2>/dev/null || true
@@ -174,6 +179,27 @@ echo "-- a print job that cannot be opened"
 # The job is spooled into the temporary folder first; a missing one stops it at the start.
 TMPDIR=$work/missing print_refused "Printer selected is not valid."
 
+# The page is written to the temporary folder before it goes to the queue. When the folder
+# fills up while the page is written, or cannot be written at all, nothing is sent.
+echo "-- a temporary folder too small for the page"
+mkdir "$work/small"
+if mount -t tmpfs -o size=12k tmpfs "$work/small" 2>/dev/null; then
+    small_mounted=yes
+    TMPDIR=$work/small print_refused "Printer selected is not valid."
+    umount "$work/small" && small_mounted=
+else
+    echo "(no tmpfs can be mounted here: not tried)"
+fi
+echo "-- a temporary folder that cannot be written"
+mkdir "$work/locked"
+if chattr +i "$work/locked" 2>/dev/null; then
+    locked=yes
+    TMPDIR=$work/locked print_refused "Printer selected is not valid."
+    chattr -i "$work/locked" && locked=
+else
+    echo "(chattr +i is not permitted here: not tried)"
+fi
+
 echo "-- a printer queue that refuses jobs"
 cupsreject PDF
 print_refused "Printer selected is not valid."
@@ -199,4 +225,5 @@ cupsd_pid=
 print_refused "There is no default printer currently selected."
 
 echo "PASS: two identical one-page printouts through CUPS; a held job printed once the printer"
-echo "started; no default printer, an unopenable job, a refusing queue and no scheduler reported"
+echo "started; no default printer, an unopenable job, a page cut short by a full or unwritable"
+echo "temporary folder, a refusing queue and no scheduler reported"

@@ -213,14 +213,29 @@ private slots:
                  empty == "nameEdit" ? QString() : QStringLiteral("  "));
     }
 
+    // A printout that fails is reported, closes the notice and keeps the form; a page that
+    // could not be written whole (a full device) is a failure, not a blank page.
+    void printerFailureClosesTheNoticeAndKeepsTheForm_data()
+    {
+        QTest::addColumn<QString>("pdf"); // empty: the default printer
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("no default printer")  << QString()                  << "There is no default printer currently selected.";
+        QTest::newRow("page on a full disk") << "/dev/full"                << "Printer selected is not valid.";
+        QTest::newRow("no such folder")      << "missing/order.pdf"        << "Printer selected is not valid.";
+        // clang-format on
+    }
+
     void printerFailureClosesTheNoticeAndKeepsTheForm()
     {
+        QFETCH(QString, pdf);
+        QFETCH(QString, message);
+        Printer::redirectToPdf(pdf);
         fillRequiredFields(QStringLiteral("x"));
         orderForm().quantityEdit->setText(QStringLiteral("4"));
         orderForm().showInFront();
         const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
-        QCOMPARE(textsOf(boxes),
-                 QStringList{ QStringLiteral("There is no default printer currently selected.") });
+        QCOMPARE(textsOf(boxes), QStringList{ message });
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QVERIFY(!printingNotice().isVisible());
         QVERIFY(orderForm().isVisible());

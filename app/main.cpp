@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/WindowSet.h"
+#include "platform/FolderLock.h"
 #include "platform/Look.h"
+#include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "platform/Regional.h"
 #include "platform/system/Desktop.h"
@@ -27,6 +29,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.clairdeck.Clairdeck"));
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
+    // Before anything is written: a second program here would empty the first one's log.
+    FolderLock folderLock;
+    if (folderLock.tryLock() == FolderLock::Outcome::HeldByAnother) {
+        showMessage(QStringLiteral("Clairdeck is already running in this folder."));
+        return EXIT_FAILURE;
+    }
     Regional::reload();
     WindowSet windows;
     return windows.run();

@@ -4,8 +4,10 @@
 # Plays the road of one session in the real program, under an X server of its own, with real
 # mouse and key events: "Test & Train", a name, two spreads guessed and revealed, Exit, "Yes",
 # a session name, "Save"; then checks the saved session byte for byte and that "Exit" on the
-# start screen ends the program. The clock is stopped from outside, so every deal sees the
-# same millisecond and the cards, the time and the date are known.
+# start screen ends the program. A second start in the same folder while the first runs is
+# refused and leaves the first session whole; after a kill the folder is taken over. The
+# clock is stopped from outside, so every deal sees the same millisecond and the cards, the
+# time and the date are known.
 #
 # Usage: e2e_session.sh <Clairdeck executable> [screenshot folder]
 # Exits 77 (skipped) when Xvfb, xdotool or faketime is missing.
@@ -155,6 +157,25 @@ reveal
 sleep 0.5
 no_message_box
 shot spread-1-revealed
+
+# A second start in the same folder touches nothing: it says so and ends, and the first
+# program's session goes on with its log whole.
+second_log=$work/second.log
+"$program" >"$second_log" 2>&1 &
+second_pid=$!
+wait_for_window Clairdeck
+shot second-start
+xdotool key Return
+for _ in $(seq 100); do
+    kill -0 "$second_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$second_pid" 2>/dev/null && fail "the second program did not end"
+second_status=0
+wait "$second_pid" || second_status=$?
+((second_status == 1)) || fail "the second program ended with status $second_status, not 1"
+[[ $(cat mid.cdk) == $'1 Score: 40 %\r' ]] || fail "the second start changed the log: $(od -c mid.cdk)"
+wait_for_window "$game_caption"
 new_spread
 guess_spread 1
 reveal
@@ -205,4 +226,21 @@ program_pid=
 if ((status != 0)); then
     fail "the program ended with status $status"
 fi
-echo "PASS: $session.txt saved byte for byte; screenshots in $screens"
+# A program that was killed leaves its lock behind; the next start takes the folder over.
+"$program" >>"$work/program.log" 2>&1 &
+program_pid=$!
+wait_for_window "$start_caption"
+kill -KILL "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+[[ -e .clairdeck.lock ]] || fail "the killed program left no lock to take over"
+"$program" >>"$work/program.log" 2>&1 &
+program_pid=$!
+wait_for_window "$start_caption"
+no_message_box
+shot started-after-a-kill
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+
+echo "PASS: $session.txt saved byte for byte, a second start in the folder refused, a killed"
+echo "program's folder taken over; screenshots in $screens"

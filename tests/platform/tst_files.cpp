@@ -4,6 +4,7 @@
 // Checked text files, the file-existence test and the copy through memory, against real
 // faults of the file system.
 #include "platform/FileOps.h"
+#include "platform/FolderLock.h"
 #include "platform/PlatformError.h"
 #include "platform/TextFile.h"
 #include "support/ProgramWindows.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -190,6 +192,39 @@ private slots:
         QCOMPARE(fileBytes(QStringLiteral("mid.cdk")), QByteArray("1 Score: 0 %\r\n"));
         QCOMPARE(failureOf([] { fileSize(QStringLiteral("gone.cdk")); }),
                  QStringLiteral("File not found"));
+    }
+
+    // One program per folder: a second one finds the folder held while the first runs, and
+    // takes it once the first has ended, also when it was killed and left its lock behind.
+    void oneProgramPerFolder()
+    {
+        auto first = std::make_unique<FolderLock>();
+        QCOMPARE(first->tryLock(), FolderLock::Outcome::Locked);
+        QCOMPARE(FolderLock().tryLock(), FolderLock::Outcome::HeldByAnother);
+        first.reset();
+        QVERIFY(!QFile::exists(FolderLock::kFileName));
+        QCOMPARE(FolderLock().tryLock(), FolderLock::Outcome::Locked);
+
+        // A program that dies holding the lock leaves the file naming it behind.
+        const pid_t child = fork();
+        if (child == 0) {
+            FolderLock lock;
+            _exit(lock.tryLock() == FolderLock::Outcome::Locked ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFile::exists(FolderLock::kFileName));
+        QCOMPARE(FolderLock().tryLock(), FolderLock::Outcome::Locked);
+
+        // Where nothing can be written the program starts anyway and reports the log's error.
+        ImmutableFolder locked(QStringLiteral("locked"));
+        if (!locked.ok())
+            QSKIP("chattr +i is not permitted here");
+        QDir::setCurrent(QStringLiteral("locked"));
+        const FolderLock::Outcome outcome = FolderLock().tryLock();
+        QDir::setCurrent(QStringLiteral(".."));
+        QCOMPARE(outcome, FolderLock::Outcome::Unavailable);
     }
 };
 

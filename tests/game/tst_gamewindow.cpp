@@ -234,6 +234,28 @@ private slots:
             QVERIFY(!QFile::exists(kLog)); // appending never creates the log
     }
 
+    // Tab runs through the 25 guess buttons, card by card and Square to Star, then the
+    // enabled buttons of the bottom row from left to right ("New spread" is off at first).
+    void tabOrder()
+    {
+        ProgramFixture program;
+        gameWindow().showInFront();
+        QVERIFY(QTest::qWaitForWindowActive(&gameWindow()));
+        QList<QWidget *> expected;
+        for (const GameWindow::Card &card : gameWindow().cards)
+            for (GlyphButton *button : card.guessButtons)
+                expected.append(button);
+        expected << gameWindow().optionsButton << gameWindow().revealButton
+                 << gameWindow().exitButton;
+        gameWindow().cards[0].guessButtons[0]->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> reached{ QApplication::focusWidget() };
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.append(QApplication::focusWidget());
+        }
+        QCOMPARE(reached, expected);
+    }
+
     void optionsAndExit()
     {
         ProgramFixture program;

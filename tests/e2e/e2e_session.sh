@@ -104,6 +104,16 @@ no_message_box() {
         fail "an unexpected message box is open"
     fi
 }
+# Waits for the program with this process id to end, within 10 s; sets ended_with to its status.
+wait_for_end() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "$2"
+    ended_with=0
+    wait "$1" || ended_with=$?
+}
 # Moves the pointer to a point of the window last waited for, in its client coordinates.
 point_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)); }
 click_at() { point_at "$1" "$2"; xdotool click 1; }
@@ -166,14 +176,8 @@ second_pid=$!
 wait_for_window Clairdeck
 shot second-start
 xdotool key Return
-for _ in $(seq 100); do
-    kill -0 "$second_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$second_pid" 2>/dev/null && fail "the second program did not end"
-second_status=0
-wait "$second_pid" || second_status=$?
-((second_status == 1)) || fail "the second program ended with status $second_status, not 1"
+wait_for_end "$second_pid" "the second program did not end"
+((ended_with == 1)) || fail "the second program ended with status $ended_with, not 1"
 [[ $(cat mid.cdk) == $'1 Score: 40 %\r' ]] || fail "the second start changed the log: $(od -c mid.cdk)"
 wait_for_window "$game_caption"
 new_spread
@@ -215,17 +219,9 @@ point_at $((2 + 318 + 24)) $((2 + 183 + 13))
 sleep 0.3
 shot exit-lit
 xdotool click 1
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on Exit"
-status=0
-wait "$program_pid" || status=$?
+wait_for_end "$program_pid" "the program did not end on Exit"
 program_pid=
-if ((status != 0)); then
-    fail "the program ended with status $status"
-fi
+((ended_with == 0)) || fail "the program ended with status $ended_with"
 # A program that was killed leaves its lock behind; the next start takes the folder over.
 "$program" >>"$work/program.log" 2>&1 &
 program_pid=$!

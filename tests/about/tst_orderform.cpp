@@ -81,47 +81,18 @@ private slots:
         const QString dollars = QStringLiteral("U.S. Dollars");
         const QString kroner = QStringLiteral("Danske Kroner (Danish currency)");
         // Each row starts from a quantity of 3 in its currency.
-        QTest::newRow("empty counts as 0") << dollars << ""
-                                           << "0"
-                                           << "Dollars"
-                                           << "";
-        QTest::newRow("0") << dollars << "0"
-                           << "0"
-                           << "Dollars"
-                           << "";
-        QTest::newRow("12 dollars") << dollars << "12"
-                                    << "84"
-                                    << "Dollars"
-                                    << "";
-        QTest::newRow("12 kroner") << kroner << "12"
-                                   << "600"
-                                   << "Kroner"
-                                   << "";
-        QTest::newRow("negative") << dollars << "-5"
-                                  << "-35"
-                                  << "Dollars"
-                                  << "";
-        QTest::newRow("hexadecimal") << dollars << "$F"
-                                     << "105"
-                                     << "Dollars"
-                                     << "";
-        QTest::newRow("leading blank") << kroner << " 7"
-                                       << "350"
-                                       << "Kroner"
-                                       << "";
-        QTest::newRow("letter, dollars") << dollars << "a"
-                                         << "21"
-                                         << "Dollars"
-                                         << "'a' is not a valid integer value.";
-        QTest::newRow("letter, kroner") << kroner << "a"
-                                        << "150"
-                                        << "Kroner"
-                                        << "'a' is not a valid integer value.";
-        QTest::newRow("typed currency") << "Euro"
-                                        << "12"
-                                        << "0"
-                                        << "Dollars"
-                                        << "";
+        // clang-format off
+        QTest::newRow("empty counts as 0")  << dollars << ""   << "0"   << "Dollars" << "";
+        QTest::newRow("0")                  << dollars << "0"  << "0"   << "Dollars" << "";
+        QTest::newRow("12 dollars")         << dollars << "12" << "84"  << "Dollars" << "";
+        QTest::newRow("12 kroner")          << kroner  << "12" << "600" << "Kroner"  << "";
+        QTest::newRow("negative")           << dollars << "-5" << "-35" << "Dollars" << "";
+        QTest::newRow("hexadecimal")        << dollars << "$F" << "105" << "Dollars" << "";
+        QTest::newRow("leading blank")      << kroner  << " 7" << "350" << "Kroner"  << "";
+        QTest::newRow("letter, dollars")    << dollars << "a"  << "21"  << "Dollars" << "'a' is not a valid integer value.";
+        QTest::newRow("letter, kroner")     << kroner  << "a"  << "150" << "Kroner"  << "'a' is not a valid integer value.";
+        QTest::newRow("typed currency")     << "Euro"  << "12" << "0"   << "Dollars" << "";
+        // clang-format on
     }
 
     void price()
@@ -172,20 +143,15 @@ private slots:
     {
         QTest::addColumn<QString>("empty");
         QTest::addColumn<QString>("message");
-        QTest::newRow("name") << "nameEdit"
-                              << "Please enter your name.";
-        QTest::newRow("street") << "streetEdit"
-                                << "Please enter your street name.";
-        QTest::newRow("city") << "cityEdit"
-                              << "Please enter your City/state name.";
-        QTest::newRow("post code") << "postCodeEdit"
-                                   << "Please enter your postcode.";
-        QTest::newRow("country") << "countryEdit"
-                                 << "Please enter your country name.";
-        QTest::newRow("email") << "emailEdit"
-                               << "Please enter your Email address.";
-        QTest::newRow("blanks are filled") << ""
-                                           << "";
+        // clang-format off
+        QTest::newRow("name")               << "nameEdit"     << "Please enter your name.";
+        QTest::newRow("street")             << "streetEdit"   << "Please enter your street name.";
+        QTest::newRow("city")               << "cityEdit"     << "Please enter your City/state name.";
+        QTest::newRow("post code")          << "postCodeEdit" << "Please enter your postcode.";
+        QTest::newRow("country")            << "countryEdit"  << "Please enter your country name.";
+        QTest::newRow("email")              << "emailEdit"    << "Please enter your Email address.";
+        QTest::newRow("blanks are filled")  << ""             << "";
+        // clang-format on
     }
 
     void requiredFields()

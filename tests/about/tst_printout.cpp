@@ -262,12 +262,11 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("payment");
-        QTest::newRow("letter") << "cashInLetterButton"
-                                << "Cash enclosed in letter.";
-        QTest::newRow("recommended") << "recommendedLetterButton"
-                                     << "Cash enclosed in recommended letter.";
-        QTest::newRow("check") << "internationalCheckButton"
-                               << "Enclosed international check.";
+        // clang-format off
+        QTest::newRow("letter")       << "cashInLetterButton"       << "Cash enclosed in letter.";
+        QTest::newRow("recommended")  << "recommendedLetterButton"  << "Cash enclosed in recommended letter.";
+        QTest::newRow("check")        << "internationalCheckButton" << "Enclosed international check.";
+        // clang-format on
     }
 
     void paymentLine()

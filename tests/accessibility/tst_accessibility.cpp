@@ -115,9 +115,11 @@ private slots:
     void cardsTellOnlyWhatTheyShow_data()
     {
         QTest::addColumn<QList<int>>("cards");
-        QTest::newRow("every symbol") << QList<int>{ 0, 1, 2, 3, 4 };
-        QTest::newRow("five stars") << QList<int>{ 4, 4, 4, 4, 4 };
-        QTest::newRow("mixed") << QList<int>{ 2, 0, 3, 0, 1 };
+        // clang-format off
+        QTest::newRow("every symbol")  << QList<int>{ 0, 1, 2, 3, 4 };
+        QTest::newRow("five stars")    << QList<int>{ 4, 4, 4, 4, 4 };
+        QTest::newRow("mixed")         << QList<int>{ 2, 0, 3, 0, 1 };
+        // clang-format on
     }
 
     // Face down, a card is only "face down" however it was dealt and guessed; revealed it
@@ -148,13 +150,15 @@ private slots:
         QTest::addColumn<int>("tabs");
         QTest::addColumn<int>("key"); // 0: a screen reader's press action
         QTest::addColumn<QString>("word");
-        QTest::newRow("Test & Train, Space") << 0 << int(Qt::Key_Space) << "Test & Train";
-        QTest::newRow("Test & Train, Enter") << 0 << int(Qt::Key_Return) << "Test & Train";
-        QTest::newRow("Test & Train, round the words") << 3 << int(Qt::Key_Enter) << "Test & Train";
-        QTest::newRow("About, Space") << 1 << int(Qt::Key_Space) << "About";
-        QTest::newRow("Exit, Enter") << 2 << int(Qt::Key_Return) << "Exit";
-        QTest::newRow("Exit, press action") << 2 << 0 << "Exit";
-        QTest::newRow("Test & Train, press action") << 0 << 0 << "Test & Train";
+        // clang-format off
+        QTest::newRow("Test & Train, Space")            << 0 << int(Qt::Key_Space)  << "Test & Train";
+        QTest::newRow("Test & Train, Enter")            << 0 << int(Qt::Key_Return) << "Test & Train";
+        QTest::newRow("Test & Train, round the words")  << 3 << int(Qt::Key_Enter)  << "Test & Train";
+        QTest::newRow("About, Space")                   << 1 << int(Qt::Key_Space)  << "About";
+        QTest::newRow("Exit, Enter")                    << 2 << int(Qt::Key_Return) << "Exit";
+        QTest::newRow("Exit, press action")             << 2 << 0                   << "Exit";
+        QTest::newRow("Test & Train, press action")     << 0 << 0                   << "Test & Train";
+        // clang-format on
     }
 
     // Focus starts on "Test & Train" unlit; Tab lights the word it reaches, as the mouse

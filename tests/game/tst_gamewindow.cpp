@@ -103,19 +103,16 @@ private slots:
         QTest::addColumn<QStringList>("spreadScores");
         QTest::addColumn<QStringList>("overallScores");
         QTest::addColumn<QByteArray>("log");
-        QTest::newRow("all right in the first spread")
-                << QList<int>{ 5 } << QList<int>{} << QStringList{ "100 %" }
-                << QStringList{ "100 %" } << QByteArray("1 Score: 100 %\r\n");
-        QTest::newRow("2 then 0 hits")
-                << QList<int>{ 2, 0 } << QList<int>{} << QStringList{ "40 %", "0 %" }
-                << QStringList{ "40 %", "20 %" } << QByteArray("1 Score: 40 %\r\n2 Score: 0 %\r\n");
-        QTest::newRow("7 hits in three spreads, remainder dropped")
-                << QList<int>{ 3, 1, 3 } << QList<int>{} << QStringList{ "60 %", "20 %", "60 %" }
-                << QStringList{ "60 %", "40 %", "46 %" }
-                << QByteArray("1 Score: 60 %\r\n2 Score: 20 %\r\n3 Score: 60 %\r\n");
-        QTest::newRow("five equal cards, a symbol guessed four times")
-                << QList<int>{ 4 } << QList<int>{ 4, 4, 4, 4, 4 } << QStringList{ "80 %" }
-                << QStringList{ "80 %" } << QByteArray("1 Score: 80 %\r\n");
+        // clang-format off
+        QTest::newRow("all right in the first spread")                  << QList<int>{ 5 }       << QList<int>{}
+                << QStringList{ "100 %" }                << QStringList{ "100 %" }                << QByteArray("1 Score: 100 %\r\n");
+        QTest::newRow("2 then 0 hits")                                  << QList<int>{ 2, 0 }    << QList<int>{}
+                << QStringList{ "40 %", "0 %" }          << QStringList{ "40 %", "20 %" }         << QByteArray("1 Score: 40 %\r\n2 Score: 0 %\r\n");
+        QTest::newRow("7 hits in three spreads, remainder dropped")     << QList<int>{ 3, 1, 3 } << QList<int>{}
+                << QStringList{ "60 %", "20 %", "60 %" } << QStringList{ "60 %", "40 %", "46 %" } << QByteArray("1 Score: 60 %\r\n2 Score: 20 %\r\n3 Score: 60 %\r\n");
+        QTest::newRow("five equal cards, a symbol guessed four times")  << QList<int>{ 4 }       << QList<int>{ 4, 4, 4, 4, 4 }
+                << QStringList{ "80 %" }                 << QStringList{ "80 %" }                 << QByteArray("1 Score: 80 %\r\n");
+        // clang-format on
     }
 
     void scoring()
@@ -162,15 +159,13 @@ private slots:
     {
         QTest::addColumn<QList<int>>("guessedCards");
         QTest::addColumn<QString>("message");
-        QTest::newRow("none") << QList<int>{} << "Please enter guess for first card.";
-        QTest::newRow("cards 1, 2 and 4")
-                << QList<int>{ 1, 2, 4 } << "Please enter guess for third card.";
-        QTest::newRow("card 3 added")
-                << QList<int>{ 1, 2, 3, 4 } << "Please enter guess for fifth card.";
-        QTest::newRow("all but the first")
-                << QList<int>{ 2, 3, 4, 5 } << "Please enter guess for first card.";
-        QTest::newRow("all but the fourth")
-                << QList<int>{ 1, 2, 3, 5 } << "Please enter guess for fourth card.";
+        // clang-format off
+        QTest::newRow("none")                << QList<int>{}             << "Please enter guess for first card.";
+        QTest::newRow("cards 1, 2 and 4")    << QList<int>{ 1, 2, 4 }    << "Please enter guess for third card.";
+        QTest::newRow("card 3 added")        << QList<int>{ 1, 2, 3, 4 } << "Please enter guess for fifth card.";
+        QTest::newRow("all but the first")   << QList<int>{ 2, 3, 4, 5 } << "Please enter guess for first card.";
+        QTest::newRow("all but the fourth")  << QList<int>{ 1, 2, 3, 5 } << "Please enter guess for fourth card.";
+        // clang-format on
     }
 
     void missingGuess()
@@ -204,9 +199,10 @@ private slots:
     {
         QTest::addColumn<QString>("linkTarget"); // empty: the log is removed
         QTest::addColumn<QString>("message");
-        QTest::newRow("log removed") << QString() << "File not found.";
-        QTest::newRow("log on a full device") << "/dev/full"
-                                              << "I/O error 28.";
+        // clang-format off
+        QTest::newRow("log removed")           << QString()   << "File not found.";
+        QTest::newRow("log on a full device")  << "/dev/full" << "I/O error 28.";
+        // clang-format on
     }
 
     void logFailsAfterReveal()

@@ -24,16 +24,13 @@ private slots:
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("window font") << QFont() << "Guess:"
-                                     << "Guess:";
-        QTest::newRow("heading font")
-                << programFont(QStringLiteral("Times New Roman"), 24) << "Session spread:"
-                << "Session spread:";
-        QTest::newRow("shorter while hidden") << QFont() << "Enclosed international check"
-                                              << "None";
-        QTest::newRow("longer while hidden")
-                << programFont(QStringLiteral("Garamond"), 21, true) << ""
-                << "Written By";
+        // clang-format off
+        QTest::newRow("window font")           << QFont()                                            << "Guess:"          << "Guess:";
+        QTest::newRow("heading font")          << programFont(QStringLiteral("Times New Roman"), 24) << "Session spread:" << "Session spread:";
+        QTest::newRow("shorter while hidden")  << QFont()                                            << "Enclosed international check"
+                                                                                                                          << "None";
+        QTest::newRow("longer while hidden")   << programFont(QStringLiteral("Garamond"), 21, true)  << ""                << "Written By";
+        // clang-format on
     }
 
     void labelTakesItsCaptionsSizeWhenShown()
@@ -76,9 +73,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("24-bit") << "start_about" << QSize(53, 27);
-        QTest::newRow("8-bit") << "card_back" << QSize(112, 157);
-        QTest::newRow("glyph") << "glyph_waves" << QSize(21, 29);
+        // clang-format off
+        QTest::newRow("24-bit")  << "start_about" << QSize(53, 27);
+        QTest::newRow("8-bit")   << "card_back"   << QSize(112, 157);
+        QTest::newRow("glyph")   << "glyph_waves" << QSize(21, 29);
+        // clang-format on
     }
 
     void pictureKnowsItsSizeAndSharesOneDecoding()

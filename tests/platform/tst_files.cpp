@@ -117,22 +117,24 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");
-        QTest::newRow("file") << "anna.txt" << true;
-        QTest::newRow("missing") << "bert.txt" << false;
-        QTest::newRow("folder") << "folder.txt" << false;
-        QTest::newRow("star") << "an*.txt" << true;
-        QTest::newRow("question mark") << "ann?.txt" << true;
-        QTest::newRow("star over everything") << "*" << true;
-        QTest::newRow("wildcard matching only a folder") << "fold*" << false;
-        QTest::newRow("no match") << "x*.txt" << false;
-        QTest::newRow("too short for ?") << "anna?.txt" << false;
-        QTest::newRow("subfolder") << "sub/carl.txt" << true;
-        QTest::newRow("wildcard in subfolder") << "sub/c*" << true;
-        QTest::newRow("missing folder") << "nowhere/*.txt" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("brackets are plain") << "[a]*" << false;
-        QTest::newRow("star against a star in a name") << "*.dat" << true;
-        QTest::newRow("name holding the wildcards") << "a*?.dat" << true;
+        // clang-format off
+        QTest::newRow("file")                             << "anna.txt"      << true;
+        QTest::newRow("missing")                          << "bert.txt"      << false;
+        QTest::newRow("folder")                           << "folder.txt"    << false;
+        QTest::newRow("star")                             << "an*.txt"       << true;
+        QTest::newRow("question mark")                    << "ann?.txt"      << true;
+        QTest::newRow("star over everything")             << "*"             << true;
+        QTest::newRow("wildcard matching only a folder")  << "fold*"         << false;
+        QTest::newRow("no match")                         << "x*.txt"        << false;
+        QTest::newRow("too short for ?")                  << "anna?.txt"     << false;
+        QTest::newRow("subfolder")                        << "sub/carl.txt"  << true;
+        QTest::newRow("wildcard in subfolder")            << "sub/c*"        << true;
+        QTest::newRow("missing folder")                   << "nowhere/*.txt" << false;
+        QTest::newRow("empty")                            << ""              << false;
+        QTest::newRow("brackets are plain")               << "[a]*"          << false;
+        QTest::newRow("star against a star in a name")    << "*.dat"         << true;
+        QTest::newRow("name holding the wildcards")       << "a*?.dat"       << true;
+        // clang-format on
     }
 
     void existence()

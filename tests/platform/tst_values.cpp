@@ -23,26 +23,28 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("value");
-        QTest::newRow("plain") << "12" << true << 12;
-        QTest::newRow("leading blanks") << "   7" << true << 7;
-        QTest::newRow("minus") << "-5" << true << -5;
-        QTest::newRow("plus") << "+5" << true << 5;
-        QTest::newRow("hex") << "$F" << true << 15;
-        QTest::newRow("hex all bits") << "$FFFFFFFF" << true << -1;
-        QTest::newRow("negative hex") << "-$10" << true << -16;
-        QTest::newRow("largest") << "2147483647" << true << 2147483647;
-        QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
-        QTest::newRow("empty") << "" << false << 0;
-        QTest::newRow("blanks only") << "  " << false << 0;
-        QTest::newRow("sign only") << "-" << false << 0;
-        QTest::newRow("dollar only") << "$" << false << 0;
-        QTest::newRow("trailing blank") << "7 " << false << 0;
-        QTest::newRow("letter") << "a" << false << 0;
-        QTest::newRow("digits then letter") << "1a" << false << 0;
-        QTest::newRow("overflow") << "2147483648" << false << 0;
-        QTest::newRow("hex overflow") << "$100000000" << false << 0;
-        QTest::newRow("tab is no blank") << "\t1" << false << 0;
-        QTest::newRow("non-ASCII digit") << QString::fromUtf8("\u0661") << false << 0;
+        // clang-format off
+        QTest::newRow("plain")               << "12"                        << true  << 12;
+        QTest::newRow("leading blanks")      << "   7"                      << true  << 7;
+        QTest::newRow("minus")               << "-5"                        << true  << -5;
+        QTest::newRow("plus")                << "+5"                        << true  << 5;
+        QTest::newRow("hex")                 << "$F"                        << true  << 15;
+        QTest::newRow("hex all bits")        << "$FFFFFFFF"                 << true  << -1;
+        QTest::newRow("negative hex")        << "-$10"                      << true  << -16;
+        QTest::newRow("largest")             << "2147483647"                << true  << 2147483647;
+        QTest::newRow("smallest")            << "-2147483648"               << true  << int(-2147483647 - 1);
+        QTest::newRow("empty")               << ""                          << false << 0;
+        QTest::newRow("blanks only")         << "  "                        << false << 0;
+        QTest::newRow("sign only")           << "-"                         << false << 0;
+        QTest::newRow("dollar only")         << "$"                         << false << 0;
+        QTest::newRow("trailing blank")      << "7 "                        << false << 0;
+        QTest::newRow("letter")              << "a"                         << false << 0;
+        QTest::newRow("digits then letter")  << "1a"                        << false << 0;
+        QTest::newRow("overflow")            << "2147483648"                << false << 0;
+        QTest::newRow("hex overflow")        << "$100000000"                << false << 0;
+        QTest::newRow("tab is no blank")     << "\t1"                       << false << 0;
+        QTest::newRow("non-ASCII digit")     << QString::fromUtf8("\u0661") << false << 0;
+        // clang-format on
     }
 
     void wholeNumbers()
@@ -77,14 +79,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/Clairdeck"
-                               << "Clairdeck";
-        QTest::newRow("upper case") << "C:/Games/CLAIRDECK.EXE"
-                                    << "Clairdeck";
-        QTest::newRow("two dots") << "/opt/clairdeck.test.bin"
-                                  << "clairdeck";
-        QTest::newRow("first letter kept") << "tst_Values"
-                                           << "tst_values";
+        // clang-format off
+        QTest::newRow("plain")              << "/usr/bin/Clairdeck"      << "Clairdeck";
+        QTest::newRow("upper case")         << "C:/Games/CLAIRDECK.EXE"  << "Clairdeck";
+        QTest::newRow("two dots")           << "/opt/clairdeck.test.bin" << "clairdeck";
+        QTest::newRow("first letter kept")  << "tst_Values"              << "tst_values";
+        // clang-format on
     }
 
     void titleRule()
@@ -98,20 +98,15 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "File not found"
-                                << "File not found.";
-        QTest::newRow("digit") << "I/O error 28"
-                               << "I/O error 28.";
-        QTest::newRow("full stop") << "Done."
-                                   << "Done.";
-        QTest::newRow("quote") << "'a' is not a valid integer value"
-                               << "'a' is not a valid integer value.";
-        QTest::newRow("closing quote") << "Cannot open file 'x'"
-                                       << "Cannot open file 'x'";
-        QTest::newRow("blank") << "Hm "
-                               << "Hm ";
-        QTest::newRow("empty") << ""
-                               << "";
+        // clang-format off
+        QTest::newRow("letter")         << "File not found"                   << "File not found.";
+        QTest::newRow("digit")          << "I/O error 28"                     << "I/O error 28.";
+        QTest::newRow("full stop")      << "Done."                            << "Done.";
+        QTest::newRow("quote")          << "'a' is not a valid integer value" << "'a' is not a valid integer value.";
+        QTest::newRow("closing quote")  << "Cannot open file 'x'"             << "Cannot open file 'x'";
+        QTest::newRow("blank")          << "Hm "                              << "Hm ";
+        QTest::newRow("empty")          << ""                                 << "";
+        // clang-format on
     }
 
     void fullStopRule()
@@ -128,11 +123,12 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<quint32>("finalState");
-        QTest::newRow("0") << 0u << QList<int>{ 0, 0, 4, 1, 1 } << 1172187917u;
-        QTest::newRow("1") << 1u << QList<int>{ 0, 4, 1, 1, 3 } << 2884733762u;
-        QTest::newRow("14:03:27.890") << 50607890u << QList<int>{ 2, 3, 4, 2, 3 } << 3166327239u;
-        QTest::newRow("last ms of the day")
-                << 86399999u << QList<int>{ 3, 4, 1, 1, 0 } << 658233048u;
+        // clang-format off
+        QTest::newRow("0")                   << 0u        << QList<int>{ 0, 0, 4, 1, 1 } << 1172187917u;
+        QTest::newRow("1")                   << 1u        << QList<int>{ 0, 4, 1, 1, 3 } << 2884733762u;
+        QTest::newRow("14:03:27.890")        << 50607890u << QList<int>{ 2, 3, 4, 2, 3 } << 3166327239u;
+        QTest::newRow("last ms of the day")  << 86399999u << QList<int>{ 3, 4, 1, 1, 0 } << 658233048u;
+        // clang-format on
     }
 
     void generatorDraws()
@@ -164,14 +160,12 @@ private slots:
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("date");
-        QTest::newRow("C") << QByteArray("C") << "14:03:27"
-                           << "12/15/26";
-        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "02:03:27 PM"
-                               << "12/15/2026";
-        QTest::newRow("da_DK") << QByteArray("da_DK.UTF-8") << "14:03:27"
-                               << "15-12-2026";
-        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "14:03:27"
-                               << "15.12.2026";
+        // clang-format off
+        QTest::newRow("C")      << QByteArray("C")           << "14:03:27"    << "12/15/26";
+        QTest::newRow("en_US")  << QByteArray("en_US.UTF-8") << "02:03:27 PM" << "12/15/2026";
+        QTest::newRow("da_DK")  << QByteArray("da_DK.UTF-8") << "14:03:27"    << "15-12-2026";
+        QTest::newRow("de_DE")  << QByteArray("de_DE.UTF-8") << "14:03:27"    << "15.12.2026";
+        // clang-format on
     }
 
     void regionalFormats()

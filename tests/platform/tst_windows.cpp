@@ -186,10 +186,12 @@ private slots:
     {
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("report");
-        QTest::newRow("platform error") << int(Failure::Platform) << "File access denied.";
-        QTest::newRow("standard exception") << int(Failure::Standard) << "Disk on fire.";
-        QTest::newRow("exception without text") << int(Failure::Textless) << "Unknown error.";
-        QTest::newRow("unknown exception") << int(Failure::Unknown) << "Unknown error.";
+        // clang-format off
+        QTest::newRow("platform error")          << int(Failure::Platform) << "File access denied.";
+        QTest::newRow("standard exception")      << int(Failure::Standard) << "Disk on fire.";
+        QTest::newRow("exception without text")  << int(Failure::Textless) << "Unknown error.";
+        QTest::newRow("unknown exception")       << int(Failure::Unknown)  << "Unknown error.";
+        // clang-format on
     }
 
     void everyFailureOfAHandlerIsReported()

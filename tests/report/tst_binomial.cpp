@@ -21,32 +21,23 @@ private slots:
         QTest::addColumn<qint64>("x");
         QTest::addColumn<double>("atLeast");
         QTest::addColumn<double>("atMost");
-        QTest::newRow("5, none") << qint64(5) << qint64(0) << 1.0 << 0.32768;
-        QTest::newRow("5, one") << qint64(5) << qint64(1) << 0.67232 << 0.73728;
-        QTest::newRow("5, three") << qint64(5) << qint64(3) << 0.05792 << 0.99328;
-        QTest::newRow("5, all") << qint64(5) << qint64(5) << 0.00032 << 1.0;
-        QTest::newRow("25, 10") << qint64(25) << qint64(10) << 0.0173318695418456830902
-                                << 0.9944450795125251829137;
-        QTest::newRow("100, 12") << qint64(100) << qint64(12) << 0.98742512365187827445
-                                 << 0.025328753221396968237;
-        QTest::newRow("100, 30") << qint64(100) << qint64(30) << 0.011248978720991634134
-                                 << 0.99394066451895702093;
-        QTest::newRow("1000, 250") << qint64(1000) << qint64(250) << 6.8830122227346432241e-05
-                                   << 0.99994929546349167429;
-        QTest::newRow("1000, 150") << qint64(1000) << qint64(150) << 0.99998166846768616380
-                                   << 2.6443381908983118491e-05;
-        QTest::newRow("1e6, 199000") << qint64(1000000) << qint64(199000) << 0.99383519365373809557
-                                     << 0.0062085379850006708372;
-        QTest::newRow("1e6, 199800") << qint64(1000000) << qint64(199800) << 0.69183652619651987054
-                                     << 0.30904393956209655756;
-        QTest::newRow("1e6, 200500") << qint64(1000000) << qint64(200500) << 0.10590379599609686379
-                                     << 0.89455262189592898119;
-        QTest::newRow("1e6, 201000") << qint64(1000000) << qint64(201000)
-                                     << 0.0062546388214117025401 << 0.99378927083957423323;
-        QTest::newRow("1e6, 202500") << qint64(1000000) << qint64(202500)
-                                     << 2.1977306941734696431e-10 << 0.99999999978370106793;
-        QTest::newRow("5e7, 10003000")
-                << qint64(50000000) << qint64(10003000) << 0.1444633712926770764 << -1.0;
+        // clang-format off
+        QTest::newRow("5, none")        << qint64(5)        << qint64(0)        << 1.0                       << 0.32768;
+        QTest::newRow("5, one")         << qint64(5)        << qint64(1)        << 0.67232                   << 0.73728;
+        QTest::newRow("5, three")       << qint64(5)        << qint64(3)        << 0.05792                   << 0.99328;
+        QTest::newRow("5, all")         << qint64(5)        << qint64(5)        << 0.00032                   << 1.0;
+        QTest::newRow("25, 10")         << qint64(25)       << qint64(10)       << 0.0173318695418456830902  << 0.9944450795125251829137;
+        QTest::newRow("100, 12")        << qint64(100)      << qint64(12)       << 0.98742512365187827445    << 0.025328753221396968237;
+        QTest::newRow("100, 30")        << qint64(100)      << qint64(30)       << 0.011248978720991634134   << 0.99394066451895702093;
+        QTest::newRow("1000, 250")      << qint64(1000)     << qint64(250)      << 6.8830122227346432241e-05 << 0.99994929546349167429;
+        QTest::newRow("1000, 150")      << qint64(1000)     << qint64(150)      << 0.99998166846768616380    << 2.6443381908983118491e-05;
+        QTest::newRow("1e6, 199000")    << qint64(1000000)  << qint64(199000)   << 0.99383519365373809557    << 0.0062085379850006708372;
+        QTest::newRow("1e6, 199800")    << qint64(1000000)  << qint64(199800)   << 0.69183652619651987054    << 0.30904393956209655756;
+        QTest::newRow("1e6, 200500")    << qint64(1000000)  << qint64(200500)   << 0.10590379599609686379    << 0.89455262189592898119;
+        QTest::newRow("1e6, 201000")    << qint64(1000000)  << qint64(201000)   << 0.0062546388214117025401  << 0.99378927083957423323;
+        QTest::newRow("1e6, 202500")    << qint64(1000000)  << qint64(202500)   << 2.1977306941734696431e-10 << 0.99999999978370106793;
+        QTest::newRow("5e7, 10003000")  << qint64(50000000) << qint64(10003000) << 0.1444633712926770764     << -1.0;
+        // clang-format on
     }
 
     void tails()
@@ -72,9 +63,11 @@ private slots:
         QTest::addColumn<qint64>("x");
         QTest::addColumn<bool>("upper");
         QTest::addColumn<double>("logP");
-        QTest::newRow("every card a hit") << qint64(1000000) << true << -1609437.912434100374600759;
-        QTest::newRow("no hit at all") << qint64(0) << false << -223143.5513142097557662951;
-        QTest::newRow("26 % of a million") << qint64(260000) << true << -10528.92752634108743966732;
+        // clang-format off
+        QTest::newRow("every card a hit")   << qint64(1000000) << true  << -1609437.912434100374600759;
+        QTest::newRow("no hit at all")      << qint64(0)       << false << -223143.5513142097557662951;
+        QTest::newRow("26 % of a million")  << qint64(260000)  << true  << -10528.92752634108743966732;
+        // clang-format on
     }
 
     void tailsBelowDoubleRange()
@@ -103,11 +96,13 @@ private slots:
         QTest::addColumn<qint64>("n");
         QTest::addColumn<qint64>("lo");
         QTest::addColumn<qint64>("hi");
-        QTest::newRow("one spread") << qint64(5) << qint64(0) << qint64(3);
-        QTest::newRow("two spreads") << qint64(10) << qint64(0) << qint64(5);
-        QTest::newRow("ten spreads") << qint64(50) << qint64(5) << qint64(16);
-        QTest::newRow("100 spreads") << qint64(500) << qint64(83) << qint64(118);
-        QTest::newRow("1000 spreads") << qint64(5000) << qint64(945) << qint64(1056);
+        // clang-format off
+        QTest::newRow("one spread")    << qint64(5)    << qint64(0)   << qint64(3);
+        QTest::newRow("two spreads")   << qint64(10)   << qint64(0)   << qint64(5);
+        QTest::newRow("ten spreads")   << qint64(50)   << qint64(5)   << qint64(16);
+        QTest::newRow("100 spreads")   << qint64(500)  << qint64(83)  << qint64(118);
+        QTest::newRow("1000 spreads")  << qint64(5000) << qint64(945) << qint64(1056);
+        // clang-format on
     }
 
     void chanceRange()

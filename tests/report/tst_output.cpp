@@ -246,12 +246,11 @@ private slots:
         QTest::addColumn<QList<int>>("hitsOfFifty");
         QTest::addColumn<QString>("highest");
         QTest::addColumn<QString>("lowest");
-        QTest::newRow("typical 10 to 36 %") << QList<int>{ 5, 18, 12 } << "40 %"
-                                            << "5 %";
-        QTest::newRow("all above chance") << QList<int>{ 20, 25 } << "55 %"
-                                          << "15 %";
-        QTest::newRow("all below chance") << QList<int>{ 2, 3 } << "25 %"
-                                          << "0 %";
+        // clang-format off
+        QTest::newRow("typical 10 to 36 %")  << QList<int>{ 5, 18, 12 } << "40 %" << "5 %";
+        QTest::newRow("all above chance")    << QList<int>{ 20, 25 }    << "55 %" << "15 %";
+        QTest::newRow("all below chance")    << QList<int>{ 2, 3 }      << "25 %" << "0 %";
+        // clang-format on
     }
 
     void chartScaleFitsTypicalHitRatesAndKeepsChanceInView()
@@ -275,8 +274,10 @@ private slots:
     {
         QTest::addColumn<int>("longest"); // spreads; the other player has 10
         QTest::addColumn<bool>("logarithmic");
-        QTest::newRow("alike") << 30 << false;
-        QTest::newRow("a hundred times longer") << 1000 << true;
+        // clang-format off
+        QTest::newRow("alike")                   << 30   << false;
+        QTest::newRow("a hundred times longer")  << 1000 << true;
+        // clang-format on
     }
 
     void cardsSoFarTurnLogarithmicForRecordsOfVeryDifferentLengths()
@@ -325,12 +326,14 @@ private slots:
     {
         QTest::addColumn<int>("sessions");
         QTest::addColumn<int>("step"); // between the numbers shown; 1: all of them
-        QTest::newRow("one") << 1 << 1;
-        QTest::newRow("thirteen") << 13 << 1;
-        QTest::newRow("thirty") << 30 << 1;
-        QTest::newRow("forty") << 40 << 2;
-        QTest::newRow("two hundred") << 200 << 10;
-        QTest::newRow("a thousand") << 1000 << 50;
+        // clang-format off
+        QTest::newRow("one")          << 1    << 1;
+        QTest::newRow("thirteen")     << 13   << 1;
+        QTest::newRow("thirty")       << 30   << 1;
+        QTest::newRow("forty")        << 40   << 2;
+        QTest::newRow("two hundred")  << 200  << 10;
+        QTest::newRow("a thousand")   << 1000 << 50;
+        // clang-format on
     }
 
     void pageSessionAxisNumbersEverySessionWhileTheyFit()
@@ -375,22 +378,18 @@ private slots:
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("sentence"); // a pattern
 
-        QTest::newRow("nothing revealed")
-                << 0 << 0 << "No cards revealed yet"
+        // clang-format off
+        QTest::newRow("nothing revealed")  << 0  << 0  << "No cards revealed yet"
                 << "^No cards were revealed, so there is nothing to judge\\.$";
-        QTest::newRow("right at chance")
-                << 20 << 20 << "Within ordinary luck"
+        QTest::newRow("right at chance")   << 20 << 20 << "Within ordinary luck"
                 << "almost every time: no sign of guessing better or worse than chance\\.$";
-        QTest::newRow("a little above") << 20 << 26 << "Within ordinary luck"
-                                        << "with probability 0\\.\\d{4}: no sign of guessing";
-        QTest::newRow("unusual above")
-                << 20 << 30 << "More hits than chance usually gives"
-                << "with probability 0\\.0\\d+ \\(about 1 in \\d+\\): luck does that now and "
-                   "then, so chance is not ruled out\\.$";
-        QTest::newRow("rare below")
-                << 20 << 5 << "Far fewer hits than luck usually gives"
-                << "with probability \\d\\.\\de-0\\d \\(about 1 in [\\d,]+\\): before "
-                   "reading anything into it, check that every session was counted";
+        QTest::newRow("a little above")    << 20 << 26 << "Within ordinary luck"
+                << "with probability 0\\.\\d{4}: no sign of guessing";
+        QTest::newRow("unusual above")     << 20 << 30 << "More hits than chance usually gives"
+                << "with probability 0\\.0\\d+ \\(about 1 in \\d+\\): luck does that now and then, so chance is not ruled out\\.$";
+        QTest::newRow("rare below")        << 20 << 5  << "Far fewer hits than luck usually gives"
+                << "with probability \\d\\.\\de-0\\d \\(about 1 in [\\d,]+\\): before reading anything into it, check that every session was counted";
+        // clang-format on
     }
 
     void verdictCardShowsFiguresThenOneSentence()
@@ -470,8 +469,10 @@ private slots:
     void textTableAlignsByTerminalColumns_data()
     {
         QTest::addColumn<QByteArray>("locale");
-        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8");
-        QTest::newRow("C") << QByteArray("C");
+        // clang-format off
+        QTest::newRow("C.UTF-8")  << QByteArray("C.UTF-8");
+        QTest::newRow("C")        << QByteArray("C");
+        // clang-format on
     }
 
     void textTableAlignsByTerminalColumns()
@@ -556,70 +557,42 @@ private slots:
                   usage = report::UsageError, failed = report::OutputFailed;
         const QString annaCounted = "All players +1 +10 +2 ";
 
-        QTest::newRow("help texts in the player's folder pass silently")
-                << QStringList{ "player" } << QByteArray() << ok << annaCounted << "";
-        QTest::newRow("an empty file says so")
-                << QStringList{ "player", "empty.txt" } << QByteArray() << skipped << annaCounted
-                << "^empty.txt: the file is empty";
+        // clang-format off
+        QTest::newRow("help texts in the player's folder pass silently") << QStringList{ "player" } << QByteArray() << ok
+                << annaCounted << "";
+        QTest::newRow("an empty file says so") << QStringList{ "player", "empty.txt" } << QByteArray() << skipped
+                << annaCounted << "^empty.txt: the file is empty";
         QTest::newRow("version") << QStringList{ "--version" } << QByteArray() << ok
-                                 << "^clairdeck-report \\d+\\.\\d+\\.\\d+\\n$"
-                                 << "";
-        QTest::newRow("help names every option")
-                << QStringList{ "--help" } << QByteArray() << ok
-                << "--csv FILE(.|\\n)*--chart FILE(.|\\n)*--html FILE(.|\\n)*-h, --help(.|\\n)*"
-                   "--version"
-                << "";
-        QTest::newRow("- reads standard input")
-                << QStringList{ "-" } << savedSession("Dan", "17.03.2001", 2) << ok
-                << "\\(standard input\\)(.|\\n)*All players +1 +10 +2 "
-                << "";
-        QTest::newRow("--csv - writes only the CSV to standard output")
-                << QStringList{ "--csv", "-", "player" } << QByteArray() << ok
-                << "^kind,order,player,(.|\\n)*\\r\\nall,,,,,,,,1,,10,2,20.00,"
-                << "";
-        QTest::newRow("a file named like an option")
-                << QStringList{ "-x.txt", "player" } << QByteArray() << ok
-                << "All players +2 +20 +3 "
-                << "";
-        QTest::newRow("-- before a file named like an option")
-                << QStringList{ "--", "-x.txt" } << QByteArray() << ok << "Bo "
-                << "";
-        QTest::newRow("a missing file named like an option")
-                << QStringList{ "-y.txt" } << QByteArray() << usage << "^$"
-                << "unknown option \"-y.txt\"; to name a file that starts with \"-\", put -- "
-                   "before it";
-        QTest::newRow("file name not UTF-8, in a folder")
-                << QStringList{ "." } << QByteArray() << ok << "Cara +[^\\n]*caf\\\\xe9.txt"
-                << "empty.txt: note";
-        QTest::newRow("file name not UTF-8, named")
-                << QStringList{ report::nameFromNative("caf\xe9.txt") } << QByteArray() << ok
-                << "Cara "
-                << "";
-        QTest::newRow("a failed write says why")
-                << QStringList{ "--csv", "/proc/version", "player" } << QByteArray() << failed
-                << annaCounted
-                << "^clairdeck-report: /proc/version: cannot be written: "
-                   "(Permission denied|Input/output error)$";
-        QTest::newRow("a write into a missing folder")
-                << QStringList{ "--chart", "no/such/c.svg", "player" } << QByteArray() << failed
-                << annaCounted
-                << "^clairdeck-report: no/such/c.svg: cannot be written: No such file or "
-                   "directory$";
-        QTest::newRow("two outputs to standard output")
-                << QStringList{ "--csv", "-", "--html=-", "player" } << QByteArray() << usage
-                << "^$"
-                << "only one of --csv, --chart and --html";
-        QTest::newRow("an option twice")
-                << QStringList{ "--csv", "a.csv", "--csv", "b.csv", "player" } << QByteArray()
-                << usage << "^$"
-                << "--csv is given twice";
-        QTest::newRow("an option without its file")
-                << QStringList{ "player", "--html" } << QByteArray() << usage << "^$"
-                << "--html needs a file name";
-        QTest::newRow("no sessions yet: the page says so kindly")
-                << QStringList{ "--html", "-", "fresh" } << QByteArray() << skipped
-                << "<h2>No saved sessions yet</h2>"
-                << "no saved sessions to report";
+                << "^clairdeck-report \\d+\\.\\d+\\.\\d+\\n$" << "";
+        QTest::newRow("help names every option") << QStringList{ "--help" } << QByteArray() << ok
+                << "--csv FILE(.|\\n)*--chart FILE(.|\\n)*--html FILE(.|\\n)*-h, --help(.|\\n)*--version" << "";
+        QTest::newRow("- reads standard input") << QStringList{ "-" } << savedSession("Dan", "17.03.2001", 2) << ok
+                << "\\(standard input\\)(.|\\n)*All players +1 +10 +2 " << "";
+        QTest::newRow("--csv - writes only the CSV to standard output") << QStringList{ "--csv", "-", "player" } << QByteArray() << ok
+                << "^kind,order,player,(.|\\n)*\\r\\nall,,,,,,,,1,,10,2,20.00," << "";
+        QTest::newRow("a file named like an option") << QStringList{ "-x.txt", "player" } << QByteArray() << ok
+                << "All players +2 +20 +3 " << "";
+        QTest::newRow("-- before a file named like an option") << QStringList{ "--", "-x.txt" } << QByteArray() << ok
+                << "Bo " << "";
+        QTest::newRow("a missing file named like an option") << QStringList{ "-y.txt" } << QByteArray() << usage
+                << "^$" << "unknown option \"-y.txt\"; to name a file that starts with \"-\", put -- before it";
+        QTest::newRow("file name not UTF-8, in a folder") << QStringList{ "." } << QByteArray() << ok
+                << "Cara +[^\\n]*caf\\\\xe9.txt" << "empty.txt: note";
+        QTest::newRow("file name not UTF-8, named") << QStringList{ report::nameFromNative("caf\xe9.txt") } << QByteArray() << ok
+                << "Cara " << "";
+        QTest::newRow("a failed write says why") << QStringList{ "--csv", "/proc/version", "player" } << QByteArray() << failed
+                << annaCounted << "^clairdeck-report: /proc/version: cannot be written: (Permission denied|Input/output error)$";
+        QTest::newRow("a write into a missing folder") << QStringList{ "--chart", "no/such/c.svg", "player" } << QByteArray() << failed
+                << annaCounted << "^clairdeck-report: no/such/c.svg: cannot be written: No such file or directory$";
+        QTest::newRow("two outputs to standard output") << QStringList{ "--csv", "-", "--html=-", "player" } << QByteArray() << usage
+                << "^$" << "only one of --csv, --chart and --html";
+        QTest::newRow("an option twice") << QStringList{ "--csv", "a.csv", "--csv", "b.csv", "player" } << QByteArray() << usage
+                << "^$" << "--csv is given twice";
+        QTest::newRow("an option without its file") << QStringList{ "player", "--html" } << QByteArray() << usage
+                << "^$" << "--html needs a file name";
+        QTest::newRow("no sessions yet: the page says so kindly") << QStringList{ "--html", "-", "fresh" } << QByteArray() << skipped
+                << "<h2>No saved sessions yet</h2>" << "no saved sessions to report";
+        // clang-format on
     }
 
     void commandLine()

@@ -54,57 +54,50 @@ private slots:
         QTest::addColumn<QStringList>("sessions"); // player/spreads/hits/time/date
         QTest::addColumn<QList<int>>("skippedLines");
 
+        // clang-format off
         QTest::newRow("one spread")
-                << QByteArray("1 Score: 60 %\r\n\r\nAnna has scored 60 % overall. Time: 14:03:27. "
-                              "Date 12.03.2001.\r\n"
-                              "\r\nPrintet by Clairdeck 1.0.\r\n")
-                << QStringList{ "Anna/1/3/14:03:27/12.03.2001" } << QList<int>{};
+                << QByteArray("1 Score: 60 %\r\n\r\n"
+                              "Anna has scored 60 % overall. Time: 14:03:27. Date 12.03.2001.\r\n\r\n"
+                              "Printet by Clairdeck 1.0.\r\n")
+                << QStringList{ "Anna/1/3/14:03:27/12.03.2001" }                             << QList<int>{};
         QTest::newRow("several spreads")
                 << QByteArray("1 Score: 40 %\r\n2 Score: 0 %\r\n3 Score: 100 %\r\n\r\n"
                               "Bo has scored 46 % overall. Time: 09:15:00. Date 13.03.2001.\r\n\r\n"
                               "Printet by Clairdeck 1.0.\r\n")
-                << QStringList{ "Bo/3/7/09:15:00/13.03.2001" } << QList<int>{};
+                << QStringList{ "Bo/3/7/09:15:00/13.03.2001" }                               << QList<int>{};
         QTest::newRow("saved again after a failed copy")
-                << annaTwoSpreads
-                        + "\r\nAnna has scored 30 % overall. Time: 14:04:02. Date "
-                          "12.03.2001.\r\n\r\n"
-                          "Printet by Clairdeck 1.0.\r\n"
-                << QStringList{ "Anna/2/3/14:03:27/12.03.2001" } << QList<int>{};
+                << annaTwoSpreads + "\r\nAnna has scored 30 % overall. Time: 14:04:02. Date 12.03.2001.\r\n\r\n"
+                                    "Printet by Clairdeck 1.0.\r\n"
+                << QStringList{ "Anna/2/3/14:03:27/12.03.2001" }                             << QList<int>{};
         QTest::newRow("saved again after the game was reset")
-                << annaTwoSpreads
-                        + "\r\n has scored 0 % overall. Time: 14:05:10. Date 12.03.2001.\r\n\r\n"
-                          "Printet by Clairdeck 1.0.\r\n"
-                << QStringList{ "Anna/2/3/14:03:27/12.03.2001" } << QList<int>{};
-        QTest::newRow("no spread at all") << QByteArray(
-                "\r\nCara has scored 0 % overall. Time: 10:00:00. Date 14.03.2001.\r\n\r\n"
-                "Printet by Clairdeck 1.0.\r\n")
-                                          << QStringList{ "Cara/0/0/10:00:00/14.03.2001" }
-                                          << QList<int>{};
+                << annaTwoSpreads + "\r\n has scored 0 % overall. Time: 14:05:10. Date 12.03.2001.\r\n\r\n"
+                                    "Printet by Clairdeck 1.0.\r\n"
+                << QStringList{ "Anna/2/3/14:03:27/12.03.2001" }                             << QList<int>{};
+        QTest::newRow("no spread at all")
+                << QByteArray("\r\nCara has scored 0 % overall. Time: 10:00:00. Date 14.03.2001.\r\n\r\n"
+                              "Printet by Clairdeck 1.0.\r\n")
+                << QStringList{ "Cara/0/0/10:00:00/14.03.2001" }                             << QList<int>{};
         QTest::newRow("name with blanks, non-ASCII letters and the words of the line")
-                << QByteArray("1 Score: 20 %\r\n\r\nJørgen Ås has scored well has scored 20 % "
-                              "overall. "
-                              "Time: 02:10:00 p.m.. Date 12. 03. 2001.\r\n\r\nPrintet by Clairdeck "
-                              "1.0.\r\n")
-                << QStringList{ "Jørgen Ås has scored well/1/1/02:10:00 p.m./12. 03. 2001" }
-                << QList<int>{};
+                << QByteArray("1 Score: 20 %\r\n\r\n"
+                              "Jørgen Ås has scored well has scored 20 % overall. Time: 02:10:00 p.m.. Date 12. 03. 2001.\r\n\r\n"
+                              "Printet by Clairdeck 1.0.\r\n")
+                << QStringList{ "Jørgen Ås has scored well/1/1/02:10:00 p.m./12. 03. 2001" } << QList<int>{};
         QTest::newRow("played on after a failed save")
-                << annaTwoSpreads
-                        + "3 Score: 80 %\r\n\r\nAnna has scored 46 % overall. Time: 14:09:00. Date "
-                          "12.03.2001.\r\n"
-                          "\r\nPrintet by Clairdeck 1.0.\r\n"
-                << QStringList{ "Anna/3/7/14:09:00/12.03.2001" } << QList<int>{};
+                << annaTwoSpreads + "3 Score: 80 %\r\n\r\n"
+                                    "Anna has scored 46 % overall. Time: 14:09:00. Date 12.03.2001.\r\n\r\n"
+                                    "Printet by Clairdeck 1.0.\r\n"
+                << QStringList{ "Anna/3/7/14:09:00/12.03.2001" }                             << QList<int>{};
         QTest::newRow("a game without a name after the save")
-                << annaTwoSpreads
-                        + "1 Score: 100 %\r\n\r\n has scored 100 % overall. Time: 14:20:00. Date "
-                          "12.03.2001.\r\n"
-                          "\r\nPrintet by Clairdeck 1.0.\r\n"
-                << QStringList{ "Anna/2/3/14:03:27/12.03.2001", "/1/5/14:20:00/12.03.2001" }
-                << QList<int>{};
-        QTest::newRow("a spread revealed again after its cards were shown") << QByteArray(
-                "1 Score: 40 %\r\n2 Score: 0 %\r\n2 Score: 100 %\r\n3 Score: 20 %\r\n\r\n"
-                "Dan has scored 53 % overall. Time: 11:00:00. Date 15.03.2001.\r\n\r\n"
-                "Printet by Clairdeck 1.0.\r\n") << QStringList{ "Dan/3/3/11:00:00/15.03.2001" }
-                                                                            << QList<int>{ 3 };
+                << annaTwoSpreads + "1 Score: 100 %\r\n\r\n"
+                                    " has scored 100 % overall. Time: 14:20:00. Date 12.03.2001.\r\n\r\n"
+                                    "Printet by Clairdeck 1.0.\r\n"
+                << QStringList{ "Anna/2/3/14:03:27/12.03.2001", "/1/5/14:20:00/12.03.2001" } << QList<int>{};
+        QTest::newRow("a spread revealed again after its cards were shown")
+                << QByteArray("1 Score: 40 %\r\n2 Score: 0 %\r\n2 Score: 100 %\r\n3 Score: 20 %\r\n\r\n"
+                              "Dan has scored 53 % overall. Time: 11:00:00. Date 15.03.2001.\r\n\r\n"
+                              "Printet by Clairdeck 1.0.\r\n")
+                << QStringList{ "Dan/3/3/11:00:00/15.03.2001" }                              << QList<int>{ 3 };
+        // clang-format on
     }
 
     void parsesSavedFiles()
@@ -133,47 +126,36 @@ private slots:
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("not a saved session")
-                << "notes.txt" << QByteArray("Shopping list\r\nmilk\r\n") << "notes.txt:1"
-                << "not a saved Clairdeck session";
-        QTest::newRow("score not a multiple of 20")
-                << "odd.txt"
-                << QByteArray("1 Score: 40 %\r\n2 Score: 30 %\r\n") + annaTwoSpreads.mid(30)
-                << "odd.txt:2"
-                << "spread score 30 % is not one of 0, 20, 40, 60, 80 or 100 %";
-        QTest::newRow("score above 100")
-                << "high.txt" << QByteArray("1 Score: 120 %\r\n") << "high.txt:1"
-                << "spread score 120 %";
-        QTest::newRow("score beyond 32 bits")
-                << "huge.txt" << QByteArray("1 Score: 4294967296 %\r\n") << "huge.txt:1"
-                << "spread score 4294967296 %";
-        QTest::newRow("cut before the closing block")
-                << "cut.txt" << annaTwoSpreads.left(30) << "cut.txt:2"
-                << "the file ends without the closing block";
-        QTest::newRow("cut inside the closing block")
-                << "cut.txt" << annaTwoSpreads.left(96) << "cut.txt:4"
-                << "the file ends inside the closing block";
-        QTest::newRow("cut in the middle of a line")
-                << "cut.txt" << annaTwoSpreads.left(60) << "cut.txt:4"
-                << "the file ends in the middle of this line";
-        QTest::newRow("strange line in the closing block")
-                << "mixed.txt"
-                << QByteArray(annaTwoSpreads).replace("\r\n\r\nPrintet", "\r\nhello\r\nPrintet")
-                << "mixed.txt:5"
-                << "\"hello\" where an empty line should be";
-        QTest::newRow("empty file") << "empty.txt" << QByteArray() << "empty.txt"
-                                    << "the file is empty";
-        QTest::newRow("only line ends") << "blank.txt" << QByteArray("\r\n\r\n") << "blank.txt"
-                                        << "the file is empty";
-        QTest::newRow("unreadable file") << "/proc/self/mem" << QByteArray() << "/proc/self/mem"
-                                         << "cannot be read";
-        QTest::newRow("missing folder") << "gone/" << QByteArray() << "gone"
-                                        << "no such file or folder";
-        QTest::newRow("empty folder") << "empty/" << QByteArray() << "empty"
-                                      << "the folder holds no saved sessions";
-        QTest::newRow("folder without sessions")
-                << "texts/" << QByteArray("Quick help for Clairdeck\r\n") << "texts"
-                << "the folder holds no saved sessions";
+        // clang-format off
+        QTest::newRow("not a saved session")                << "notes.txt"      << QByteArray("Shopping list\r\nmilk\r\n")
+                << "notes.txt:1"    << "not a saved Clairdeck session";
+        QTest::newRow("score not a multiple of 20")         << "odd.txt"        << QByteArray("1 Score: 40 %\r\n2 Score: 30 %\r\n") + annaTwoSpreads.mid(30)
+                << "odd.txt:2"      << "spread score 30 % is not one of 0, 20, 40, 60, 80 or 100 %";
+        QTest::newRow("score above 100")                    << "high.txt"       << QByteArray("1 Score: 120 %\r\n")
+                << "high.txt:1"     << "spread score 120 %";
+        QTest::newRow("score beyond 32 bits")               << "huge.txt"       << QByteArray("1 Score: 4294967296 %\r\n")
+                << "huge.txt:1"     << "spread score 4294967296 %";
+        QTest::newRow("cut before the closing block")       << "cut.txt"        << annaTwoSpreads.left(30)
+                << "cut.txt:2"      << "the file ends without the closing block";
+        QTest::newRow("cut inside the closing block")       << "cut.txt"        << annaTwoSpreads.left(96)
+                << "cut.txt:4"      << "the file ends inside the closing block";
+        QTest::newRow("cut in the middle of a line")        << "cut.txt"        << annaTwoSpreads.left(60)
+                << "cut.txt:4"      << "the file ends in the middle of this line";
+        QTest::newRow("strange line in the closing block")  << "mixed.txt"      << QByteArray(annaTwoSpreads).replace("\r\n\r\nPrintet", "\r\nhello\r\nPrintet")
+                << "mixed.txt:5"    << "\"hello\" where an empty line should be";
+        QTest::newRow("empty file")                         << "empty.txt"      << QByteArray()
+                << "empty.txt"      << "the file is empty";
+        QTest::newRow("only line ends")                     << "blank.txt"      << QByteArray("\r\n\r\n")
+                << "blank.txt"      << "the file is empty";
+        QTest::newRow("unreadable file")                    << "/proc/self/mem" << QByteArray()
+                << "/proc/self/mem" << "cannot be read";
+        QTest::newRow("missing folder")                     << "gone/"          << QByteArray()
+                << "gone"           << "no such file or folder";
+        QTest::newRow("empty folder")                       << "empty/"         << QByteArray()
+                << "empty"          << "the folder holds no saved sessions";
+        QTest::newRow("folder without sessions")            << "texts/"         << QByteArray("Quick help for Clairdeck\r\n")
+                << "texts"          << "the folder holds no saved sessions";
+        // clang-format on
     }
 
     void badInput()
@@ -244,61 +226,30 @@ private slots:
         const int other = int(report::DateSource::OtherFormat);
         const int fileTime = int(report::DateSource::FileTime);
 
-        QTest::newRow("C") << "03/12/26"
-                           << "14:03:27"
-                           << "%m/%d/%y"
-                           << "%H:%M:%S"
-                           << "2026-03-12T14:03:27" << regional;
-        QTest::newRow("en_US afternoon") << "03/12/2026"
-                                         << "02:03:27 PM"
-                                         << "%m/%d/%Y"
-                                         << "%I:%M:%S %p"
-                                         << "2026-03-12T14:03:27" << regional;
-        QTest::newRow("en_US after midnight") << "03/12/2026"
-                                              << "12:05:00 AM"
-                                              << "%m/%d/%Y"
-                                              << "%r"
-                                              << "2026-03-12T00:05:00" << regional;
-        QTest::newRow("da_DK") << "12-03-2026"
-                               << "14:03:27"
-                               << "%d-%m-%Y"
-                               << "%T"
-                               << "2026-03-12T14:03:27" << regional;
-        QTest::newRow("de_DE") << "12.03.2026"
-                               << "14:03:27"
-                               << "%d.%m.%Y"
-                               << "%T"
-                               << "2026-03-12T14:03:27" << regional;
-        QTest::newRow("ambiguous, this computer's order wins") << "04/03/2026"
-                                                               << "08:00:00"
-                                                               << "%m/%d/%Y"
-                                                               << "%T"
-                                                               << "2026-04-03T08:00:00" << regional;
-        QTest::newRow("saved under another locale") << "01.12.2026"
-                                                    << "18:30:00"
-                                                    << "%m/%d/%y"
-                                                    << "%T"
-                                                    << "2026-12-01T18:30:00" << other;
-        QTest::newRow("British on an American computer") << "25/12/2025"
-                                                         << "18:30:00"
-                                                         << "%m/%d/%y"
-                                                         << "%T"
-                                                         << "2025-12-25T18:30:00" << other;
-        QTest::newRow("blanks after the marks") << "1. 12. 2026"
-                                                << "18:30:00"
-                                                << "%d. %m. %Y"
-                                                << "%T"
-                                                << "2026-12-01T18:30:00" << regional;
-        QTest::newRow("ISO date") << "2026-03-12"
-                                  << "14:03:27"
-                                  << "%m/%d/%y"
-                                  << "%T"
-                                  << "2026-03-12T14:03:27" << other;
-        QTest::newRow("month names") << "12 Mar 2026"
-                                     << "14:03:27"
-                                     << "%d %b %Y"
-                                     << "%T"
-                                     << "2020-01-02T03:04:05" << fileTime;
+        // clang-format off
+        QTest::newRow("C")
+                << "03/12/26"    << "14:03:27"    << "%m/%d/%y"   << "%H:%M:%S"    << "2026-03-12T14:03:27" << regional;
+        QTest::newRow("en_US afternoon")
+                << "03/12/2026"  << "02:03:27 PM" << "%m/%d/%Y"   << "%I:%M:%S %p" << "2026-03-12T14:03:27" << regional;
+        QTest::newRow("en_US after midnight")
+                << "03/12/2026"  << "12:05:00 AM" << "%m/%d/%Y"   << "%r"          << "2026-03-12T00:05:00" << regional;
+        QTest::newRow("da_DK")
+                << "12-03-2026"  << "14:03:27"    << "%d-%m-%Y"   << "%T"          << "2026-03-12T14:03:27" << regional;
+        QTest::newRow("de_DE")
+                << "12.03.2026"  << "14:03:27"    << "%d.%m.%Y"   << "%T"          << "2026-03-12T14:03:27" << regional;
+        QTest::newRow("ambiguous, this computer's order wins")
+                << "04/03/2026"  << "08:00:00"    << "%m/%d/%Y"   << "%T"          << "2026-04-03T08:00:00" << regional;
+        QTest::newRow("saved under another locale")
+                << "01.12.2026"  << "18:30:00"    << "%m/%d/%y"   << "%T"          << "2026-12-01T18:30:00" << other;
+        QTest::newRow("British on an American computer")
+                << "25/12/2025"  << "18:30:00"    << "%m/%d/%y"   << "%T"          << "2025-12-25T18:30:00" << other;
+        QTest::newRow("blanks after the marks")
+                << "1. 12. 2026" << "18:30:00"    << "%d. %m. %Y" << "%T"          << "2026-12-01T18:30:00" << regional;
+        QTest::newRow("ISO date")
+                << "2026-03-12"  << "14:03:27"    << "%m/%d/%y"   << "%T"          << "2026-03-12T14:03:27" << other;
+        QTest::newRow("month names")
+                << "12 Mar 2026" << "14:03:27"    << "%d %b %Y"   << "%T"          << "2020-01-02T03:04:05" << fileTime;
+        // clang-format on
     }
 
     void readsDatesAndTimes()

@@ -93,28 +93,30 @@ int pngColourType(TestPictures::Kind kind)
 
 const QList<TestPictures::Expected> &TestPictures::expected()
 {
+    // clang-format off
     static const QList<Expected> list = {
-        { "start_background", 530, 340, Rgb24 },
-        { "start_testtrain", 116, 30, Rgb24 },
-        { "start_about", 53, 27, Rgb24 },
-        { "start_exit", 49, 27, Rgb24 },
-        { "start_testtrain_lit", 146, 41, Rgb24 },
-        { "start_about_lit", 137, 36, Rgb24 },
-        { "start_exit_lit", 128, 41, Rgb24 },
-        { "card_square", 112, 157, Palette256 },
-        { "card_circle", 112, 157, Palette256 },
-        { "card_cross", 112, 157, Palette256 },
-        { "card_waves", 112, 157, Palette256 },
-        { "card_star", 112, 157, Palette256 },
-        { "card_back", 112, 157, Palette256 },
-        { "glyph_square", 25, 23, Palette256 },
-        { "glyph_circle", 22, 22, Palette256 },
-        { "glyph_cross", 19, 19, Palette256 },
-        { "glyph_waves", 21, 29, Palette256 },
-        { "glyph_star", 21, 20, Palette256 },
-        { "logo", 208, 57, Rgb24 },
-        { "icon", 32, 32, Argb32 },
+        { "start_background",    530, 340, Rgb24 },
+        { "start_testtrain",     116,  30, Rgb24 },
+        { "start_about",          53,  27, Rgb24 },
+        { "start_exit",           49,  27, Rgb24 },
+        { "start_testtrain_lit", 146,  41, Rgb24 },
+        { "start_about_lit",     137,  36, Rgb24 },
+        { "start_exit_lit",      128,  41, Rgb24 },
+        { "card_square",         112, 157, Palette256 },
+        { "card_circle",         112, 157, Palette256 },
+        { "card_cross",          112, 157, Palette256 },
+        { "card_waves",          112, 157, Palette256 },
+        { "card_star",           112, 157, Palette256 },
+        { "card_back",           112, 157, Palette256 },
+        { "glyph_square",         25,  23, Palette256 },
+        { "glyph_circle",         22,  22, Palette256 },
+        { "glyph_cross",          19,  19, Palette256 },
+        { "glyph_waves",          21,  29, Palette256 },
+        { "glyph_star",           21,  20, Palette256 },
+        { "logo",                208,  57, Rgb24 },
+        { "icon",                 32,  32, Argb32 },
     };
+    // clang-format on
     return list;
 }
 
@@ -124,10 +126,11 @@ void TestPictures::sizeAndDepth_data()
     QTest::addColumn<int>("scale");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<Kind>("kind");
+    // clang-format off
     for (const Expected &e : expected())
         for (int scale : { 1, 2 })
-            QTest::addRow("%s@%dx", e.name, scale) << QString::fromLatin1(e.name) << scale
-                                                   << QSize(e.width, e.height) * scale << e.kind;
+            QTest::addRow("%s@%dx", e.name, scale) << QString::fromLatin1(e.name) << scale << QSize(e.width, e.height) * scale << e.kind;
+    // clang-format on
 }
 
 void TestPictures::sizeAndDepth()
@@ -249,8 +252,10 @@ void TestPictures::startWordsFadeToBlackAtTheirBorders()
 void TestPictures::helpTextsArePlainAsciiWithCrLf_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("quick help") << QStringLiteral("QuickHelp.txt");
-    QTest::newRow("credit cards") << QStringLiteral("CreditCards.txt");
+    // clang-format off
+    QTest::newRow("quick help")    << QStringLiteral("QuickHelp.txt");
+    QTest::newRow("credit cards")  << QStringLiteral("CreditCards.txt");
+    // clang-format on
 }
 
 // The texts are opened in the system's plain text editor, which expects 8-bit text with

@@ -135,27 +135,15 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("folder"); // made beforehand
         QTest::addColumn<bool>("newSession");
-        QTest::newRow("plain") << "s1"
-                               << "s1.txt"
-                               << "" << false;
-        QTest::newRow("empty") << ""
-                               << ".txt"
-                               << "" << false;
-        QTest::newRow("cut at ten characters") << "abcdefghijkl"
-                                               << "abcdefghij.txt"
-                                               << "" << false;
-        QTest::newRow("subfolder") << "sub/s1"
-                                   << "sub/s1.txt"
-                                   << "sub" << false;
-        QTest::newRow("wildcard matching nothing") << "s?"
-                                                   << "s?.txt"
-                                                   << "" << false;
-        QTest::newRow("wildcard matching a folder only") << "d*"
-                                                         << "d*.txt"
-                                                         << "dir.txt" << false;
-        QTest::newRow("new session asked for") << "s1"
-                                               << "s1.txt"
-                                               << "" << true;
+        // clang-format off
+        QTest::newRow("plain")                            << "s1"           << "s1.txt"         << ""        << false;
+        QTest::newRow("empty")                            << ""             << ".txt"           << ""        << false;
+        QTest::newRow("cut at ten characters")            << "abcdefghijkl" << "abcdefghij.txt" << ""        << false;
+        QTest::newRow("subfolder")                        << "sub/s1"       << "sub/s1.txt"     << "sub"     << false;
+        QTest::newRow("wildcard matching nothing")        << "s?"           << "s?.txt"         << ""        << false;
+        QTest::newRow("wildcard matching a folder only")  << "d*"           << "d*.txt"         << "dir.txt" << false;
+        QTest::newRow("new session asked for")            << "s1"           << "s1.txt"         << ""        << true;
+        // clang-format on
     }
 
     void savedNames()
@@ -198,9 +186,11 @@ private slots:
     void existingNames_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("existing") << "old";
-        QTest::newRow("star matching it") << "*";
-        QTest::newRow("question mark matching it") << "ol?";
+        // clang-format off
+        QTest::newRow("existing")                   << "old";
+        QTest::newRow("star matching it")           << "*";
+        QTest::newRow("question mark matching it")  << "ol?";
+        // clang-format on
     }
 
     void existingNames()
@@ -232,22 +222,12 @@ private slots:
         QTest::addColumn<QString>("folder"); // made beforehand
         QTest::addColumn<QString>("readOnly"); // folder made immutable
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder") << "no/s1"
-                                        << ""
-                                        << ""
-                                        << "Cannot create file no/s1.txt.";
-        QTest::newRow("folder with the file's name") << "dir"
-                                                     << "dir.txt"
-                                                     << ""
-                                                     << "Cannot create file dir.txt.";
-        QTest::newRow("read-only folder") << "ro/s1"
-                                          << "ro"
-                                          << "ro"
-                                          << "Cannot create file ro/s1.txt.";
-        QTest::newRow("read-only working folder") << "s1"
-                                                  << ""
-                                                  << "."
-                                                  << "Cannot create file s1.txt.";
+        // clang-format off
+        QTest::newRow("missing folder")               << "no/s1" << ""        << ""   << "Cannot create file no/s1.txt.";
+        QTest::newRow("folder with the file's name")  << "dir"   << "dir.txt" << ""   << "Cannot create file dir.txt.";
+        QTest::newRow("read-only folder")             << "ro/s1" << "ro"      << "ro" << "Cannot create file ro/s1.txt.";
+        QTest::newRow("read-only working folder")     << "s1"    << ""        << "."  << "Cannot create file s1.txt.";
+        // clang-format on
     }
 
     // A failed save leaves the log as it was and no file under the session name, so that a
@@ -290,8 +270,10 @@ private slots:
     void noSavesNothing_data()
     {
         QTest::addColumn<bool>("newSession");
-        QTest::newRow("after Exit") << false;
-        QTest::newRow("after New session") << true;
+        // clang-format off
+        QTest::newRow("after Exit")         << false;
+        QTest::newRow("after New session")  << true;
+        // clang-format on
     }
 
     void noSavesNothing()
@@ -320,20 +302,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("road");
         QTest::addColumn<bool>("counts");
-        QTest::newRow("Exit, question standing") << QStringList{ "Exit" } << false;
-        QTest::newRow("Exit, Yes") << QStringList{ "Exit", "Yes" } << false;
-        QTest::newRow("Exit, Yes, Cancle") << QStringList{ "Exit", "Yes", "Cancle" } << false;
-        QTest::newRow("Exit, No, Test & Train")
-                << QStringList{ "Exit", "No", "Test & Train" } << false;
+        // clang-format off
+        QTest::newRow("Exit, question standing")         << QStringList{ "Exit" }                                                      << false;
+        QTest::newRow("Exit, Yes")                       << QStringList{ "Exit", "Yes" }                                               << false;
+        QTest::newRow("Exit, Yes, Cancle")               << QStringList{ "Exit", "Yes", "Cancle" }                                     << false;
+        QTest::newRow("Exit, No, Test & Train")          << QStringList{ "Exit", "No", "Test & Train" }                                << false;
         QTest::newRow("Exit, No, name window's Cancle, Test & Train")
-                << QStringList{ "Exit", "No", "Test & Train", "name Cancle", "Test & Train" }
-                << false;
-        QTest::newRow("New session, question standing") << QStringList{ "New session" } << false;
-        QTest::newRow("New session, Yes, Cancle")
-                << QStringList{ "New session", "Yes", "Cancle" } << false;
-        QTest::newRow("New session, No") << QStringList{ "New session", "No" } << false;
-        QTest::newRow("New session, Yes, Save")
-                << QStringList{ "New session", "Yes", "Save" } << true;
+                                                         << QStringList{ "Exit", "No", "Test & Train", "name Cancle", "Test & Train" } << false;
+        QTest::newRow("New session, question standing")  << QStringList{ "New session" }                                               << false;
+        QTest::newRow("New session, Yes, Cancle")        << QStringList{ "New session", "Yes", "Cancle" }                              << false;
+        QTest::newRow("New session, No")                 << QStringList{ "New session", "No" }                                         << false;
+        QTest::newRow("New session, Yes, Save")          << QStringList{ "New session", "Yes", "Save" }                                << true;
+        // clang-format on
     }
 
     void aSpreadCountsOnce()

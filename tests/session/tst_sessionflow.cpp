@@ -75,19 +75,17 @@ private slots:
     {
         QTest::addColumn<QStringList>("path");
         QTest::addColumn<QStringList>("lit");
-        QTest::newRow("Test & Train")
-                << QStringList{ "Test & Train" } << QStringList{ "Test & Train" };
-        QTest::newRow("About") << QStringList{ "About" } << QStringList{ "About" };
-        QTest::newRow("Exit") << QStringList{ "Exit" } << QStringList{ "Exit" };
-        QTest::newRow("stays lit over its glow")
-                << QStringList{ "Test & Train", "glow left of Test & Train" }
-                << QStringList{ "Test & Train" };
-        QTest::newRow("stays lit over the panel border")
-                << QStringList{ "Exit", "panel border" } << QStringList{ "Exit" };
-        QTest::newRow("lit words add up")
-                << QStringList{ "About", "Exit" } << QStringList{ "About", "Exit" };
-        QTest::newRow("background puts all out")
-                << QStringList{ "Test & Train", "About", "Exit", "background" } << QStringList{};
+        // clang-format off
+        QTest::newRow("Test & Train")                     << QStringList{ "Test & Train" }         << QStringList{ "Test & Train" };
+        QTest::newRow("About")                            << QStringList{ "About" }                << QStringList{ "About" };
+        QTest::newRow("Exit")                             << QStringList{ "Exit" }                 << QStringList{ "Exit" };
+        QTest::newRow("stays lit over its glow")          << QStringList{ "Test & Train", "glow left of Test & Train" }
+                                                                                                   << QStringList{ "Test & Train" };
+        QTest::newRow("stays lit over the panel border")  << QStringList{ "Exit", "panel border" } << QStringList{ "Exit" };
+        QTest::newRow("lit words add up")                 << QStringList{ "About", "Exit" }        << QStringList{ "About", "Exit" };
+        QTest::newRow("background puts all out")          << QStringList{ "Test & Train", "About", "Exit", "background" }
+                                                                                                   << QStringList{};
+        // clang-format on
     }
 
     void wordsLightUnderTheMouse()
@@ -105,8 +103,10 @@ private slots:
     void testAndTrainOpensGameAndNameWindow_data()
     {
         QTest::addColumn<Qt::MouseButton>("button");
-        QTest::newRow("left button") << Qt::LeftButton;
-        QTest::newRow("right button") << Qt::RightButton;
+        // clang-format off
+        QTest::newRow("left button")   << Qt::LeftButton;
+        QTest::newRow("right button")  << Qt::RightButton;
+        // clang-format on
     }
 
     void testAndTrainOpensGameAndNameWindow()
@@ -126,12 +126,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("byEnter");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("empty") << QString() << false << false;
-        QTest::newRow("empty, Enter") << QString() << true << false;
-        QTest::newRow("plain, Enter") << QStringLiteral("Anna") << true << true;
-        QTest::newRow("blanks only") << QStringLiteral("   ") << false << true;
-        QTest::newRow("very long") << QString(400, u'W') << false << true;
-        QTest::newRow("non-ASCII") << QString::fromUtf8("Åse Łukasz 李 🃏") << false << true;
+        // clang-format off
+        QTest::newRow("empty")         << QString()                             << false << false;
+        QTest::newRow("empty, Enter")  << QString()                             << true  << false;
+        QTest::newRow("plain, Enter")  << QStringLiteral("Anna")                << true  << true;
+        QTest::newRow("blanks only")   << QStringLiteral("   ")                 << false << true;
+        QTest::newRow("very long")     << QString(400, u'W')                    << false << true;
+        QTest::newRow("non-ASCII")     << QString::fromUtf8("Åse Łukasz 李 🃏") << false << true;
+        // clang-format on
     }
 
     // Every accepted name starts a clean session from a played one; a refused name

@@ -29,11 +29,11 @@ private slots:
         QTest::addColumn<int>("saves");
         QTest::addColumn<QByteArray>("spreadLines");
         QTest::addColumn<QString>("overall");
-        QTest::newRow("two spreads") << "Anna" << QList<int>{ 2, 1 } << 1
-                                     << QByteArray("1 Score: 40 %\r\n2 Score: 20 %\r\n") << "30 %";
-        QTest::newRow("no spread revealed") << "Bo" << QList<int>{} << 1 << QByteArray() << "0 %";
-        QTest::newRow("saved twice")
-                << "Anna" << QList<int>{ 5 } << 2 << QByteArray("1 Score: 100 %\r\n") << "100 %";
+        // clang-format off
+        QTest::newRow("two spreads")         << "Anna" << QList<int>{ 2, 1 } << 1 << QByteArray("1 Score: 40 %\r\n2 Score: 20 %\r\n") << "30 %";
+        QTest::newRow("no spread revealed")  << "Bo"   << QList<int>{}       << 1 << QByteArray()                                     << "0 %";
+        QTest::newRow("saved twice")         << "Anna" << QList<int>{ 5 }    << 2 << QByteArray("1 Score: 100 %\r\n")                 << "100 %";
+        // clang-format on
     }
 
     void closingBlock()

@@ -43,16 +43,18 @@ TEST_CASE("a graphical display is there when the session names one")
         const char *wayland;
         bool available;
     };
+    // clang-format off
     const Case cases[] = {
-        { nullptr, nullptr, nullptr, false },
-        { nullptr, ":0", nullptr, true },
-        { nullptr, "", "", false },
-        { nullptr, nullptr, "wayland-0", true },
-        { "xcb", nullptr, nullptr, false },
-        { "wayland", nullptr, nullptr, false },
-        { "offscreen", nullptr, nullptr, true },
-        { "", ":1", nullptr, true },
+        { nullptr,     nullptr, nullptr,     false },
+        { nullptr,     ":0",    nullptr,     true },
+        { nullptr,     "",      "",          false },
+        { nullptr,     nullptr, "wayland-0", true },
+        { "xcb",       nullptr, nullptr,     false },
+        { "wayland",   nullptr, nullptr,     false },
+        { "offscreen", nullptr, nullptr,     true },
+        { "",          ":1",    nullptr,     true },
     };
+    // clang-format on
     const char *names[] = { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" };
     std::string saved[3];
     bool had[3];

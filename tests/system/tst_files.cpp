@@ -96,19 +96,15 @@ TEST_CASE("file faults are sorted into the kinds the program reports")
         FileResult result;
         FileResult expected;
     };
+    // clang-format off
     const Case cases[] = {
-        { "append to a missing file", appendOf("gone.cdk"), { FileFault::NotFound, missing } },
-        { "create in a missing folder",
-          rewriteOf("nowhere/mid.cdk"),
-          { FileFault::InvalidName, missingFolder } },
-        { "append in a missing folder",
-          appendOf("nowhere/mid.cdk"),
-          { FileFault::InvalidName, missingFolder } },
-        { "create over a folder",
-          rewriteOf("folder.cdk"),
-          { FileFault::AccessDenied, folderAsFile } },
-        { "a name the system refuses", rewriteOf(refusedName), refusedFault },
+        { "append to a missing file",   appendOf("gone.cdk"),         { FileFault::NotFound, missing } },
+        { "create in a missing folder", rewriteOf("nowhere/mid.cdk"), { FileFault::InvalidName, missingFolder } },
+        { "append in a missing folder", appendOf("nowhere/mid.cdk"),  { FileFault::InvalidName, missingFolder } },
+        { "create over a folder",       rewriteOf("folder.cdk"),      { FileFault::AccessDenied, folderAsFile } },
+        { "a name the system refuses",  rewriteOf(refusedName),       refusedFault },
     };
+    // clang-format on
     for (const Case &c : cases) {
         CAPTURE(c.what);
         CHECK(describe(c.result) == describe(c.expected));
@@ -231,34 +227,36 @@ TEST_CASE("the existence test and its wildcards")
         const char *name;
         bool exists;
     };
+    // clang-format off
     const Case cases[] = {
-        { "anna.txt", true },
-        { "bert.txt", false },
-        { "folder.txt", false },
-        { "an*.txt", true },
-        { "ann?.txt", true },
-        { "*", true },
-        { "fold*", false },
-        { "x*.txt", false },
-        { "anna?.txt", false },
-        { "sub/carl.txt", true },
-        { "sub/c*", true },
+        { "anna.txt",      true },
+        { "bert.txt",      false },
+        { "folder.txt",    false },
+        { "an*.txt",       true },
+        { "ann?.txt",      true },
+        { "*",             true },
+        { "fold*",         false },
+        { "x*.txt",        false },
+        { "anna?.txt",     false },
+        { "sub/carl.txt",  true },
+        { "sub/c*",        true },
         { "nowhere/*.txt", false },
-        { "", false },
-        { "[a]*", false },
-        { "?se.txt", true }, // "?" is one character, "å" two bytes in UTF-8
-        { "*.t?t", true },
-        { "?.cdk", false },
-        { "??.cdk", true },
+        { "",              false },
+        { "[a]*",          false },
+        { "?se.txt",       true },  // "?" is one character, "å" two bytes in UTF-8
+        { "*.t?t",         true },
+        { "?.cdk",         false },
+        { "??.cdk",        true },
 #if defined(_WIN32)
-        { "sub\\c*", true },
-        { "ANNA.TXT", true }, // Windows names compare without regard to case
-        { "A*.TXT", true },
+        { "sub\\c*",       true },
+        { "ANNA.TXT",      true },  // Windows names compare without regard to case
+        { "A*.TXT",        true },
 #else
-        { "ANNA.TXT", false },
-        { "A*.TXT", false },
+        { "ANNA.TXT",      false },
+        { "A*.TXT",        false },
 #endif
     };
+    // clang-format on
     for (const Case &c : cases) {
         CAPTURE(c.name);
         CHECK(sys::fileExists(c.name) == c.exists);

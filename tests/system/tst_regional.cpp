@@ -50,24 +50,26 @@ TEST_CASE("Windows picture strings")
         const char *afternoon;
         const char *earlyMorning;
     };
+    // clang-format off
     const Case cases[] = {
-        { "h:mm:ss tt", "2:03:27 PM", "12:07:09 AM" },
-        { "hh:mm:ss t", "02:03:27 P", "12:07:09 A" },
-        { "HH:mm:ss", "14:03:27", "00:07:09" },
-        { "H.m.s", "14.3.27", "0.7.9" },
-        { "tt h:mm", "PM 2:03", "AM 12:07" },
-        { "M/d/yyyy", "12/15/2026", "3/5/2009" },
-        { "dd-MM-yyyy", "15-12-2026", "05-03-2009" },
-        { "dd.MM.yy", "15.12.26", "05.03.09" },
-        { "d/M/y", "15/12/26", "5/3/9" },
-        { "ddd d MMM yyyy", "Tue 15 Dec 2026", "Thu 5 Mar 2009" },
-        { "dddd, MMMM d", "Tuesday, December 15", "Thursday, March 5" },
-        { "'Kl.' HH.mm", "Kl. 14.03", "Kl. 00.07" },
-        { "h 'o''clock' tt", "2 o'clock PM", "12 o'clock AM" },
-        { "H''mm", "14'03", "0'07" },
-        { "'unclosed h", "unclosed h", "unclosed h" },
-        { "yyyy-MM-dd", "2026-12-15", "2009-03-05" },
+        { "h:mm:ss tt",      "2:03:27 PM",           "12:07:09 AM" },
+        { "hh:mm:ss t",      "02:03:27 P",           "12:07:09 A" },
+        { "HH:mm:ss",        "14:03:27",             "00:07:09" },
+        { "H.m.s",           "14.3.27",              "0.7.9" },
+        { "tt h:mm",         "PM 2:03",              "AM 12:07" },
+        { "M/d/yyyy",        "12/15/2026",           "3/5/2009" },
+        { "dd-MM-yyyy",      "15-12-2026",           "05-03-2009" },
+        { "dd.MM.yy",        "15.12.26",             "05.03.09" },
+        { "d/M/y",           "15/12/26",             "5/3/9" },
+        { "ddd d MMM yyyy",  "Tue 15 Dec 2026",      "Thu 5 Mar 2009" },
+        { "dddd, MMMM d",    "Tuesday, December 15", "Thursday, March 5" },
+        { "'Kl.' HH.mm",     "Kl. 14.03",            "Kl. 00.07" },
+        { "h 'o''clock' tt", "2 o'clock PM",         "12 o'clock AM" },
+        { "H''mm",           "14'03",                "0'07" },
+        { "'unclosed h",     "unclosed h",           "unclosed h" },
+        { "yyyy-MM-dd",      "2026-12-15",           "2009-03-05" },
     };
+    // clang-format on
     const sys::CalendarNames names = englishNames();
     for (const Case &c : cases) {
         CAPTURE(c.picture);
@@ -90,17 +92,21 @@ TEST_CASE("the formats of three regional settings")
         const char *date;
     };
 #if defined(_WIN32)
+    // clang-format off
     const Case cases[] = {
         { "en-US", "2:03:27 PM", "12/15/2026" },
-        { "da-DK", "14.03.27", "15.12.2026" },
-        { "de-DE", "14:03:27", "15.12.2026" },
+        { "da-DK", "14.03.27",   "15.12.2026" },
+        { "de-DE", "14:03:27",   "15.12.2026" },
     };
+    // clang-format on
 #else
+    // clang-format off
     const Case cases[] = {
         { "en_US.UTF-8", "02:03:27 PM", "12/15/2026" },
-        { "da_DK.UTF-8", "14:03:27", "15-12-2026" },
-        { "de_DE.UTF-8", "14:03:27", "15.12.2026" },
+        { "da_DK.UTF-8", "14:03:27",    "15-12-2026" },
+        { "de_DE.UTF-8", "14:03:27",    "15.12.2026" },
     };
+    // clang-format on
 #endif
     for (const Case &c : cases) {
         CAPTURE(c.locale);

@@ -36,7 +36,8 @@ struct SoakEvent
     int choice = 0; // combo box item
     int key = 0; // Tab, Backtab, Space or Return, to whatever has the focus
 
-    // A short line such as "click gameWindow.card2CrossButton" or "type saveSessionWindow.sessionNameEdit 'ab*'".
+    // A short line such as "click gameWindow.card2CrossButton" or
+    // "type saveSessionWindow.sessionNameEdit 'ab*'".
     QString describe() const;
 };
 

@@ -124,8 +124,10 @@ Options parseArguments(const QStringList &arguments)
 
 QString where(const Problem &problem)
 {
-    return problem.line > 0 ? QStringLiteral("%1:%2").arg(printable(problem.file)).arg(problem.line)
-                            : printable(problem.file);
+    // Joined, not chained QString::arg(): a file name may hold "%1".
+    return problem.line > 0
+            ? printable(problem.file) + QLatin1Char(':') + QString::number(problem.line)
+            : printable(problem.file);
 }
 
 // Why writing `path` failed. A file that cannot be replaced through a temporary copy beside it

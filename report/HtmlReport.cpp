@@ -277,8 +277,9 @@ QString problemList(const QList<Problem> &problems)
 {
     QString html = QStringLiteral("<ul>\n");
     for (const Problem &p : problems) {
-        const QString where = p.line > 0 ? QStringLiteral("%1:%2").arg(escaped(p.file)).arg(p.line)
-                                         : escaped(p.file);
+        const QString where = p.line > 0
+                ? escaped(p.file) + QLatin1Char(':') + QString::number(p.line)
+                : escaped(p.file);
         html += QStringLiteral("<li><code>%1</code>: %2</li>\n").arg(where, escaped(p.message));
     }
     return html + QStringLiteral("</ul>\n");

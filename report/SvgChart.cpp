@@ -397,15 +397,14 @@ private:
                 const ReportSession &rs = *m_drawn[i].session;
                 const QString title = m_target == Target::File
                         ? QStringLiteral("%1 %2, %3 %4: %5 of %6 hits (%7)")
-                                  .arg(m_drawn[i].number)
-                                  .arg(displayName(rs.session.player), printable(rs.session.date),
-                                       printable(rs.session.time))
-                                  .arg(rs.stats.hits)
-                                  .arg(rs.stats.cards)
-                                  .arg(percentText(rs.stats.hitRate))
+                                  .arg(QString::number(m_drawn[i].number),
+                                       displayName(rs.session.player), printable(rs.session.date),
+                                       printable(rs.session.time), QString::number(rs.stats.hits),
+                                       QString::number(rs.stats.cards),
+                                       percentText(rs.stats.hitRate))
                         : pointTitle(QStringLiteral("%1, session %2")
-                                             .arg(displayName(rs.session.player))
-                                             .arg(m_drawn[i].number),
+                                             .arg(displayName(rs.session.player),
+                                                  QString::number(m_drawn[i].number)),
                                      m_drawn[i], QStringLiteral("Cards"), rs.stats.cards,
                                      rs.stats.hits);
                 marker(style, xOfSlot(i), scale.y(rs.stats.hitRate),
@@ -419,17 +418,17 @@ private:
             thinnedSessionAxis(scale);
     }
 
-    // Several lines, which browsers show as they are.
+    // Several lines, which browsers show as they are. One arg() call for all: a chained one would
+    // read "%1" in a name or a file name as a place for the next figure.
     static QString pointTitle(const QString &heading, const Drawn &drawn, const QString &cardsTerm,
                               qint64 cards, qint64 hits)
     {
         const ReportSession &rs = *drawn.session;
         return QStringLiteral("%1\nFile: %2\nDate: %3, %4\n%5: %6, hits: %7, hit rate: %8")
                 .arg(heading, printable(rs.session.file), isoDate(drawn),
-                     printable(rs.session.time), cardsTerm)
-                .arg(cards)
-                .arg(hits)
-                .arg(percentText(static_cast<double>(hits) / static_cast<double>(cards)));
+                     printable(rs.session.time), cardsTerm, QString::number(cards),
+                     QString::number(hits),
+                     percentText(static_cast<double>(hits) / static_cast<double>(cards)));
     }
 
     static QString isoDate(const Drawn &drawn)
@@ -598,14 +597,12 @@ private:
                 const double rate = static_cast<double>(c.hits) / static_cast<double>(c.cards);
                 const QString title = m_target == Target::File
                         ? QStringLiteral("%1 up to session %2: %3 of %4 cards (%5)")
-                                  .arg(displayName(m_data->players[p].label))
-                                  .arg(c.drawn->number)
-                                  .arg(c.hits)
-                                  .arg(c.cards)
-                                  .arg(percentText(rate))
+                                  .arg(displayName(m_data->players[p].label),
+                                       QString::number(c.drawn->number), QString::number(c.hits),
+                                       QString::number(c.cards), percentText(rate))
                         : pointTitle(QStringLiteral("%1, all cards up to session %2")
-                                             .arg(displayName(m_data->players[p].label))
-                                             .arg(c.drawn->number),
+                                             .arg(displayName(m_data->players[p].label),
+                                                  QString::number(c.drawn->number)),
                                      *c.drawn, QStringLiteral("Cards so far"), c.cards, c.hits);
                 marker(style, xOf(c.cards), scale.y(rate), outsideChance(c.cards, c.hits), title);
             }

@@ -182,6 +182,32 @@ private slots:
                  QStringList({ QStringLiteral("folder.txt"), QStringLiteral("mid.cdk") }));
     }
 
+    // The message names the file as it is, also when its name holds "%1".
+    void copyFaultsNameTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        // clang-format off
+        QTest::newRow("plain") << "anna";
+        QTest::newRow("%1")    << "a%1";
+        QTest::newRow("%2")    << "%2";
+        QTest::newRow("%L1")   << "%L1 b";
+        QTest::newRow("%%")    << "c%%";
+        QTest::newRow("%1 %2") << "%1 %2";
+        // clang-format on
+    }
+
+    void copyFaultsNameTheFile()
+    {
+        QFETCH(QString, name);
+        writeFile(QStringLiteral("mid.cdk"), "log\r\n");
+        const QString missing = name + QStringLiteral(".cdk");
+        QCOMPARE(failureOf([&] { copyFileThroughMemory(missing, QStringLiteral("a.txt")); }),
+                 QStringLiteral("Cannot open file ") + missing);
+        const QString unreachable = QStringLiteral("nowhere/") + name + QStringLiteral(".txt");
+        QCOMPARE(failureOf([&] { copyFileThroughMemory(QStringLiteral("mid.cdk"), unreachable); }),
+                 QStringLiteral("Cannot create file ") + unreachable);
+    }
+
     void truncateUndoesAppends()
     {
         writeFile(QStringLiteral("mid.cdk"), "1 Score: 0 %\r\n");

@@ -44,6 +44,10 @@ private slots:
         QTest::newRow("hex overflow")        << "$100000000"                << false << 0;
         QTest::newRow("tab is no blank")     << "\t1"                       << false << 0;
         QTest::newRow("non-ASCII digit")     << QString::fromUtf8("\u0661") << false << 0;
+        QTest::newRow("%1")                  << "%1"                        << false << 0;
+        QTest::newRow("%2 after digits")     << "12%2"                      << false << 0;
+        QTest::newRow("%L1")                 << "%L1"                       << false << 0;
+        QTest::newRow("%%")                  << "%%"                        << false << 0;
         // clang-format on
     }
 
@@ -59,7 +63,7 @@ private slots:
         } catch (const PlatformError &error) {
             QVERIFY2(!valid, qPrintable(error.message()));
             QCOMPARE(error.message(),
-                     QStringLiteral("'%1' is not a valid integer value").arg(text));
+                     QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value"));
         }
     }
 

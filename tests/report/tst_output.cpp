@@ -649,6 +649,100 @@ private slots:
         QVERIFY(QFile::exists(chart));
         QVERIFY(QFile::exists(page));
     }
+
+    // QString::arg() reads "%1" in a name it was given as a place for the next argument.
+    void namesHoldingPercentSignsShowAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("fileName");
+        // clang-format off
+        QTest::newRow("plain") << "Anna"       << "anna.txt";
+        QTest::newRow("%1")    << "%1"         << "a%1.txt";
+        QTest::newRow("%2")    << "Bo %2"      << "%2.txt";
+        QTest::newRow("%L1")   << "%L1"        << "c%L1.txt";
+        QTest::newRow("%%")    << "100%% Cara" << "d%%.txt";
+        QTest::newRow("%1 %2") << "%1 %2"      << "a%1%2.txt";
+        // clang-format on
+    }
+
+    void namesHoldingPercentSignsShowAsTheyAre()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(fileName);
+        // Spread 2 revealed again on line 3: a problem tied to a line, the session still counts.
+        QVERIFY(writeNative(QFile::encodeName(file),
+                            "1 Score: 40 %\r\n2 Score: 0 %\r\n2 Score: 100 %\r\n\r\n"
+                                    + player.toUtf8()
+                                    + " has scored 20 % overall. Time: 14:03:27. Date "
+                                      "12.03.2001.\r\n\r\nPrintet by Clairdeck 1.0.\r\n"));
+        const QString pagePath = dir.filePath(QStringLiteral("report.html"));
+        const QString chartPath = dir.filePath(QStringLiteral("chart.svg"));
+        const QString csvPath = dir.filePath(QStringLiteral("report.csv"));
+
+        const Run result =
+                run({ "--html", pagePath, "--chart", chartPath, "--csv", csvPath, file });
+        QCOMPARE(result.status, int(report::InputSkipped));
+
+        const QString problem = QStringLiteral(
+                "spread 2 was revealed again after its cards had been shown; this line is not "
+                "counted");
+        QCOMPARE(result.err.section(QLatin1Char('\n'), 0, 0), file + ":3: " + problem);
+
+        const QStringList lines = result.out.split(QLatin1Char('\n'));
+        const auto sessionRow = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &l) {
+            return l.endsWith(QStringLiteral("  ") + file);
+        });
+        QVERIFY2(sessionRow != lines.cend(), qPrintable(result.out));
+        QVERIFY2(sessionRow->startsWith(QStringLiteral("  1  ") + player + QStringLiteral("  ")),
+                 qPrintable(*sessionRow));
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&](const QString &l) {
+                                 return l.startsWith(QStringLiteral("  ") + player
+                                                     + QStringLiteral("  "));
+                             }),
+                 qPrintable(result.out));
+
+        QFile pageFile(pagePath);
+        QVERIFY(pageFile.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(pageFile.readAll());
+        QVERIFY2(page.contains(QStringLiteral("<li><code>") + file.toHtmlEscaped()
+                               + QStringLiteral(":3</code>: ") + problem + QStringLiteral("</li>")),
+                 qPrintable(page.section(QStringLiteral("<h2>Left out"), 1)));
+        QVERIFY(page.contains(player.toHtmlEscaped() + QStringLiteral("</h3>")));
+        QVERIFY(page.contains(QStringLiteral("<td data-label=\"Player\">") + player.toHtmlEscaped()
+                              + QStringLiteral("</td>")));
+        QVERIFY(page.contains(QStringLiteral("<td data-label=\"File\"><code>")
+                              + file.toHtmlEscaped() + QStringLiteral("</code></td>")));
+
+        const qsizetype svgStart = page.indexOf(QStringLiteral("<svg class=\"chart\""));
+        QVERIFY(svgStart > 0);
+        const qsizetype svgEnd = page.indexOf(QStringLiteral("</svg>"), svgStart) + 6;
+        const PageChart pageChart = readPageChart(page.mid(svgStart, svgEnd - svgStart).toUtf8());
+        const QString where = "\nFile: " + file + "\nDate: 2001-03-12, 14:03:27\n";
+        QCOMPARE(pageChart.tooltips.value("sessions"),
+                 QStringList{ player + ", session 1" + where
+                              + "Cards: 10, hits: 2, hit rate: 20.0 %" });
+        QCOMPARE(pageChart.tooltips.value("cumulative"),
+                 QStringList{ player + ", all cards up to session 1" + where
+                              + "Cards so far: 10, hits: 2, hit rate: 20.0 %" });
+
+        QFile chartFile(chartPath);
+        QVERIFY(chartFile.open(QIODevice::ReadOnly));
+        const PageChart chart = readPageChart(chartFile.readAll());
+        QCOMPARE(chart.tooltips.value("sessions"),
+                 QStringList{ "1 " + player + ", 12.03.2001 14:03:27: 2 of 10 hits (20.0 %)" });
+        QCOMPARE(chart.tooltips.value("cumulative"),
+                 QStringList{ player + " up to session 1: 2 of 10 cards (20.0 %)" });
+
+        QFile csvFile(csvPath);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        const QString csv = QString::fromUtf8(csvFile.readAll());
+        QVERIFY2(csv.contains("\r\nsession,1," + player + ',' + file + ",12.03.2001,"),
+                 qPrintable(csv));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOutput)

@@ -60,9 +60,8 @@ private slots:
         }
         saveSessionAs(QStringLiteral("round"));
 
-        const report::ParsedFile parsed =
-                report::parseSessionFile(fileBytes(QStringLiteral("round.txt")),
-                                         QStringLiteral("round.txt"));
+        const report::ParsedFile parsed = report::parseSessionFile(
+                fileBytes(QStringLiteral("round.txt")), QStringLiteral("round.txt"));
         QVERIFY(!parsed.rejected);
         QVERIFY(parsed.problems.isEmpty());
         QCOMPARE(parsed.sessions.size(), 1);

@@ -136,13 +136,14 @@ private slots:
         QTest::addColumn<QString>("folder"); // made beforehand
         QTest::addColumn<bool>("newSession");
         // clang-format off
-        QTest::newRow("plain")                            << "s1"           << "s1.txt"         << ""        << false;
-        QTest::newRow("empty")                            << ""             << ".txt"           << ""        << false;
-        QTest::newRow("cut at ten characters")            << "abcdefghijkl" << "abcdefghij.txt" << ""        << false;
-        QTest::newRow("subfolder")                        << "sub/s1"       << "sub/s1.txt"     << "sub"     << false;
-        QTest::newRow("wildcard matching nothing")        << "s?"           << "s?.txt"         << ""        << false;
-        QTest::newRow("wildcard matching a folder only")  << "d*"           << "d*.txt"         << "dir.txt" << false;
-        QTest::newRow("new session asked for")            << "s1"           << "s1.txt"         << ""        << true;
+        QTest::newRow("plain")                           << "s1"           << "s1.txt"         << ""        << false;
+        QTest::newRow("empty")                           << ""             << ".txt"           << ""        << false;
+        QTest::newRow("cut at ten characters")           << "abcdefghijkl" << "abcdefghij.txt" << ""        << false;
+        QTest::newRow("subfolder")                       << "sub/s1"       << "sub/s1.txt"     << "sub"     << false;
+        QTest::newRow("wildcard matching nothing")       << "s?"           << "s?.txt"         << ""        << false;
+        QTest::newRow("wildcard matching a folder only") << "d*"           << "d*.txt"         << "dir.txt" << false;
+        QTest::newRow("new session asked for")           << "s1"           << "s1.txt"         << ""        << true;
+        QTest::newRow("percent signs")                   << "a%1 %L2 %%"   << "a%1 %L2 %%.txt" << ""        << false;
         // clang-format on
     }
 
@@ -183,20 +184,29 @@ private slots:
         QCOMPARE(startScreen().isVisible(), !newSession);
     }
 
+    // A name holding "%1" is shown as typed, never as a place for another text.
     void existingNames_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing"); // the file saved before
         // clang-format off
-        QTest::newRow("existing")                   << "old";
-        QTest::newRow("star matching it")           << "*";
-        QTest::newRow("question mark matching it")  << "ol?";
+        QTest::newRow("existing")                  << "old"        << "old.txt";
+        QTest::newRow("star matching it")          << "*"          << "old.txt";
+        QTest::newRow("question mark matching it") << "ol?"        << "old.txt";
+        QTest::newRow("%1")                        << "a%1"        << "a%1.txt";
+        QTest::newRow("%2")                        << "%2"         << "%2.txt";
+        QTest::newRow("%L1")                       << "%L1 b"      << "%L1 b.txt";
+        QTest::newRow("%%")                        << "c%%"        << "c%%.txt";
+        QTest::newRow("%1 %2 together")            << "%1 %2 %L1"  << "%1 %2 %L1.txt";
+        QTest::newRow("star matching %1")          << "a%*"        << "a%1.txt";
         // clang-format on
     }
 
     void existingNames()
     {
         QFETCH(QString, typed);
-        writeFile(QStringLiteral("old.txt"), "an earlier session\r\n");
+        QFETCH(QString, existing);
+        writeFile(existing, "an earlier session\r\n");
         playTwoSpreads();
         const QByteArray logBefore = fileBytes(SessionLog::kFileName);
         endSession(false);
@@ -210,7 +220,7 @@ private slots:
                  QStringLiteral("Session ") + typed
                          + " exists. Please find another name, or delete old session.");
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
-        QCOMPARE(fileBytes(QStringLiteral("old.txt")), QByteArray("an earlier session\r\n"));
+        QCOMPARE(fileBytes(existing), QByteArray("an earlier session\r\n"));
         QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
         verifyAnnasSessionGoesOn();
@@ -223,10 +233,15 @@ private slots:
         QTest::addColumn<QString>("readOnly"); // folder made immutable
         QTest::addColumn<QString>("message");
         // clang-format off
-        QTest::newRow("missing folder")               << "no/s1" << ""        << ""   << "Cannot create file no/s1.txt.";
-        QTest::newRow("folder with the file's name")  << "dir"   << "dir.txt" << ""   << "Cannot create file dir.txt.";
-        QTest::newRow("read-only folder")             << "ro/s1" << "ro"      << "ro" << "Cannot create file ro/s1.txt.";
-        QTest::newRow("read-only working folder")     << "s1"    << ""        << "."  << "Cannot create file s1.txt.";
+        QTest::newRow("missing folder")              << "no/s1"    << ""        << ""   << "Cannot create file no/s1.txt.";
+        QTest::newRow("folder with the file's name") << "dir"      << "dir.txt" << ""   << "Cannot create file dir.txt.";
+        QTest::newRow("read-only folder")            << "ro/s1"    << "ro"      << "ro" << "Cannot create file ro/s1.txt.";
+        QTest::newRow("read-only working folder")    << "s1"       << ""        << "."  << "Cannot create file s1.txt.";
+        QTest::newRow("missing folder, %1")          << "no/a%1"   << ""        << ""   << "Cannot create file no/a%1.txt.";
+        QTest::newRow("missing folder, %2")          << "no/%2"    << ""        << ""   << "Cannot create file no/%2.txt.";
+        QTest::newRow("missing folder, %L1")         << "no/%L1"   << ""        << ""   << "Cannot create file no/%L1.txt.";
+        QTest::newRow("missing folder, %%")          << "no/c%%"   << ""        << ""   << "Cannot create file no/c%%.txt.";
+        QTest::newRow("missing folder, %1 %2")       << "no/%1 %2" << ""        << ""   << "Cannot create file no/%1 %2.txt.";
         // clang-format on
     }
 

@@ -26,6 +26,7 @@ test_packages=(
     chromium tidy librsvg2-bin desktop-file-utils
     clang-format fonts-dancingscript
     doctest-dev
+    clang-14 libclang-rt-14-dev
     lintian devscripts appstream reuse groff-base
 )
 # The system code's Windows build and its run under Wine. Tried on their own: where they

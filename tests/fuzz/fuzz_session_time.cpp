@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A summary line's date and time read back with any regional formats: on Windows the user's
+// own picture strings become the report's strftime formats. The input is the date format, the
+// time format, the morning and afternoon markers, the written date and the written time, each
+// ended by a zero byte (the last by the end).
+#include "report/SessionTime.h"
+
+#include <QByteArrayList>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void require(bool holds, const char *what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "Broken: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QByteArrayList parts =
+            QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))
+                    .split('\0');
+    while (parts.size() < 6)
+        parts.append(QByteArray());
+    const auto part = [&parts](int i) { return QString::fromUtf8(parts.at(i)); };
+    const report::RegionalFormats formats{ part(0), part(1), part(2), part(3) };
+
+    const QDateTime fileTime(QDate(2020, 1, 2), QTime(3, 4, 5));
+    const report::SessionTime read = report::readSessionTime(part(4), part(5), formats, fileTime);
+    if (read.source == report::DateSource::FileTime)
+        require(read.when == fileTime, "an unreadable date is not the file's time");
+    else
+        require(read.when.date().isValid(), "a date read from the line is not a date");
+    require(!read.readAs.isEmpty(), "a date read in no named form");
+    return 0;
+}

@@ -78,9 +78,9 @@ echo "cards dealt at $frozen_at: ${cards[*]}"
 # --- the program, in a fresh folder, with the clock stopped ------------------------------
 # In a sanitizer build, libfaketime is preloaded ahead of the sanitizer's runtime, and the X
 # keyboard library reads past a string end that strict string checks report; neither is ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:strict_string_checks=0"
 cd "$work"
 LC_ALL=C TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:strict_string_checks=0" \
     faketime -f "$frozen_at" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 

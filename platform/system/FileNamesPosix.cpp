@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/system/FileNames.h"
+#include "platform/system/PosixRead.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -77,27 +78,10 @@ bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
 
 bool readWholeFile(std::u16string_view path, std::string &content, std::string &why)
 {
-    const int fd = ::open(bytesFromName(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
+    if (posix::readAll(bytesFromName(path), content))
+        return true;
+    why = std::strerror(errno);
+    return false;
 }
 
 } // namespace sys

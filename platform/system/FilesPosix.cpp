@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/system/Files.h"
+#include "platform/system/PosixRead.h"
 #include "platform/system/Wildcard.h"
 
 #include <cerrno>
@@ -56,24 +57,6 @@ int writeAll(int fd, std::string_view bytes)
         written += static_cast<std::size_t>(n);
     }
     return 0;
-}
-
-bool readAll(const std::string &fileName, std::string &content)
-{
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ::close(fd);
-            return n == 0;
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
 }
 
 // mkstemp makes the file private; a saved session gets the usual permissions instead.
@@ -198,7 +181,7 @@ void TextFileHandle::closeQuietly()
 FileResult copyFileThroughMemory(const std::string &source, const std::string &destination)
 {
     std::string content;
-    if (!readAll(source, content))
+    if (!posix::readAll(source, content))
         return { FileFault::CannotOpenSource, errno };
 
     std::string tempName = destination + ".XXXXXX";
@@ -278,3 +261,27 @@ FileResult truncateFile(const std::string &fileName, std::int64_t size)
 }
 
 } // namespace sys
+
+namespace sys::posix {
+
+bool readAll(const std::string &fileName, std::string &content)
+{
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return n == 0;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+} // namespace sys::posix

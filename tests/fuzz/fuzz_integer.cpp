@@ -3,6 +3,7 @@
 
 // Any text in the order form's number boxes: it is read as a whole number or refused with
 // the one message, and either way as a plain model of the rules reads it.
+#include "FuzzCheck.h"
 #include "platform/Conversions.h"
 #include "platform/PlatformError.h"
 
@@ -15,14 +16,6 @@
 #include <string>
 
 namespace {
-
-void require(bool holds, const char *what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "Broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // The rules of Conversions.h, with the C++ library doing the digits and the range.
 std::optional<std::int32_t> modelValue(const QString &text)

@@ -3,6 +3,7 @@
 
 // Any bytes as a saved session, read as the report reads a file; the time and date of each
 // session it finds are then read back with the regional formats the game writes them in.
+#include "FuzzCheck.h"
 #include "report/SessionParser.h"
 #include "report/SessionTime.h"
 
@@ -24,14 +25,6 @@ const report::RegionalFormats regionalFormats[] = {
     { "%-d.%-m.%Y", "%H:%M:%S",     "AM", "PM" }, // de-DE under Wine
 };
 // clang-format on
-
-void require(bool holds, const char *what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "Broken: %s\n", what);
-        std::abort();
-    }
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // own picture strings become the report's strftime formats. The input is the date format, the
 // time format, the morning and afternoon markers, the written date and the written time, each
 // ended by a zero byte (the last by the end).
+#include "FuzzCheck.h"
 #include "report/SessionTime.h"
 
 #include <QByteArrayList>
@@ -12,18 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-void require(bool holds, const char *what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "Broken: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

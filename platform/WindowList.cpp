@@ -40,11 +40,6 @@ QWidget *WindowList::mainWindow()
     return nullptr;
 }
 
-const QList<QPointer<QWidget>> &WindowList::windows()
-{
-    return allWindows();
-}
-
 void WindowList::endProgram()
 {
     for (const auto &window : allWindows())

@@ -15,7 +15,6 @@ void add(QWidget *window);
 // Forgets every window; deleting them is their owner's business.
 void clear();
 QWidget *mainWindow();
-const QList<QPointer<QWidget>> &windows();
 
 // Hides every window and stops the event loop after the current event.
 void endProgram();

@@ -72,7 +72,7 @@ fi
 if [ "$purpose" = test ]; then
     # The regional-format tests read these locales.
     wanted=(en_US.UTF-8 da_DK.UTF-8 de_DE.UTF-8)
-    if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
+    if ! grep -qi '^de_DE.utf8$' <<<"$(locale -a 2>/dev/null)"; then
         for name in "${wanted[@]}"; do
             "${sudo[@]}" sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
         done

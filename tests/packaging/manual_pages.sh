@@ -29,14 +29,16 @@ mapfile -t options < <(printf '%s\n' "$help" \
     | grep -oE '(^|[][ ,|])--?[A-Za-z][-A-Za-z0-9]*' | sed 's/^[][ ,|]//' | sort -u)
 # A lone "-" (standard input or output) and "--" (end of options) are options too.
 for lone in - --; do
-    if printf '%s\n' "$help" | grep -qE -- "(^|[][ |])$lone(\$|[][ |.])"; then
+    if grep -qE -- "(^|[][ |])$lone(\$|[][ |.])" <<<"$help"; then
         options+=("$lone")
     fi
 done
+# grep -q reads from here-strings: with pipefail, a writer that grep leaves early dies of
+# SIGPIPE and would fail the search that matched.
 [ ${#options[@]} -ge 3 ] || fail "found only ${options[*]} in the help text"
 missing=()
 for option in "${options[@]}"; do
-    printf '%s\n' "$text" | grep -qE -- "(^|[][ ,|])$option($|[][ ,|=])" || missing+=("$option")
+    grep -qE -- "(^|[][ ,|])$option($|[][ ,|=])" <<<"$text" || missing+=("$option")
 done
 [ ${#missing[@]} -eq 0 ] || fail "not in $page: ${missing[*]}"
 echo "manual pages clean; options documented: ${options[*]}"

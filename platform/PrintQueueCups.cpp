@@ -3,6 +3,11 @@
 
 #include "platform/PrintQueue.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryFile>
 #include <cups/cups.h>
 #include <dlfcn.h>
 
@@ -47,10 +52,14 @@ const CupsLibrary &cupsLibrary()
     return library;
 }
 
-} // namespace
+struct Submission
+{
+    int jobId = 0; // 0 when the queue did not take the job
+    std::string reason; // why not, in the printing service's words
+};
 
-PrintQueue::Submission PrintQueue::submitPdf(const std::string &queue, const std::string &pdfFile,
-                                             const std::string &title, const Options &options)
+Submission submitPdf(const std::string &queue, const std::string &pdfFile, const std::string &title,
+                     const PrintQueue::Options &options)
 {
     Submission submission;
     const CupsLibrary &cups = cupsLibrary();
@@ -68,9 +77,54 @@ PrintQueue::Submission PrintQueue::submitPdf(const std::string &queue, const std
     submission.jobId = cups.printFile(CUPS_HTTP_DEFAULT, printer.c_str(), pdfFile.c_str(),
                                       title.c_str(), count, cupsOptions);
     cups.freeOptions(count, cupsOptions);
-    if (!submission.accepted()) {
+    if (submission.jobId <= 0) {
         const char *reason = cups.lastErrorString();
         submission.reason = reason ? reason : "the printing service gave no reason";
     }
     return submission;
+}
+
+// The page is drawn into a spool file in the temporary folder, which goes to the queue whole.
+class CupsJob : public PrintQueue::Job
+{
+public:
+    CupsJob(std::unique_ptr<QTemporaryFile> spool, QString queue, PrintQueue::Options options)
+        : m_spool(std::move(spool)), m_queue(std::move(queue)), m_options(std::move(options))
+    {
+    }
+
+    bool finish(QPainter &painter, const QString &title, std::string &reason) override
+    {
+        // The spool file is removed when the job goes, whether the queue took it or not.
+        if (!painter.end() || !PrintQueue::isCompletePdf(m_spool->fileName()))
+            return false;
+        const Submission job =
+                submitPdf(m_queue.toStdString(), QFile::encodeName(m_spool->fileName()).toStdString(),
+                          title.toStdString(), m_options);
+        reason = job.reason;
+        return job.jobId > 0;
+    }
+
+private:
+    std::unique_ptr<QTemporaryFile> m_spool;
+    QString m_queue;
+    PrintQueue::Options m_options;
+};
+
+} // namespace
+
+std::unique_ptr<PrintQueue::Job> PrintQueue::toQueue(QPrinter &printer, const QString &queue,
+                                                     const Options &options)
+{
+    // The temporary folder, never the current one (a missing folder gives an empty path).
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty())
+        return nullptr;
+    auto spool = std::make_unique<QTemporaryFile>(
+            QDir(folder).filePath(QStringLiteral("clairdeck-print-XXXXXX.pdf")));
+    if (!spool->open())
+        return nullptr;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(spool->fileName());
+    return std::make_unique<CupsJob>(std::move(spool), queue, options);
 }

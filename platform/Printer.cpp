@@ -6,30 +6,14 @@
 #include "platform/PlatformError.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 namespace {
-
-// Whether a PDF file was written to its end: it ends with the end-of-file marker.
-bool isCompletePdf(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
-        return false;
-    constexpr qint64 kTail = 64;
-    if (!file.seek(qMax<qint64>(0, file.size() - kTail)))
-        return false;
-    const QByteArray tail = file.read(kTail);
-    return tail.size() == qMin(kTail, file.size()) && tail.trimmed().endsWith("%%EOF");
-}
 
 // Qt hands every printer a vector page, so the canvas resolution is ours to choose: that of a
 // 300-dpi printer, for which the order page's positions were made. At the 1200 dpi Qt would
@@ -115,6 +99,12 @@ PrintQueue::Options jobOptions(const Destination &destination)
 QFont canvasFont(int points, bool bold, int dotsPerInch)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
+#ifdef Q_OS_WIN
+    // Windows' own "MS Sans Serif" is a bitmap font, which a printer does not draw: the
+    // printer takes its outline twin, as Windows does for its own printouts.
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif") });
+    font.setStyleStrategy(QFont::ForceOutline);
+#endif
     font.setPixelSize(qMax(1, mulDiv(points, dotsPerInch, 72)));
     font.setBold(bold);
     return font;
@@ -153,23 +143,13 @@ void Printer::beginJob(const QString &documentName)
     const Destination destination =
             pdfRedirect().isEmpty() ? defaultPrinterDestination() : pdfFileDestination();
 
-    std::unique_ptr<QTemporaryFile> spool;
-    QString fileName = pdfRedirect();
-    if (!destination.queue.isEmpty()) {
-        // The temporary folder, never the current one (a missing folder gives an empty path).
-        const QString folder = QDir::tempPath();
-        if (folder.isEmpty())
-            throw invalidPrinter();
-        spool = std::make_unique<QTemporaryFile>(
-                QDir(folder).filePath(QStringLiteral("clairdeck-print-XXXXXX.pdf")));
-        if (!spool->open())
-            throw invalidPrinter();
-        fileName = spool->fileName();
-    }
-
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(fileName);
+    std::unique_ptr<PrintQueue::Job> job =
+            destination.queue.isEmpty()
+                    ? PrintQueue::toPdfFile(*printer, pdfRedirect())
+                    : PrintQueue::toQueue(*printer, destination.queue, jobOptions(destination));
+    if (!job)
+        throw invalidPrinter();
     printer->setPageLayout(destination.layout);
     printer->setColorMode(destination.colorMode);
     printer->setDocName(documentName);
@@ -183,9 +163,8 @@ void Printer::beginJob(const QString &documentName)
     painter->setPen(QApplication::palette().color(QPalette::WindowText));
     m_printer = std::move(printer);
     m_painter = std::move(painter);
-    m_spool = std::move(spool);
+    m_job = std::move(job);
     m_queue = destination.queue;
-    m_jobOptions = jobOptions(destination);
 }
 
 void Printer::endJob()
@@ -194,25 +173,16 @@ void Printer::endJob()
         throw PlatformError(QStringLiteral("Printer is not currently printing"));
     if (jobEndObserver())
         jobEndObserver()();
-    const bool finished = m_painter->end();
     const QString title = m_printer->docName();
-    const QString pageFile = m_printer->outputFileName();
+    std::string reason;
+    const bool sent = m_job->finish(*m_painter, title, reason);
     m_painter.reset();
     m_printer.reset();
-    // The spooled page is removed when this ends, whether the queue took it or not.
-    const std::unique_ptr<QTemporaryFile> spool = std::move(m_spool);
-    // The PDF writer reports no write error: a page cut short (a full temporary folder) would
-    // still end well and print blank.
-    if (!finished || !isCompletePdf(pageFile))
-        throw invalidPrinter();
-    if (m_queue.isEmpty())
-        return;
-    const PrintQueue::Submission job = PrintQueue::submitPdf(
-            m_queue.toStdString(), QFile::encodeName(spool->fileName()).toStdString(),
-            title.toStdString(), m_jobOptions);
-    if (!job.accepted()) {
-        qWarning("The printer queue %s refused the order page: %s", qPrintable(m_queue),
-                 job.reason.c_str());
+    m_job.reset();
+    if (!sent) {
+        if (!reason.empty())
+            qWarning("The printer queue %s refused the order page: %s", qPrintable(m_queue),
+                     reason.c_str());
         throw invalidPrinter();
     }
 }

@@ -12,7 +12,6 @@
 
 class QPainter;
 class QPrinter;
-class QTemporaryFile;
 
 // The default printer and its canvas. Texts are placed in the canvas's dots (300 per inch)
 // with their top-left corner at the given point, on an opaque white background. The canvas
@@ -49,9 +48,8 @@ private:
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<QTemporaryFile> m_spool; // the page on its way to a printer's queue
+    std::unique_ptr<PrintQueue::Job> m_job; // where the page goes when it is done
     QString m_queue;
-    PrintQueue::Options m_jobOptions;
     int m_points = 8;
     bool m_bold = false;
 };

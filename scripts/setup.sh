@@ -2,19 +2,23 @@
 # SPDX-FileCopyrightText: 2026 The Clairdeck developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian machine lacks, then configures and builds Clairdeck.
-#   scripts/setup.sh [run|test] [build-dir] [extra cmake arguments...]
+#   scripts/setup.sh [run|test|windows] [build-dir] [extra cmake arguments...]
 # "run" installs what building and playing need and builds the program alone; "test" also
-# installs what the tests use and builds everything.
+# installs what the tests use, builds Qt for Windows once per machine (scripts/windows-qt.sh)
+# and builds everything; "windows" builds Qt for Windows and, in build-dir (build-windows by
+# default), the Windows program Clairdeck.exe, its installer and its zip.
 set -euo pipefail
 
 purpose=${1:-run}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${2:-$top/build}
+default_build=$top/build
+[ "$purpose" = windows ] && default_build=$top/build-windows
+build=${2:-$default_build}
 shift $(( $# > 2 ? 2 : $# ))
 
 run_packages=(
     build-essential cmake ninja-build
-    qt6-base-dev libgl-dev libcups2-dev
+    qt6-base-dev libgl-dev libcups2-dev qt6-wayland
     fonts-liberation fonts-ebgaramond
     xdg-utils
 )
@@ -28,11 +32,14 @@ test_packages=(
     doctest-dev
     clang-14 libclang-rt-14-dev
     lintian devscripts appstream reuse groff-base
+    weston
 )
-# The system code's Windows build and its run under Wine. Tried on their own: where they
-# cannot be installed, those tests are skipped and say why.
+# The Windows builds (Qt from Debian's source, the system code, the program and its
+# packages) and their runs under Wine. Tried on their own: where they cannot be installed,
+# those tests are skipped and say why.
 windows_packages=(
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine
+    dpkg-dev qt6-base-dev-tools wixl msitools xvfb xauth xdotool xclip imagemagick
 )
 
 packages=("${run_packages[@]}")
@@ -62,11 +69,33 @@ install() {
 mapfile -t missing < <(missing_of "${packages[@]}")
 [ ${#missing[@]} -eq 0 ] || install "${missing[@]}"
 
-if [ "$purpose" = test ]; then
+windows_qt_options=()
+if [ "$purpose" != run ]; then
     mapfile -t missing < <(missing_of "${windows_packages[@]}")
     if [ ${#missing[@]} -gt 0 ] && ! install "${missing[@]}"; then
-        echo "Could not install ${missing[*]}: the Windows tests (system.windows) will be skipped."
+        echo "Could not install ${missing[*]}: the Windows tests will be skipped."
     fi
+    # Qt for Windows: the first time about half an hour, then nothing.
+    windows_qt_log=$(mktemp)
+    if windows_qt=$("$top/scripts/windows-qt.sh" 2> >(tee "$windows_qt_log" >&2) | tail -n1) \
+        && [ -n "$windows_qt" ]; then
+        windows_qt_options=(-DCLAIRDECK_WINDOWS_QT="$windows_qt" -DCLAIRDECK_WINDOWS_QT_MISSING=)
+    else
+        reason=$(grep '^windows-qt:' "$windows_qt_log" | tail -n1 | sed 's/^windows-qt: //')
+        reason="Qt for Windows could not be built: ${reason:-see the output of scripts/setup.sh}"
+        echo "$reason"
+        windows_qt_options=(-DCLAIRDECK_WINDOWS_QT= -DCLAIRDECK_WINDOWS_QT_MISSING="$reason")
+        [ "$purpose" = windows ] && exit 1
+    fi
+    rm -f "$windows_qt_log"
+fi
+
+if [ "$purpose" = windows ]; then
+    "$windows_qt/bin/qt-cmake" -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=OFF "$@" >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+    echo "Built in $build: Clairdeck.exe and, in its packages, Clairdeck-*-x64.msi and .zip"
+    exit 0
 fi
 
 if [ "$purpose" = test ]; then
@@ -80,7 +109,8 @@ if [ "$purpose" = test ]; then
     fi
 fi
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "${windows_qt_options[@]}" "$@" >/dev/null
 # Playing needs only the program; the tests build everything.
 if [ "$purpose" = test ]; then
     cmake --build "$build" -j"$(nproc)"

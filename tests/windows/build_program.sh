@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Clairdeck developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Windows program, its installer and its zip from these sources with the Qt for
+# Windows that scripts/windows-qt.sh built, and checks that it is one program that needs no
+# DLL but the system's.
+#   build_program.sh <Qt for Windows> <source folder> <build folder>
+set -euo pipefail
+qt=$1
+source=$2
+build=$3
+"$qt/bin/qt-cmake" -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >"$build.configure.log" 2>&1 \
+    || { cat "$build.configure.log"; echo "FAIL: configuring the Windows program failed"; exit 1; }
+cmake --build "$build" -j"$(nproc)"
+exe=$build/Clairdeck.exe
+[ -f "$exe" ] || { echo "FAIL: no $exe"; exit 1; }
+# Only Windows' own DLLs: nothing of MinGW's or Qt's has to lie beside the program.
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print tolower($3) }' | sort -u)
+echo "Clairdeck.exe imports: $(echo $imports)"
+system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|winspool\.drv|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|uuid|setupapi|d3d9|d3d11|dxgi|dwrite|d2d1|msvcrt|netapi32|userenv|wtsapi32|mpr|authz|secur32|crypt32|bcrypt|ntdll|api-ms-win-[a-z0-9-]+\.dll|comctl32|rpcrt4|shcore|msimg32)(\.dll)?$'
+others=$(grep -Ev "$system_dlls" <<<"$imports" || true)
+[ -z "$others" ] || { echo "FAIL: Clairdeck.exe needs DLLs that Windows does not have: $others"; exit 1; }
+ls -l "$exe" "$build"/stage/Clairdeck.exe "$build"/Clairdeck-*-x64.*

@@ -19,8 +19,9 @@ endif()
 file(MAKE_DIRECTORY ${clairdeck_stage}/licenses)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
                ${clairdeck_stage}/licenses/COPYING.txt COPYONLY)
-foreach(text IN ITEMS LGPL-3.0-only GPL-3.0-only Qt-GPL-exception-1.0)
-    configure_file(${qt_licenses}/${text}.txt ${clairdeck_stage}/licenses/Qt-${text}.txt COPYONLY)
+foreach(text IN ITEMS LGPL-3.0-only GPL-3.0-only GPL-exception-1.0)
+    string(REGEX REPLACE "^GPL-exception" "Qt-GPL-exception" qt_name ${text})
+    configure_file(${qt_licenses}/${qt_name}.txt ${clairdeck_stage}/licenses/Qt-${text}.txt COPYONLY)
 endforeach()
 set(third_party_text "Third-party code that Qt ${Qt6_VERSION} bundles and Clairdeck.exe contains\n")
 foreach(component IN ITEMS freetype harfbuzz-ng zlib libpng pcre2 double-conversion md4c)
@@ -56,6 +57,9 @@ add_custom_command(OUTPUT ${clairdeck_stage}/Clairdeck.exe
     DEPENDS Clairdeck
     COMMENT "Stripping Clairdeck.exe into the staging folder")
 set(clairdeck_stage_files ${clairdeck_stage}/Clairdeck.exe)
+foreach(text IN ITEMS README COPYING Qt-LGPL-3.0-only Qt-GPL-3.0-only Qt-GPL-exception-1.0 third-party)
+    list(APPEND clairdeck_stage_files ${clairdeck_stage}/licenses/${text}.txt)
+endforeach()
 foreach(text IN ITEMS QuickHelp.txt CreditCards.txt)
     add_custom_command(OUTPUT ${clairdeck_stage}/${text}
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/${text} ${clairdeck_stage}/${text}
@@ -75,19 +79,26 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${clairdeck_package_name}.zip
 set(clairdeck_packages ${PROJECT_BINARY_DIR}/${clairdeck_package_name}.zip)
 
 find_program(CLAIRDECK_WIXL wixl)
-if(CLAIRDECK_WIXL)
-    set(CLAIRDECK_STAGE ${clairdeck_stage})
-    set(CLAIRDECK_ICON ${PROJECT_SOURCE_DIR}/resources/pictures/icon.ico)
+find_program(CLAIRDECK_MSIBUILD msibuild)
+if(CLAIRDECK_WIXL AND CLAIRDECK_MSIBUILD)
+    # wixl takes the files by paths relative to the build folder: stage/ and installer/.
+    configure_file(${PROJECT_SOURCE_DIR}/resources/pictures/icon.ico
+                   ${PROJECT_BINARY_DIR}/installer/icon.ico COPYONLY)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Clairdeck.wxs.in
                    ${PROJECT_BINARY_DIR}/Clairdeck.wxs @ONLY)
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${clairdeck_package_name}.msi
         COMMAND ${CLAIRDECK_WIXL} --arch x64 -o ${clairdeck_package_name}.msi Clairdeck.wxs
+        # The player's texts: 64-bit (256), key path in the registry (4), permanent (16),
+        # never overwritten (128), attributes that wixl cannot write.
+        COMMAND ${CLAIRDECK_MSIBUILD} ${clairdeck_package_name}.msi -q
+                "UPDATE `Component` SET `Attributes` = 404 WHERE `Component` = 'PlayerTexts'"
         DEPENDS ${clairdeck_stage_files} ${PROJECT_BINARY_DIR}/Clairdeck.wxs
-                ${CLAIRDECK_ICON}
+                ${PROJECT_BINARY_DIR}/installer/icon.ico
         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-        COMMENT "Building the installer ${clairdeck_package_name}.msi")
+        COMMENT "Building the installer ${clairdeck_package_name}.msi"
+        VERBATIM)
     list(APPEND clairdeck_packages ${PROJECT_BINARY_DIR}/${clairdeck_package_name}.msi)
 else()
-    message(WARNING "wixl (Debian: wixl) is not installed: no installer is built")
+    message(WARNING "wixl or msibuild (Debian: wixl, msitools) is not installed: no installer is built")
 endif()
 add_custom_target(windows_packages ALL DEPENDS ${clairdeck_packages})

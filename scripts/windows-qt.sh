@@ -110,7 +110,7 @@ for third in freetype harfbuzz-ng zlib libpng pcre2 double-conversion md4c; do
     folder=$(find "$source/src/3rdparty" -maxdepth 1 -type d -name "$third*" | head -n1)
     [ -n "$folder" ] || continue
     mkdir -p "$prefix/licenses/3rdparty/$third"
-    find "$folder" -maxdepth 2 -type f \( -iname 'LICENSE*' -o -iname 'LICENCE*' -o -iname 'COPYING*' \
+    find "$folder" -maxdepth 2 -type f \( -iname '*LICENSE*' -o -iname '*LICENCE*' -o -iname 'COPYING*' \
         -o -iname 'FTL.TXT' -o -iname 'qt_attribution.json' -o -iname 'README*' \) \
         -exec cp {} "$prefix/licenses/3rdparty/$third/" \;
 done

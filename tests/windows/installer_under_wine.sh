@@ -67,6 +67,9 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 "$WINE" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s >>"$work/apps.txt" 2>/dev/null || true
 tr -d '\r' <"$work/apps.txt" | grep -q 'DisplayName.*Clairdeck' || fail "no \"Apps & features\" entry"
 tr -d '\r' <"$work/apps.txt" | grep -q 'DisplayVersion.*1\.0\.0' || fail "the entry has no version"
+echo "\"Apps & features\" entry:"
+tr -d '\r' <"$work/apps.txt" | grep -E '^HK|Display(Name|Version)|Publisher|DisplayIcon|InstallLocation' | sed 's/^/  /'
+
 
 # --- the shortcut starts the program in the player's folder --------------------------------
 "$WINE" start /unix "$shortcut" >"$work/program.log" 2>&1

@@ -201,7 +201,9 @@ private slots:
         QTest::addColumn<QString>("message");
         // clang-format off
         QTest::newRow("log removed")           << QString()   << "File not found.";
+#ifndef Q_OS_WIN // Windows has no full device
         QTest::newRow("log on a full device")  << "/dev/full" << "I/O error 28.";
+#endif
         // clang-format on
     }
 

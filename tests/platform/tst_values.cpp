@@ -177,6 +177,10 @@ private slots:
         QFETCH(QByteArray, locale);
         QFETCH(QString, time);
         QFETCH(QString, date);
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the formats come from the user's regional settings, not the C "
+              "library's locale (system.windows tests them)");
+#endif
         if (!std::setlocale(LC_TIME, locale.constData()))
             QSKIP("locale not generated on this machine (the test set-up generates it)");
         Regional::reload();

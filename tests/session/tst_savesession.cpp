@@ -140,8 +140,10 @@ private slots:
         QTest::newRow("empty")                           << ""             << ".txt"           << ""        << false;
         QTest::newRow("cut at ten characters")           << "abcdefghijkl" << "abcdefghij.txt" << ""        << false;
         QTest::newRow("subfolder")                       << "sub/s1"       << "sub/s1.txt"     << "sub"     << false;
+#ifndef Q_OS_WIN // Windows file names cannot hold ? or *
         QTest::newRow("wildcard matching nothing")       << "s?"           << "s?.txt"         << ""        << false;
         QTest::newRow("wildcard matching a folder only") << "d*"           << "d*.txt"         << "dir.txt" << false;
+#endif
         QTest::newRow("new session asked for")           << "s1"           << "s1.txt"         << ""        << true;
         QTest::newRow("percent signs")                   << "a%1 %L2 %%"   << "a%1 %L2 %%.txt" << ""        << false;
         // clang-format on

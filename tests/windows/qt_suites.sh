@@ -21,6 +21,10 @@ start=$SECONDS
 cmake --build "$build" -j"$(nproc)"
 echo "built in $((SECONDS - start)) s"
 make_wine_prefix
+# Wine does not hand variables named QT_* on to Windows programs; the prefix's own
+# environment gives the suites the offscreen platform.
+"$WINE" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null
+"$(dirname "$WINE")/wineserver" -w 2>/dev/null || true
 start=$SECONDS
 status=0
 ctest --test-dir "$build" --output-on-failure --timeout 300 || status=$?

@@ -17,115 +17,31 @@ helper=$1
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || skip "starting a CUPS scheduler needs root"
-command -v cupsd >/dev/null && command -v lpadmin >/dev/null || skip "CUPS is not installed"
-[ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf printer driver is not installed"
+source "$(dirname "${BASH_SOURCE[0]}")/private_cups.sh"
 for tool in pdfinfo pdftoppm convert; do
     command -v $tool >/dev/null || fail "$tool (poppler-utils, imagemagick) is missing"
 done
 
 work=$(mktemp -d /tmp/clairdeck-cups.XXXXXX)
-chmod 755 "$work" # the scheduler's filters run as the lp user
-mkdir -p "$work"/{conf,spool/tmp,cache,state,log}
-cupsd_pid=
 small_mounted=
 locked=
 cleanup() {
     [ -z "$small_mounted" ] || umount "$work/small" 2>/dev/null || true
     [ -z "$locked" ] || chattr -i "$work/locked" 2>/dev/null || true
-    if [ -n "$cupsd_pid" ]; then
-        kill "$cupsd_pid" 2>/dev/null || true
-        wait "$cupsd_pid" 2>/dev/null || true
-    fi
-    if [ -f "$work/pdfs-before" ]; then
-        comm -13 "$work/pdfs-before" <(pdfs_now) | while read -r pdf; do rm -f "$pdf"; done
-    fi
+    stop_private_cups
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM # so that a timed-out run still stops its scheduler
 
-cat >"$work/conf/cups-files.conf" <<CONF
-ServerRoot $work/conf
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-CacheDir $work/cache
-StateDir $work/state
-AccessLog $work/log/access_log
-ErrorLog $work/log/error_log
-PageLog $work/log/page_log
-SystemGroup root
-CONF
-cat >"$work/conf/cupsd.conf" <<CONF
-LogLevel info
-Listen $work/cups.sock
-Browsing No
-WebInterface No
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-
-cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" &
-cupsd_pid=$!
-export CUPS_SERVER=$work/cups.sock
-# Client settings (lpoptions) of this machine stay out of the test.
-export CUPS_SERVERROOT=$work/conf
+start_private_cups
 export QT_QPA_PLATFORM=offscreen
-for _ in $(seq 100); do
-    lpstat -r >/dev/null 2>&1 && break
-    sleep 0.1
-done
-lpstat -r >/dev/null 2>&1 || fail "the CUPS scheduler did not start: $(cat "$work/log/error_log" 2>/dev/null)"
 
 echo "-- no printer at all"
 "$helper" --expect-error "There is no default printer currently selected." \
     || fail "printing without a default printer"
 
-ppd=$(lpinfo -m | awk '$1 ~ /CUPS-PDF_opt\.ppd$/ { print $1; exit }')
-[ -n "$ppd" ] || fail "no CUPS-PDF driver among: $(lpinfo -m | grep -i pdf)"
-lpadmin -p PDF -v cups-pdf:/ -m "$ppd" -E 2>/dev/null
-lpadmin -d PDF
-lpstat -d | grep -q ': PDF$' || fail "PDF is not the default printer"
-
-# cups-pdf writes into the printing user's folder named in its configuration.
-user=$(id -un)
-home=$(getent passwd "$user" | cut -d: -f6)
-folder=$(awk '$1 == "Out" { print $2 }' /etc/cups/cups-pdf.conf 2>/dev/null || true)
-[ -n "$folder" ] || folder='/var/spool/cups-pdf/${USER}'
-folder=$(sed -e "s|\${HOME}|$home|g" -e "s|\${USER}|$user|g" <<<"$folder")
-pdfs_now() { { find "$folder" -maxdepth 1 -name '*.pdf' 2>/dev/null || true; } | sort; }
-
-# Runs from several build folders at once take turns, as they share that folder.
-exec 9>/tmp/clairdeck-cups-printing.lock
-flock 9
-pdfs_now >"$work/pdfs-before" # cleaning up removes what this run adds
-
-# Waits for the one PDF that jobs since `before` (a list of PDFs) deliver, sets `delivered`
-# to it and checks that it has one page.
-collect_one() {
-    local after
-    for _ in $(seq 600); do
-        after=$(comm -13 <(echo "$before") <(pdfs_now))
-        [ -n "$after" ] && [ -z "$(lpstat -o)" ] && break
-        sleep 0.1
-    done
-    sleep 0.5 # a job finishing late would show as a second file
-    after=$(comm -13 <(echo "$before") <(pdfs_now))
-    [ -n "$after" ] || fail "no PDF arrived in $folder; scheduler log: $(tail -5 "$work/log/error_log")"
-    mapfile -t added <<<"$after"
-    [ ${#added[@]} -eq 1 ] || fail "one printout gave ${#added[@]} files: ${added[*]}"
-    delivered=${added[0]}
-    local pages
-    pages=$(pdfinfo "$delivered" | awk '/^Pages:/ { print $2 }')
-    [ "$pages" = 1 ] || fail "$delivered has $pages pages"
-}
+add_pdf_printer
 
 # Prints once and sets `delivered` to the one PDF this printout added.
 print_and_collect() {
@@ -219,9 +135,7 @@ cupsenable PDF
 collect_one
 
 echo "-- no printing service running"
-kill "$cupsd_pid"
-wait "$cupsd_pid" 2>/dev/null || true
-cupsd_pid=
+kill_private_cups
 print_refused "There is no default printer currently selected."
 
 echo "PASS: two identical one-page printouts through CUPS; a held job printed once the printer"

@@ -81,15 +81,7 @@ render "$work/direct.pdf" "$work/direct"
 printed=$(convert "$work/first.pgm" -format '%@' info:)
 direct=$(convert "$work/direct.pgm" -format '%@' info:)
 echo "ink on the printed page: $printed, on the direct PDF: $direct"
-box_near() {
-    local a b i
-    IFS='x+' read -ra a <<<"$1"
-    IFS='x+' read -ra b <<<"$2"
-    for i in 0 1 2 3; do
-        [ $((a[i] - b[i])) -le 2 ] && [ $((b[i] - a[i])) -le 2 ] || return 1
-    done
-}
-box_near "$printed" "$direct" || fail "the printed page's texts stand elsewhere than on the direct PDF"
+box_near "$printed" "$direct" 2 || fail "the printed page's texts stand elsewhere than on the direct PDF"
 
 echo "-- a print job that cannot be opened"
 # The job is spooled into the temporary folder first; a missing one stops it at the start.

@@ -110,3 +110,13 @@ collect_one() {
     pages=$(pdfinfo "$delivered" | awk '/^Pages:/ { print $2 }')
     [ "$pages" = 1 ] || fail "$delivered has $pages pages"
 }
+
+# Whether two ink boxes of ImageMagick (WxH+X+Y) differ by at most $3 pixels on each side.
+box_near() {
+    local a b i
+    IFS='x+' read -ra a <<<"$1"
+    IFS='x+' read -ra b <<<"$2"
+    for i in 0 1 2 3; do
+        [ $((a[i] - b[i])) -le "$3" ] && [ $((b[i] - a[i])) -le "$3" ] || return 1
+    done
+}

@@ -66,13 +66,8 @@ shot() {
 }
 
 # --- the cards every deal gives at the stopped clock -------------------------------------
-# The generator: state = state * 134775813 + 1 (mod 2^32), draw = high 32 bits of state * 5.
-cards=()
-state=$seed_ms
-for _ in 1 2 3 4 5; do
-    state=$(( (state * 134775813 + 1) & 0xFFFFFFFF ))
-    cards+=($(( (state * 5) >> 32 )))
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../support/play_by_clicks.sh"
+deal_at "$seed_ms"
 echo "cards dealt at $frozen_at: ${cards[*]}"
 
 # --- the program, in a fresh folder, with the clock stopped ------------------------------
@@ -84,26 +79,6 @@ LC_ALL=C TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
     faketime -f "$frozen_at" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-# Waits for the visible window with exactly this caption and sets WX, WY to its top left.
-wait_for_window() {
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "window \"$1\" did not appear"
-    eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/W/')"
-}
-wait_until_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
-        sleep 0.1
-    done
-    fail "window \"$1\" did not go away"
-}
-# No message box (captioned with the application title) may stand on the screen.
-no_message_box() {
-    if xdotool search --onlyvisible --name '^Clairdeck$' >/dev/null; then
-        fail "an unexpected message box is open"
-    fi
-}
 # Waits for the program with this process id to end, within 10 s; sets ended_with to its status.
 wait_for_end() {
     for _ in $(seq 100); do
@@ -114,53 +89,22 @@ wait_for_end() {
     ended_with=0
     wait "$1" || ended_with=$?
 }
-# Moves the pointer to a point of the window last waited for, in its client coordinates.
-point_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)); }
-click_at() { point_at "$1" "$2"; xdotool click 1; }
 
-start_caption='Clairdeck 1\.0'
-game_caption='Clairdeck 1\.0\.\.\.'
-
-# Start screen: the words lie on a panel at 2, 2.
 wait_for_window "$start_caption"
 shot start-screen
-point_at 60 300                  # over the background first
-point_at $((2 + 192 + 58)) $((2 + 121 + 15))  # "Test & Train", which lights up
-sleep 0.3
-shot test-and-train-lit
-xdotool click 1                  # the press reaches the lit twin lying on top
+press_test_and_train shot
 
 wait_for_window "$game_caption"
 wait_for_window Name
 wait_until_gone "$start_caption"
 shot name-window
-click_at $((2 + 40 + 92)) $((2 + 50 + 10))  # the name box
+click_name_box
 xdotool type --delay 20 "$player"
 xdotool key Return
 wait_until_gone Name
 no_message_box
 
-# Game window: everything lies on a panel at 2, 2.
 wait_for_window "$game_caption"
-first_button_left=(56 198 344 490 634)
-first_button_top=(298 296 294 292 290)
-die_dx=(0 57 29 0 57)
-die_dy=(0 0 50 100 100)
-guess() { # card 1..5, symbol code 0..4: the centre of that 46 x 43 button
-    local k=$(($1 - 1)) j=$2
-    click_at $((2 + first_button_left[k] + die_dx[j] + 23)) $((2 + first_button_top[k] + die_dy[j] + 21))
-}
-# Guesses the first $1 cards right and the others wrong.
-guess_spread() {
-    for k in 1 2 3 4 5; do
-        local dealt=${cards[k - 1]}
-        if ((k <= $1)); then guess "$k" "$dealt"; else guess "$k" $(((dealt + 1) % 5)); fi
-    done
-}
-reveal() { click_at $((2 + 457 + 43)) $((2 + 492 + 12)); }
-new_spread() { click_at $((2 + 572 + 37)) $((2 + 492 + 12)); }
-exit_game() { click_at $((2 + 679 + 37)) $((2 + 492 + 12)); }
-
 guess_spread 2
 shot spread-1-guessed
 reveal
@@ -190,13 +134,13 @@ shot spread-2-revealed
 exit_game
 wait_for_window 'Save session\?'
 shot save-question
-click_at $((2 + 56 + 37)) $((2 + 93 + 12))  # "Yes"
+click_yes
 wait_for_window 'Save session\.\.\.'
 wait_until_gone 'Save session\?'
-click_at $((2 + 50 + 60)) $((2 + 29 + 10))  # the session name box
+click_session_name_box
 xdotool type --delay 20 "$session"
 shot session-name
-click_at $((2 + 29 + 37)) $((2 + 66 + 12))  # "Save"
+click_save
 wait_until_gone 'Save session\.\.\.'
 wait_until_gone "$game_caption"
 wait_for_window "$start_caption"
@@ -214,11 +158,7 @@ if ! cmp "$expected" "$session.txt"; then
 fi
 
 # "Exit" on the start screen ends the program.
-point_at 60 300
-point_at $((2 + 318 + 24)) $((2 + 183 + 13))
-sleep 0.3
-shot exit-lit
-xdotool click 1
+press_start_exit shot
 wait_for_end "$program_pid" "the program did not end on Exit"
 program_pid=
 ((ended_with == 0)) || fail "the program ended with status $ended_with"

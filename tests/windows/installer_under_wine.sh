@@ -78,10 +78,7 @@ shot started-from-shortcut
 for _ in $(seq 50); do [ -e "$player_dir/mid.cdk" ] && break; sleep 0.1; done
 [ -e "$player_dir/mid.cdk" ] || fail "the program did not start in the player's folder"
 [ ! -e "$program_dir/mid.cdk" ] || fail "the program wrote its log beside itself"
-point_at 60 300
-point_at $((2 + 318 + 24)) $((2 + 183 + 13)) # "Exit"
-sleep 0.3
-xdotool click 1
+press_start_exit
 wait_until_gone 'Clairdeck 1\.0'
 printf 'a saved session\r\n' >"$player_dir/Mine.txt"
 

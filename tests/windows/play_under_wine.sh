@@ -34,13 +34,7 @@ session=Road2
 start_x_server
 make_wine_prefix
 
-# The cards every deal gives at the stopped clock (the generator of the Linux test).
-cards=()
-state=$seed_ms
-for _ in 1 2 3 4 5; do
-    state=$(( (state * 134775813 + 1) & 0xFFFFFFFF ))
-    cards+=($(( (state * 5) >> 32 )))
-done
+deal_at "$seed_ms"
 echo "cards dealt at $frozen_at: ${cards[*]}"
 
 folder=$work/player
@@ -64,24 +58,14 @@ read_message_box() {
     xdotool key Return
     wait_until_gone Clairdeck
 }
-no_message_box() {
-    if xdotool search --onlyvisible --name '^Clairdeck$' >/dev/null; then
-        fail "an unexpected message box is open"
-    fi
-}
 
-start_caption='Clairdeck 1\.0'
-game_caption='Clairdeck 1\.0\.\.\.'
 wait_for_window "$start_caption" 60
 shot start-screen
-point_at 60 300
-point_at $((2 + 192 + 58)) $((2 + 121 + 15)) # "Test & Train"
-sleep 0.3
-xdotool click 1
+press_test_and_train
 
 wait_for_window Name
 shot name-window
-click_at $((2 + 40 + 92)) $((2 + 50 + 10)) # the name box
+click_name_box
 printf '%s' "$player" | xclip -selection clipboard
 xdotool key ctrl+v
 sleep 0.3
@@ -91,24 +75,6 @@ wait_until_gone Name
 no_message_box
 
 wait_for_window "$game_caption"
-first_button_left=(56 198 344 490 634)
-first_button_top=(298 296 294 292 290)
-die_dx=(0 57 29 0 57)
-die_dy=(0 0 50 100 100)
-guess() { # card 1..5, symbol code 0..4
-    local k=$(($1 - 1)) j=$2
-    click_at $((2 + first_button_left[k] + die_dx[j] + 23)) $((2 + first_button_top[k] + die_dy[j] + 21))
-}
-guess_spread() { # the first $1 cards right, the others wrong
-    for k in 1 2 3 4 5; do
-        local dealt=${cards[k - 1]}
-        if ((k <= $1)); then guess "$k" "$dealt"; else guess "$k" $(((dealt + 1) % 5)); fi
-    done
-}
-reveal() { click_at $((2 + 457 + 43)) $((2 + 492 + 12)); }
-new_spread() { click_at $((2 + 572 + 37)) $((2 + 492 + 12)); }
-exit_game() { click_at $((2 + 679 + 37)) $((2 + 492 + 12)); }
-
 guess 1 "${cards[0]}"
 guess 2 "${cards[1]}"
 reveal
@@ -130,23 +96,21 @@ shot spread-2-revealed
 
 exit_game
 wait_for_window 'Save session\?'
-click_at $((2 + 56 + 37)) $((2 + 93 + 12)) # "Yes"
+click_yes
 wait_for_window 'Save session\.\.\.'
-name_box() { click_at $((2 + 50 + 60)) $((2 + 29 + 10)); }
-save() { click_at $((2 + 29 + 37)) $((2 + 66 + 12)); }
-name_box
+click_session_name_box
 xdotool type --delay 30 "$taken"
 shot session-name-taken
-save
+click_save
 read_message_box
 [ "$message" = "Session $taken exists. Please find another name, or delete old session." ] ||
     fail "the refused save said \"$message\""
 [ "$(cat "$taken.txt")" = $'an older session\r' ] || fail "the refused save changed $taken.txt"
 wait_for_window 'Save session\.\.\.'
-name_box
+click_session_name_box
 xdotool key ctrl+a BackSpace
 xdotool type --delay 30 "$session"
-save
+click_save
 wait_until_gone 'Save session\.\.\.'
 wait_for_window "$start_caption"
 shot saved-back-at-start
@@ -166,10 +130,7 @@ if ! cmp "$expected" "$session.txt"; then
 fi
 
 # "Exit" on the start screen ends the program.
-point_at 60 300
-point_at $((2 + 318 + 24)) $((2 + 183 + 13))
-sleep 0.3
-xdotool click 1
+press_start_exit
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end on Exit"
 status=0

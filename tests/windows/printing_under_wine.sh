@@ -50,14 +50,6 @@ pdftoppm -r 100 -gray -singlefile "$WINEPREFIX/drive_c/direct.pdf" "$work/direct
 printed=$(convert "$work/printed.pgm" -format '%@' info:)
 direct=$(convert "$work/direct.pgm" -format '%@' info:)
 echo "ink on the printed page: $printed, on the direct PDF: $direct"
-box_near() {
-    local a b i
-    IFS='x+' read -ra a <<<"$1"
-    IFS='x+' read -ra b <<<"$2"
-    for i in 0 1 2 3; do
-        [ $((a[i] - b[i])) -le 4 ] && [ $((b[i] - a[i])) -le 4 ] || return 1
-    done
-}
-box_near "$printed" "$direct" || fail "the printed page's texts stand elsewhere than on the direct PDF"
+box_near "$printed" "$direct" 4 || fail "the printed page's texts stand elsewhere than on the direct PDF"
 echo "PASS: no default printer reported; one one-page printout through Wine's spooler and CUPS,"
 echo "laid out as Qt's own PDF; the page is $screens/wine-order-page.png"

@@ -62,20 +62,5 @@ make_wine_prefix() {
     wine_home=$WINEPREFIX/drive_c/users/$wine_user
 }
 
-# Waits for the visible window with exactly this caption and sets WX, WY to its top left.
-wait_for_window() {
-    local id
-    id=$(timeout "${2:-30}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "window \"$1\" did not appear"
-    eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/W/')"
-    window_id=$id
-}
-wait_until_gone() {
-    for _ in $(seq 150); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
-        sleep 0.1
-    done
-    fail "window \"$1\" did not go away"
-}
-point_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)); }
-click_at() { point_at "$1" "$2"; sleep 0.1; xdotool click 1; }
+# Finding windows and clicking in them: Wine's windows are X windows.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/play_by_clicks.sh"

@@ -20,4 +20,24 @@ echo "Clairdeck.exe imports: $(echo $imports)"
 system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|winspool\.drv|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|uuid|setupapi|d3d9|d3d11|dxgi|dwrite|d2d1|msvcrt|netapi32|userenv|wtsapi32|mpr|authz|secur32|crypt32|bcrypt|ntdll|api-ms-win-[a-z0-9-]+\.dll|comctl32|rpcrt4|shcore|msimg32)(\.dll)?$'
 others=$(grep -Ev "$system_dlls" <<<"$imports" || true)
 [ -z "$others" ] || { echo "FAIL: Clairdeck.exe needs DLLs that Windows does not have: $others"; exit 1; }
+# The icon (RT_ICON 3, RT_GROUP_ICON 14) and the version record (RT_VERSION 16) are inside.
+types=$(python3 - "$exe" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+pe = struct.unpack_from('<I', data, 0x3c)[0]
+sections, optional_size = struct.unpack_from('<H', data, pe + 6)[0], struct.unpack_from('<H', data, pe + 20)[0]
+resources = struct.unpack_from('<I', data, pe + 24 + 112 + 16)[0]  # data directory 2 of PE32+
+for i in range(sections):
+    _, size, address, raw_size, raw = struct.unpack_from('<8sIIII', data, pe + 24 + optional_size + 40 * i)
+    if address <= resources < address + max(size, raw_size):
+        base = raw + resources - address
+named, numbered = struct.unpack_from('<HH', data, base + 12)
+print(' '.join(str(struct.unpack_from('<I', data, base + 16 + 8 * k)[0]) for k in range(named + numbered)))
+PY
+)
+for type in 3 14 16; do
+    grep -qw "$type" <<<"$types" || { echo "FAIL: Clairdeck.exe lacks resource type $type (has: $types)"; exit 1; }
+done
+strings -el "$exe" | grep -qx 'Test & Train your psychic ability\.\.\.' ||
+    { echo "FAIL: Clairdeck.exe's version record lacks its description"; exit 1; }
 ls -l "$exe" "$build"/stage/Clairdeck.exe "$build"/Clairdeck-*-x64.*

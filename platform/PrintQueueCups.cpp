@@ -98,9 +98,9 @@ public:
         // The spool file is removed when the job goes, whether the queue took it or not.
         if (!painter.end() || !PrintQueue::isCompletePdf(m_spool->fileName()))
             return false;
-        const Submission job =
-                submitPdf(m_queue.toStdString(), QFile::encodeName(m_spool->fileName()).toStdString(),
-                          title.toStdString(), m_options);
+        const Submission job = submitPdf(m_queue.toStdString(),
+                                         QFile::encodeName(m_spool->fileName()).toStdString(),
+                                         title.toStdString(), m_options);
         reason = job.reason;
         return job.jobId > 0;
     }

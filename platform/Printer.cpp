@@ -144,10 +144,9 @@ void Printer::beginJob(const QString &documentName)
             pdfRedirect().isEmpty() ? defaultPrinterDestination() : pdfFileDestination();
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    std::unique_ptr<PrintQueue::Job> job =
-            destination.queue.isEmpty()
-                    ? PrintQueue::toPdfFile(*printer, pdfRedirect())
-                    : PrintQueue::toQueue(*printer, destination.queue, jobOptions(destination));
+    std::unique_ptr<PrintQueue::Job> job = destination.queue.isEmpty()
+            ? PrintQueue::toPdfFile(*printer, pdfRedirect())
+            : PrintQueue::toQueue(*printer, destination.queue, jobOptions(destination));
     if (!job)
         throw invalidPrinter();
     printer->setPageLayout(destination.layout);

@@ -4,6 +4,7 @@
 // Any bytes as a saved session, read as the report reads a file; the time and date of each
 // session it finds are then read back with the regional formats the game writes them in.
 #include "FuzzCheck.h"
+#include "SessionTimeCheck.h"
 #include "report/SessionParser.h"
 #include "report/SessionTime.h"
 
@@ -43,13 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(session.spreads >= 0 && session.hits >= 0 && session.hits <= 5LL * session.spreads,
                 "a session counts more hits than its spreads hold cards");
         for (const report::RegionalFormats &formats : regionalFormats) {
-            const report::SessionTime read =
-                    report::readSessionTime(session.date, session.time, formats, fileTime);
-            if (read.source == report::DateSource::FileTime)
-                require(read.when == fileTime, "an unreadable date is not the file's time");
-            else
-                require(read.when.date().isValid(), "a date read from the line is not a date");
-            require(!read.readAs.isEmpty(), "a date read in no named form");
+            requireSoundSessionTime(
+                    report::readSessionTime(session.date, session.time, formats, fileTime),
+                    fileTime);
         }
     }
     return 0;

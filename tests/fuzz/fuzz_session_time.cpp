@@ -6,6 +6,7 @@
 // time format, the morning and afternoon markers, the written date and the written time, each
 // ended by a zero byte (the last by the end).
 #include "FuzzCheck.h"
+#include "SessionTimeCheck.h"
 #include "report/SessionTime.h"
 
 #include <QByteArrayList>
@@ -25,11 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const report::RegionalFormats formats{ part(0), part(1), part(2), part(3) };
 
     const QDateTime fileTime(QDate(2020, 1, 2), QTime(3, 4, 5));
-    const report::SessionTime read = report::readSessionTime(part(4), part(5), formats, fileTime);
-    if (read.source == report::DateSource::FileTime)
-        require(read.when == fileTime, "an unreadable date is not the file's time");
-    else
-        require(read.when.date().isValid(), "a date read from the line is not a date");
-    require(!read.readAs.isEmpty(), "a date read in no named form");
+    requireSoundSessionTime(report::readSessionTime(part(4), part(5), formats, fileTime), fileTime);
     return 0;
 }

@@ -35,7 +35,9 @@ QSize storedSize(const QString &path)
         return { int(qFromBigEndian<quint32>(p + 16)), int(qFromBigEndian<quint32>(p + 20)) };
     }
     file.close();
-    return QImageReader(path).size();
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 // Decodes with the reader its file name calls for. Left to guess, Qt's reader first loads
@@ -87,6 +89,8 @@ Picture loadPicture(const QString &name)
 {
     const QString base = QStringLiteral(":/pictures/%1").arg(name);
     QString path = base + QStringLiteral(".png");
+    if (const QString uncompressed = base + QStringLiteral(".ppm"); QFile::exists(uncompressed))
+        path = uncompressed;
     qreal ratio = 1.0;
     if (qApp && qApp->devicePixelRatio() > 1.0) {
         const QString doubled = base + QStringLiteral("@2x.png");

@@ -72,25 +72,27 @@ private slots:
     void pictureKnowsItsSizeAndSharesOneDecoding_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
         // clang-format off
-        QTest::newRow("24-bit")  << "start_about" << QSize(53, 27);
-        QTest::newRow("8-bit")   << "card_back"   << QSize(112, 157);
-        QTest::newRow("glyph")   << "glyph_waves" << QSize(21, 29);
+        QTest::newRow("uncompressed") << "start_about" << "start_about.ppm" << QSize(53, 27);
+        QTest::newRow("24-bit")       << "logo"        << "logo.png"        << QSize(208, 57);
+        QTest::newRow("8-bit")        << "card_back"   << "card_back.png"   << QSize(112, 157);
+        QTest::newRow("glyph")        << "glyph_waves" << "glyph_waves.png" << QSize(21, 29);
         // clang-format on
     }
 
     void pictureKnowsItsSizeAndSharesOneDecoding()
     {
         QFETCH(QString, name);
+        QFETCH(QString, file);
         QFETCH(QSize, size);
         const Picture first = loadPicture(name);
         const Picture second = loadPicture(name);
         QCOMPARE(first.size(), size);
         QCOMPARE(first.pixmap().size(), size);
         QCOMPARE(second.pixmap().cacheKey(), first.pixmap().cacheKey());
-        QCOMPARE(first.pixmap().toImage(),
-                 QPixmap(QStringLiteral(":/pictures/%1.png").arg(name)).toImage());
+        QCOMPARE(first.pixmap().toImage(), QPixmap(QStringLiteral(":/pictures/") + file).toImage());
     }
 
     void missingPictureIsNull()

@@ -55,7 +55,7 @@ for folder in "$resources/pictures" "$resources/icons"; do
             echo "not drawn: artgen does not write ${picture#"$resources"/}" >&2
             problems=$((problems + 1))
         fi
-    done < <(find "$folder" -type f \( -name '*.png' -o -name '*.ico' -o -name '*.svg' \) \
+    done < <(find "$folder" -type f \( -name '*.png' -o -name '*.ppm' -o -name '*.ico' -o -name '*.svg' \) \
                  -print0 | sort -z)
 done
 

@@ -44,7 +44,9 @@ private:
 
 namespace {
 
-struct PngHeader
+// Size, bits per sample and PNG colour type from the header of a PNG or a binary PPM file
+// (a PPM stores 8-bit RGB, colour type 2, when its largest value is 255).
+struct PictureHeader
 {
     int width = 0;
     int height = 0;
@@ -52,12 +54,19 @@ struct PngHeader
     int colourType = -1;
 };
 
-PngHeader readPngHeader(const QString &path)
+PictureHeader readHeader(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray head = file.read(33);
+    if (head.startsWith("P6\n")) {
+        const QList<QByteArray> fields = head.split('\n');
+        const QList<QByteArray> size = fields.value(1).split(' ');
+        if (fields.size() < 4 || size.size() != 2 || fields[2] != "255")
+            return {};
+        return { size[0].toInt(), size[1].toInt(), 8, 2 };
+    }
     if (head.size() < 33 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
         return {};
     const auto *p = reinterpret_cast<const uchar *>(head.constData());
@@ -65,10 +74,13 @@ PngHeader readPngHeader(const QString &path)
              p[25] };
 }
 
+// The start screen's 1x pictures are stored uncompressed, as PPM.
 QString picturePath(const QString &name, int scale)
 {
-    return QStringLiteral(":/pictures/%1%2.png")
-            .arg(name, scale == 2 ? QStringLiteral("@2x") : QString());
+    const QString base = QStringLiteral(":/pictures/%1%2")
+                                 .arg(name, scale == 2 ? QStringLiteral("@2x") : QString());
+    const QString ppm = base + QStringLiteral(".ppm");
+    return QFile::exists(ppm) ? ppm : base + QStringLiteral(".png");
 }
 
 QImage load(const QString &name, int scale = 1)
@@ -140,7 +152,7 @@ void TestPictures::sizeAndDepth()
     QFETCH(QSize, size);
     QFETCH(Kind, kind);
 
-    const PngHeader header = readPngHeader(picturePath(name, scale));
+    const PictureHeader header = readHeader(picturePath(name, scale));
     QCOMPARE(QSize(header.width, header.height), size);
     QCOMPARE(header.bitDepth, 8);
     QCOMPARE(header.colourType, pngColourType(kind));

@@ -22,10 +22,13 @@ class QPainter;
 namespace art {
 
 // One output file: its base name (no ".png", no "@2x") and the image drawn at one scale.
+// The start screen's pictures are decoded before the program's first paint; at 1x they are
+// written as uncompressed binary PPM, which Qt decodes in a third of a PNG's time.
 struct Picture
 {
     QString name;
     QImage image;
+    bool decodedAtStart = false;
 };
 
 using Error = std::runtime_error;

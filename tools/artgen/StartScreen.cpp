@@ -142,10 +142,10 @@ QImage litWord(const Word &w, int scale)
 QList<Picture> startScreenPictures(int scale)
 {
     QList<Picture> out;
-    out.append({ "start_background", background(scale) });
+    out.append({ "start_background", background(scale), true });
     for (const Word &w : words()) {
-        out.append({ "start_" + w.name, plainWord(w, scale) });
-        out.append({ "start_" + w.name + "_lit", litWord(w, scale) });
+        out.append({ "start_" + w.name, plainWord(w, scale), true });
+        out.append({ "start_" + w.name + "_lit", litWord(w, scale), true });
     }
     return out;
 }

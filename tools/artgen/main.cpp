@@ -34,13 +34,13 @@ void makeFolderFor(const QString &file)
         throw art::Error("cannot create " + folder.toStdString());
 }
 
-void writePng(const QString &path, const QImage &image)
+void writeImage(const QString &path, const QImage &image, const char *format)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw art::Error("cannot write " + path.toStdString() + ": "
                          + file.errorString().toStdString());
-    QImageWriter writer(&file, "png");
+    QImageWriter writer(&file, format);
     if (!writer.write(image) || !file.commit())
         throw art::Error("cannot write " + path.toStdString() + ": "
                          + writer.errorString().toStdString());
@@ -63,8 +63,9 @@ void generate(const QDir &out)
     for (int scale : { 1, 2 }) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         for (const art::Picture &picture : allPictures(scale)) {
-            const QString file = out.filePath(picture.name + suffix + ".png");
-            writePng(file, picture.image);
+            const bool ppm = picture.decodedAtStart && scale == 1;
+            const QString file = out.filePath(picture.name + suffix + (ppm ? ".ppm" : ".png"));
+            writeImage(file, picture.image, ppm ? "ppm" : "png");
             std::printf("%s %dx%d\n", qPrintable(file), picture.image.width(),
                         picture.image.height());
             if (picture.name == QLatin1String("icon"))
@@ -75,7 +76,7 @@ void generate(const QDir &out)
     for (const art::Picture &picture : art::themeIconPictures()) {
         const QString file = out.filePath(picture.name + ".png");
         makeFolderFor(file);
-        writePng(file, picture.image);
+        writeImage(file, picture.image, "png");
         std::printf("%s %dx%d\n", qPrintable(file), picture.image.width(), picture.image.height());
     }
     const QString svg = out.filePath("hicolor/scalable/apps/clairdeck.svg");

@@ -60,16 +60,6 @@ QStringList cardNames()
     return names;
 }
 
-QStringList litWords()
-{
-    QStringList lit;
-    for (PictureView *twin :
-         { startScreen().testTrainLit, startScreen().aboutLit, startScreen().exitLit })
-        if (!twin->isHidden())
-            lit << twin->description();
-    return lit;
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -171,13 +161,13 @@ private slots:
         startScreen().showInFront();
         QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
         QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
-        QCOMPARE(litWords(), QStringList());
+        QCOMPARE(litStartWords(), QStringList());
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(startScreen().windowHandle(), Qt::Key_Tab);
         auto *focused = qobject_cast<PictureView *>(startScreen().focusWidget());
         QVERIFY(focused);
         QCOMPARE(focused->description(), word);
-        QCOMPARE(litWords(), tabs == 0 ? QStringList() : QStringList{ word });
+        QCOMPARE(litStartWords(), tabs == 0 ? QStringList() : QStringList{ word });
 
         if (key == 0) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(focused);
@@ -190,11 +180,11 @@ private slots:
             QVERIFY(gameWindow().isVisible());
             QVERIFY(nameWindow().isVisible());
             QVERIFY(startScreen().isHidden());
-            QCOMPARE(litWords(), QStringList());
+            QCOMPARE(litStartWords(), QStringList());
         } else if (word == u"About") {
             QVERIFY(aboutWindow().isVisible());
             QVERIFY(startScreen().isVisible());
-            QCOMPARE(litWords(), QStringList());
+            QCOMPARE(litStartWords(), QStringList());
         } else {
             QVERIFY(startScreen().isHidden());
             QVERIFY(gameWindow().isHidden());
@@ -208,13 +198,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
         QTest::keyClick(startScreen().windowHandle(), Qt::Key_Backtab);
         QTest::keyClick(startScreen().windowHandle(), Qt::Key_Tab);
-        QCOMPARE(litWords(), QStringList{ "Test & Train" });
+        QCOMPARE(litStartWords(), QStringList{ "Test & Train" });
         QTest::keyClick(startScreen().windowHandle(), Qt::Key_Space);
         QVERIFY(QTest::qWaitForWindowActive(&nameWindow()));
         nameWindow().cancelButton->click(); // "Cancle"
         QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
         QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
-        QCOMPARE(litWords(), QStringList());
+        QCOMPARE(litStartWords(), QStringList());
     }
 };
 

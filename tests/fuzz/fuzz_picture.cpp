@@ -5,6 +5,7 @@
 // out at a few moments with English, Danish and German names, and turned into strftime's
 // notation, which the C library must write as the picture does.
 #include "platform/system/PictureFormat.h"
+#include "tests/system/EnglishCalendar.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,20 +26,6 @@ const sys::LocalDateTime moments[] = {
     { 9999, 12, 31, 23, 59, 59, 5, 365 },
 };
 // clang-format on
-
-sys::CalendarNames englishNames()
-{
-    sys::CalendarNames names;
-    names.am = "AM";
-    names.pm = "PM";
-    names.days = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
-    names.shortDays = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
-    names.months = { "January", "February", "March",     "April",   "May",      "June",
-                     "July",    "August",   "September", "October", "November", "December" };
-    names.shortMonths = { "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-    return names;
-}
 
 // Markers that start with a two-byte letter, and none at all.
 sys::CalendarNames danishNames()

@@ -43,18 +43,6 @@ QPoint startScreenPoint(const QString &where)
     return startControl(where)->mapTo(&startScreen(), startControl(where)->rect().center());
 }
 
-QStringList litWords()
-{
-    QStringList lit;
-    if (!startScreen().testTrainLit->isHidden())
-        lit << QStringLiteral("Test & Train");
-    if (!startScreen().aboutLit->isHidden())
-        lit << QStringLiteral("About");
-    if (!startScreen().exitLit->isHidden())
-        lit << QStringLiteral("Exit");
-    return lit;
-}
-
 } // namespace
 
 class SessionFlowTest : public QObject
@@ -94,10 +82,10 @@ private slots:
         QFETCH(QStringList, lit);
         startScreen().showInFront();
         QVERIFY(QTest::qWaitForWindowExposed(&startScreen()));
-        QCOMPARE(litWords(), QStringList{});
+        QCOMPARE(litStartWords(), QStringList{});
         for (const QString &where : path)
             QTest::mouseMove(startScreen().windowHandle(), startScreenPoint(where));
-        QCOMPARE(litWords(), lit);
+        QCOMPARE(litStartWords(), lit);
     }
 
     void testAndTrainOpensGameAndNameWindow_data()

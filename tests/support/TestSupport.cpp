@@ -3,9 +3,11 @@
 
 #include "support/TestSupport.h"
 
+#include "app/StartScreen.h"
 #include "app/WindowSet.h"
 #include "platform/Launcher.h"
 #include "platform/Look.h"
+#include "platform/PictureView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -128,6 +130,16 @@ SaveQuestion &saveQuestion()
 SaveSessionWindow &saveSessionWindow()
 {
     return windows().saveSessionWindow();
+}
+
+QStringList litStartWords()
+{
+    QStringList lit;
+    for (PictureView *twin :
+         { startScreen().testTrainLit, startScreen().aboutLit, startScreen().exitLit })
+        if (!twin->isHidden())
+            lit << twin->description();
+    return lit;
 }
 
 QByteArray fileBytes(const QString &fileName)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -83,6 +84,10 @@ OrderForm &orderForm();
 PrintingNotice &printingNotice();
 SaveQuestion &saveQuestion();
 SaveSessionWindow &saveSessionWindow();
+
+// The start-screen words shown lit (under the pointer or the keyboard focus), by their
+// spoken names: "Test & Train", "About", "Exit".
+QStringList litStartWords();
 
 // Makes a folder immutable (chattr +i), so that even root cannot create files in it, and
 // lifts the flag again when it goes out of scope.

@@ -5,6 +5,7 @@
 // regional settings as each system gives them, and the same in strftime's notation for
 // reading back.
 #include "platform/system/PictureFormat.h"
+#include "tests/system/EnglishCalendar.h"
 #include "platform/system/RegionalFormats.h"
 
 #include <doctest.h>
@@ -25,20 +26,6 @@ namespace {
 const sys::LocalDateTime afternoon{ 2026, 12, 15, 14, 3, 27, 2, 349 };
 // Thursday, 5 March 2009, 00:07:09.
 const sys::LocalDateTime earlyMorning{ 2009, 3, 5, 0, 7, 9, 4, 64 };
-
-sys::CalendarNames englishNames()
-{
-    sys::CalendarNames names;
-    names.am = "AM";
-    names.pm = "PM";
-    names.days = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
-    names.shortDays = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
-    names.months = { "January", "February", "March",     "April",   "May",      "June",
-                     "July",    "August",   "September", "October", "November", "December" };
-    names.shortMonths = { "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
-    return names;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,23 @@ struct LocalDateTime
     int dayOfWeek = 4; // 1 Monday to 7 Sunday
     int dayOfYear = 1;
 };
+
+// The C library's broken-down form of a local date and time, for strftime; whether daylight
+// saving applies is left to the library.
+inline std::tm toTm(const LocalDateTime &at)
+{
+    std::tm parts{};
+    parts.tm_year = at.year - 1900;
+    parts.tm_mon = at.month - 1;
+    parts.tm_mday = at.day;
+    parts.tm_wday = at.dayOfWeek % 7;
+    parts.tm_yday = at.dayOfYear - 1;
+    parts.tm_hour = at.hour;
+    parts.tm_min = at.minute;
+    parts.tm_sec = at.second;
+    parts.tm_isdst = -1;
+    return parts;
+}
 
 // The long time and short date formats of a set of regional settings, with the texts they
 // need (the morning and afternoon markers, day and month names). Texts are UTF-8.

@@ -41,16 +41,7 @@ std::shared_ptr<RegionalFormats::Settings> settingsOf(locale_t locale)
 std::string formatWith(const RegionalFormats::Settings &settings, const std::string &format,
                        const LocalDateTime &at)
 {
-    std::tm parts{};
-    parts.tm_year = at.year - 1900;
-    parts.tm_mon = at.month - 1;
-    parts.tm_mday = at.day;
-    parts.tm_wday = at.dayOfWeek % 7;
-    parts.tm_yday = at.dayOfYear - 1;
-    parts.tm_hour = at.hour;
-    parts.tm_min = at.minute;
-    parts.tm_sec = at.second;
-    parts.tm_isdst = -1;
+    const std::tm parts = toTm(at);
     char buffer[256];
     const std::size_t length =
             strftime_l(buffer, sizeof buffer, format.c_str(), &parts, settings.locale);

@@ -61,15 +61,7 @@ bool hasOneLetterMarker(std::string_view picture)
 std::string writtenByStrftime(const std::string &format, const sys::LocalDateTime &at,
                               locale_t locale)
 {
-    std::tm parts{};
-    parts.tm_year = at.year - 1900;
-    parts.tm_mon = at.month - 1;
-    parts.tm_mday = at.day;
-    parts.tm_wday = at.dayOfWeek % 7;
-    parts.tm_yday = at.dayOfYear - 1;
-    parts.tm_hour = at.hour;
-    parts.tm_min = at.minute;
-    parts.tm_sec = at.second;
+    const std::tm parts = sys::toTm(at);
     // No field writes more than ten bytes for each letter of the format.
     std::vector<char> buffer(format.size() * 10 + 16);
     const std::size_t length =

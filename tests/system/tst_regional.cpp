@@ -173,14 +173,7 @@ TEST_CASE("Windows picture strings in strftime's notation")
         // The C library, given the result, writes what the picture writes.
         if (!std::string_view(c.picture).ends_with(" t")) {
             const locale_t english = newlocale(LC_ALL_MASK, "C", nullptr);
-            std::tm parts{};
-            parts.tm_year = afternoon.year - 1900;
-            parts.tm_mon = afternoon.month - 1;
-            parts.tm_mday = afternoon.day;
-            parts.tm_wday = afternoon.dayOfWeek % 7;
-            parts.tm_hour = afternoon.hour;
-            parts.tm_min = afternoon.minute;
-            parts.tm_sec = afternoon.second;
+            const std::tm parts = sys::toTm(afternoon);
             char written[128];
             const std::size_t length =
                     strftime_l(written, sizeof written, c.strftime, &parts, english);

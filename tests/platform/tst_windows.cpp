@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window set as created at start-up, window operations, and how failures reach the player.
+// The window set (the start screen at start-up, the others when first shown), window operations,
+// and how failures reach the player.
 #include "platform/ProgramTitle.h"
 #include "platform/WindowList.h"
 #include "platform/HandlerGuard.h"

@@ -9,7 +9,10 @@
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
+#include <QResource>
 #include <QtEndian>
+
+#include <cctype>
 
 struct Picture::Shared
 {
@@ -40,11 +43,55 @@ QSize storedSize(const QString &path)
     return reader.size();
 }
 
+// The pixels of a binary PPM file ("P6", 8-bit RGB) stored uncompressed in the program's
+// resources, used where they lie: the start screen's pictures need no reading at all before
+// the first paint. Null for anything else.
+QImage storedPpmPixels(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const auto *data = resource.data();
+    const qint64 size = resource.size();
+    const auto isSpace = [&](qint64 i) { return std::isspace(uchar(data[i])) != 0; };
+    const auto isDigit = [&](qint64 i) { return std::isdigit(uchar(data[i])) != 0; };
+    qint64 at = 0;
+    // The header: "P6", width, height and largest value, each after white space or comments,
+    // then one white-space byte before the pixels.
+    const auto nextNumber = [&]() -> qint64 {
+        while (at < size && (isSpace(at) || data[at] == '#')) {
+            if (data[at] == '#')
+                while (at < size && data[at] != '\n')
+                    ++at;
+            else
+                ++at;
+        }
+        qint64 value = -1;
+        for (; at < size && isDigit(at) && value < 100000; ++at)
+            value = (value < 0 ? 0 : value * 10) + (data[at] - '0');
+        return value;
+    };
+    if (size < 2 || data[0] != 'P' || data[1] != '6')
+        return {};
+    at = 2;
+    const qint64 width = nextNumber();
+    const qint64 height = nextNumber();
+    const qint64 largest = nextNumber();
+    if (width <= 0 || height <= 0 || largest != 255 || at >= size || !isSpace(at))
+        return {};
+    ++at;
+    if (size - at < width * height * 3)
+        return {};
+    return QImage(data + at, int(width), int(height), int(width * 3), QImage::Format_RGB888);
+}
+
 // Decodes with the reader its file name calls for. Left to guess, Qt's reader first loads
 // every image-format plug-in to ask each whether it knows the file better than the built-in
 // readers do.
 QPixmap decode(const QString &path)
 {
+    if (const QImage stored = storedPpmPixels(path); !stored.isNull())
+        return QPixmap::fromImage(stored);
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());

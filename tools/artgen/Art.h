@@ -23,7 +23,7 @@ namespace art {
 
 // One output file: its base name (no ".png", no "@2x") and the image drawn at one scale.
 // The start screen's pictures are decoded before the program's first paint; at 1x they are
-// written as uncompressed binary PPM, which Qt decodes in a third of a PNG's time.
+// written as uncompressed binary PPM, whose pixels the program uses without decoding.
 struct Picture
 {
     QString name;

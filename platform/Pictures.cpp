@@ -25,24 +25,6 @@ struct Picture::Shared
 
 namespace {
 
-// The pixel size from a PNG file's header, without decoding the picture; other formats ask
-// the image reader.
-QSize storedSize(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(24);
-    if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
-        const auto *p = reinterpret_cast<const uchar *>(head.constData());
-        return { int(qFromBigEndian<quint32>(p + 16)), int(qFromBigEndian<quint32>(p + 20)) };
-    }
-    file.close();
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return reader.size();
-}
-
 // The pixels of a binary PPM file ("P6", 8-bit RGB) stored uncompressed in the program's
 // resources, used where they lie: the start screen's pictures need no reading at all before
 // the first paint. Null for anything else.
@@ -83,6 +65,26 @@ QImage storedPpmPixels(const QString &path)
     if (size - at < width * height * 3)
         return {};
     return QImage(data + at, int(width), int(height), int(width * 3), QImage::Format_RGB888);
+}
+
+// The pixel size from a PNG file's header, or from a stored PPM's, without decoding the
+// picture; other formats ask the image reader.
+QSize storedSize(const QString &path)
+{
+    if (const QImage stored = storedPpmPixels(path); !stored.isNull())
+        return stored.size();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(24);
+    if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
+        const auto *p = reinterpret_cast<const uchar *>(head.constData());
+        return { int(qFromBigEndian<quint32>(p + 16)), int(qFromBigEndian<quint32>(p + 20)) };
+    }
+    file.close();
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 // Decodes with the reader its file name calls for. Left to guess, Qt's reader first loads

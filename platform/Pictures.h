@@ -36,9 +36,9 @@ private:
 
 // A picture from the program's resources, ":/pictures/<name>.png", or "<name>.ppm" for the
 // pictures stored uncompressed because they are shown at start (their pixels are used where
-// they lie, without decoding). On a high-density screen
-// the double-size drawing "<name>@2x.png" is taken instead, so pictures stay sharp; at
-// normal density the picture is exactly the 1x drawing. Every load of one name shares one
+// they lie, without decoding). On a high-density screen the double-size drawing
+// "<name>@2x.png" is taken instead, so pictures stay sharp; at normal density the picture is
+// exactly the 1x drawing. Every load of one name shares one
 // picture while any copy of it lives.
 Picture loadPicture(const QString &name);
 

@@ -22,13 +22,13 @@ class QPainter;
 namespace art {
 
 // One output file: its base name (no ".png", no "@2x") and the image drawn at one scale.
-// The start screen's pictures are decoded before the program's first paint; at 1x they are
+// The start screen's pictures are needed for the program's first paint; at 1x they are
 // written as uncompressed binary PPM, whose pixels the program uses without decoding.
 struct Picture
 {
     QString name;
     QImage image;
-    bool decodedAtStart = false;
+    bool shownAtStart = false;
 };
 
 using Error = std::runtime_error;

@@ -63,7 +63,7 @@ void generate(const QDir &out)
     for (int scale : { 1, 2 }) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         for (const art::Picture &picture : allPictures(scale)) {
-            const bool ppm = picture.decodedAtStart && scale == 1;
+            const bool ppm = picture.shownAtStart && scale == 1;
             const QString file = out.filePath(picture.name + suffix + (ppm ? ".ppm" : ".png"));
             writeImage(file, picture.image, ppm ? "ppm" : "png");
             std::printf("%s %dx%d\n", qPrintable(file), picture.image.width(),

@@ -11,7 +11,10 @@
 #include "report/SvgChart.h"
 #include "report/TextTable.h"
 
+#include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 #include <functional>
@@ -39,6 +42,7 @@ const char *const helpText =
         "  -h, --help        show this text\n"
         "  --version         show the version\n"
         "  --                what follows is a file or folder, even if it starts with -\n"
+        "                    (or write ./-name.txt)\n"
         "\n"
         "An output FILE of - writes that output to standard output instead of the table.\n"
         "\n"
@@ -72,45 +76,88 @@ public:
     QString message;
 };
 
+bool takesFile(const QString &argument, const QList<Output> &outputs)
+{
+    return std::any_of(outputs.cbegin(), outputs.cend(),
+                       [&](const Output &o) { return argument == QLatin1String(o.option); });
+}
+
+// Everything before "--" that starts with "-" is an option. A shell pattern such as *.txt can
+// hand over a file named like one ("--html=ok.txt"), which would then be obeyed: an option that
+// is also the name of a file is refused instead of guessed at.
+void refuseFilesNamedLikeOptions(const QStringList &arguments, const QList<Output> &outputs)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        if (arg == QLatin1String("--"))
+            return;
+        if (takesFile(arg, outputs)) {
+            ++i;
+            continue;
+        }
+        if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-") && pathInfo(arg).exists)
+            throw UsageProblem(QStringLiteral("\"%1\" is read as an option, but a file of that "
+                                              "name is here too; to read the file, write ./%1 "
+                                              "or put -- before it")
+                                       .arg(printable(arg)));
+    }
+}
+
+QString typedOption(const QStringList &arguments, const QString &name)
+{
+    for (const QString &arg : arguments) {
+        if (arg == QLatin1String("--"))
+            break;
+        const QString option = arg.section(QLatin1Char('='), 0, 0);
+        if (option == QLatin1Char('-') + name || option == QLatin1String("--") + name)
+            return arg;
+    }
+    return QLatin1Char('-') + name;
+}
+
 Options parseArguments(const QStringList &arguments)
 {
     Options options;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &arg = arguments[i];
-        if (optionsEnded || arg == QLatin1String("-") || !arg.startsWith(QLatin1Char('-'))) {
-            options.inputs << arg;
-        } else if (arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            options.help = true;
-        } else if (arg == QLatin1String("--version")) {
-            options.version = true;
-        } else {
-            const QString name = arg.section(QLatin1Char('='), 0, 0);
-            const auto output =
-                    std::find_if(options.outputs.begin(), options.outputs.end(),
-                                 [&](const Output &o) { return name == QLatin1String(o.option); });
-            if (output != options.outputs.end()) {
-                QString value;
-                if (arg.contains(QLatin1Char('=')))
-                    value = arg.section(QLatin1Char('='), 1);
-                else if (i + 1 < arguments.size())
-                    value = arguments[++i];
-                if (value.isEmpty())
-                    throw UsageProblem(QStringLiteral("%1 needs a file name").arg(name));
-                if (!output->file.isEmpty())
-                    throw UsageProblem(QStringLiteral("%1 is given twice").arg(name));
-                output->file = value;
-            } else if (pathInfo(arg).exists) {
-                options.inputs << arg; // a file whose name starts with '-'
-            } else {
-                throw UsageProblem(QStringLiteral("unknown option \"%1\"; to name a file that "
-                                                  "starts with \"-\", put -- before it")
-                                           .arg(printable(arg)));
-            }
-        }
+    refuseFilesNamedLikeOptions(arguments, options.outputs);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QList<QCommandLineOption> fileOptions;
+    for (const Output &output : std::as_const(options.outputs))
+        fileOptions << QCommandLineOption(QString::fromLatin1(output.option).mid(2), QString(),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption help(QStringList{ QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions(fileOptions);
+    parser.addOptions({ help, version });
+
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    const QString last = arguments.value((end < 0 ? arguments.size() : end) - 1);
+    if (takesFile(last, options.outputs))
+        throw UsageProblem(QStringLiteral("%1 needs a file name").arg(last));
+    if (!parser.parse(QStringList{ QStringLiteral("clairdeck-report") } + arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            throw UsageProblem(
+                    QStringLiteral("unknown option \"%1\"; to name a file that starts with "
+                                   "\"-\", put -- before it")
+                            .arg(printable(
+                                    typedOption(arguments, parser.unknownOptionNames().first()))));
+        throw UsageProblem(parser.errorText());
     }
+
+    for (qsizetype i = 0; i < options.outputs.size(); ++i) {
+        const QStringList files = parser.values(fileOptions[i]);
+        if (files.size() > 1)
+            throw UsageProblem(QStringLiteral("%1 is given twice").arg(options.outputs[i].option));
+        if (files.size() == 1 && files.first().isEmpty())
+            throw UsageProblem(
+                    QStringLiteral("%1 needs a file name").arg(options.outputs[i].option));
+        options.outputs[i].file = files.value(0);
+    }
+    options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
+    options.inputs = parser.positionalArguments();
+
     const auto toStandardOutput =
             std::count_if(options.outputs.cbegin(), options.outputs.cend(),
                           [](const Output &o) { return o.file == QLatin1String("-"); });
@@ -122,6 +169,54 @@ Options parseArguments(const QStringList &arguments)
     return options;
 }
 
+// The file an output names, for telling two names of one file apart before it exists.
+QString absoluteName(const QString &path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+bool holdsSavedSession(const QString &path)
+{
+    QByteArray bytes;
+    QString why;
+    if (readRegularFile(path, largestSessionFile, bytes, &why) != sys::ReadOutcome::Read)
+        return false;
+    const ParsedFile parsed = parseSessionFile(bytes, path);
+    return !parsed.rejected || !parsed.notASession;
+}
+
+// An output never replaces a file the report read, nor a saved session it was not given, nor
+// another output: each would lose what it held.
+void refuseOutputsOverInputs(const QList<Output> &outputs, const Collected &input)
+{
+    QHash<QString, const char *> written;
+    for (const Output &output : outputs) {
+        if (output.file.isEmpty() || output.file == QLatin1String("-"))
+            continue;
+        const PathInfo target = pathInfo(output.file);
+        const QString name = target.exists ? target.canonical : absoluteName(output.file);
+        if (const auto other = written.constFind(name); other != written.constEnd())
+            throw UsageProblem(QStringLiteral("%1 and %2 name the same file, %3")
+                                       .arg(QLatin1String(*other), QLatin1String(output.option),
+                                            printable(output.file)));
+        written.insert(name, output.option);
+        if (!target.exists)
+            continue;
+        for (const InputFile &file : input.inputFiles) {
+            if (target.id.known() && file.id == target.id)
+                throw UsageProblem(
+                        QStringLiteral("%1 %2 would write over %3, which this report reads; "
+                                       "name another file")
+                                .arg(QLatin1String(output.option), printable(output.file),
+                                     printable(file.path)));
+        }
+        if (target.isRegularFile && holdsSavedSession(output.file))
+            throw UsageProblem(QStringLiteral("%1 %2 would write over a saved session; name "
+                                              "another file")
+                                       .arg(QLatin1String(output.option), printable(output.file)));
+    }
+}
+
 QString where(const Problem &problem)
 {
     // Joined, not chained QString::arg(): a file name may hold "%1".
@@ -130,13 +225,14 @@ QString where(const Problem &problem)
             : printable(problem.file);
 }
 
-// Why writing `path` failed. A file that cannot be replaced through a temporary copy beside it
-// (a folder the player may not add to, a device, a file in /proc) is tried in place, so that
-// the message says what stops that very file.
+// Every write and the flush are checked before the new file takes the old one's place: an
+// output is whole or not there, and what it would have replaced is kept. A file that cannot be
+// replaced through a temporary copy beside it (a folder the player may not add to, a device, a
+// file in /proc) is tried in place, so that the message says what stops that very file.
 bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, QTextStream &err)
 {
     if (path == QLatin1String("-")) {
-        out << QString::fromUtf8(bytes);
+        out << QString::fromUtf8(bytes); // checked with the rest of standard output
         return true;
     }
     const PathInfo target = pathInfo(path);
@@ -144,9 +240,11 @@ bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, Q
     if (!target.exists || target.isRegularFile) {
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly)) {
-            if (file.write(bytes) == bytes.size() && file.commit())
+            if (file.write(bytes) == bytes.size() && file.flush()
+                && file.error() == QFileDevice::NoError && file.commit())
                 return true;
             why = file.errorString();
+            file.cancelWriting();
         } else if (!target.exists) {
             why = file.errorString();
         }
@@ -165,6 +263,19 @@ bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, Q
     return false;
 }
 
+// The table, or the output sent to standard output, may not fit on a full disk or reach a
+// closed standard output: that is a failed output too.
+bool standardOutputWritten(QTextStream &out, QTextStream &err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return true;
+    const QString why = out.device() ? out.device()->errorString() : QString();
+    err << "clairdeck-report: standard output: cannot be written"
+        << (why.isEmpty() ? QString() : QStringLiteral(": ") + why) << '\n';
+    return false;
+}
+
 } // namespace
 
 int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
@@ -180,14 +291,20 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
     }
     if (options.help) {
         out << usageLine << helpText;
-        return AllCounted;
+        return standardOutputWritten(out, err) ? AllCounted : OutputFailed;
     }
     if (options.version) {
         out << "clairdeck-report " << CLAIRDECK_VERSION << '\n';
-        return AllCounted;
+        return standardOutputWritten(out, err) ? AllCounted : OutputFailed;
     }
 
     const Collected input = collectSessions(options.inputs, standardInput);
+    try {
+        refuseOutputsOverInputs(options.outputs, input);
+    } catch (const UsageProblem &problem) {
+        err << "clairdeck-report: " << problem.message << '\n';
+        return UsageError;
+    }
     for (const Problem &problem : input.skipped)
         err << where(problem) << ": " << printable(problem.message) << '\n';
     for (const Problem &note : input.notes)
@@ -196,7 +313,7 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
         err << "clairdeck-report: no saved sessions to report\n";
     else if (!input.skipped.isEmpty())
         err << "clairdeck-report: the report leaves out what "
-            << (input.skipped.size() == 1 ? "this problem" : "these problems") << " names\n";
+            << (input.skipped.size() == 1 ? "this problem names" : "these problems name") << '\n';
     err.flush(); // before the report, when both go to one terminal
 
     const ReportData data = buildReport(input.sessions, formats);
@@ -215,6 +332,7 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
             continue;
         written = writeFile(output.file, output.make(data), out, err) && written;
     }
+    written = standardOutputWritten(out, err) && written;
     if (!written)
         return OutputFailed;
     return input.skipped.isEmpty() && !input.sessions.isEmpty() ? AllCounted : InputSkipped;

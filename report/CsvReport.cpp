@@ -3,6 +3,8 @@
 
 #include "report/CsvReport.h"
 
+#include <algorithm>
+
 namespace report {
 namespace {
 
@@ -11,24 +13,30 @@ QString number(const ChanceStats &s, double value, int decimals)
     return s.cards == 0 ? QString() : QString::number(value, 'f', decimals);
 }
 
-QString quoted(const QString &cell)
+// A spreadsheet splits a cell at a comma or, in many locales, at a semicolon.
+QString quoted(const QString &cell, bool always = false)
 {
-    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"'))
-        && !cell.contains(QLatin1Char('\n')) && !cell.contains(QLatin1Char('\r')))
+    static const QString splitters = QStringLiteral(",;\"\n\r");
+    if (!always
+        && std::none_of(cell.cbegin(), cell.cend(), [](QChar c) { return splitters.contains(c); }))
         return cell;
     QString escaped = cell;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-// Names and texts come from files anyone can write: a leading =, +, - or @ would make a
-// spreadsheet run the cell as a formula, so such a cell starts with an apostrophe.
+// Names and texts come from files anyone can write: a cell whose first character after any
+// blanks is =, +, - or @ would run as a formula, so it starts with an apostrophe; control
+// characters, which could steer a terminal that shows the file, are replaced.
 QString text(const QString &cell)
 {
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!cell.isEmpty() && formulaStarts.contains(cell.front()))
-        return quoted(QLatin1Char('\'') + cell);
-    return quoted(cell);
+    static const QString formulaStarts = QStringLiteral("=+-@");
+    const QString shown = printable(cell);
+    const auto first =
+            std::find_if(shown.cbegin(), shown.cend(), [](QChar c) { return !c.isSpace(); });
+    if (first != shown.cend() && formulaStarts.contains(*first))
+        return quoted(QLatin1Char('\'') + shown, true);
+    return quoted(shown);
 }
 
 QStringList statsCells(const ChanceStats &s)
@@ -58,9 +66,8 @@ QByteArray csvReport(const ReportData &data)
     for (const ReportSession &rs : data.sessions) {
         const Session &s = rs.session;
         rows << (QStringList{ QStringLiteral("session"), QString::number(++order), text(s.player),
-                              text(printable(s.file)), text(s.date),
-                              rs.time.when.date().toString(Qt::ISODate), text(s.time),
-                              text(rs.time.readAs), QStringLiteral("1"),
+                              text(s.file), text(s.date), rs.time.when.date().toString(Qt::ISODate),
+                              text(s.time), text(rs.time.readAs), QStringLiteral("1"),
                               QString::number(s.spreads) }
                  + statsCells(rs.stats));
     }

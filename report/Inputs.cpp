@@ -17,6 +17,11 @@ bool isHelpText(const QString &name)
     return name == QLatin1String("QuickHelp.txt") || name == QLatin1String("CreditCards.txt");
 }
 
+QString sizeInMiB(qint64 bytes)
+{
+    return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 0);
+}
+
 class Collector
 {
 public:
@@ -51,14 +56,34 @@ private:
             m_result.skipped << Problem{ name, 0, QStringLiteral("cannot be read") };
             return;
         }
-        read(m_standardInput->readAll(), name, QDateTime::currentDateTime(), false, false);
+        // In pieces up to the bound, so that a stream without end cannot exhaust memory.
+        QByteArray bytes;
+        for (;;) {
+            const QByteArray piece = m_standardInput->read(1 << 20);
+            if (piece.isEmpty())
+                break;
+            bytes += piece;
+            if (bytes.size() > largestSessionFile) {
+                m_result.skipped << tooLarge(name, bytes.size());
+                return;
+            }
+        }
+        read(bytes, name, QDateTime::currentDateTime(), false, false);
     }
 
     void readFolder(const QString &path)
     {
         const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+        QStringList names;
+        QString why;
+        if (!filesEndingIn(path, QStringLiteral(".txt"), names, &why)) {
+            m_result.skipped << Problem{
+                path, 0, QStringLiteral("the folder cannot be listed: %1").arg(why)
+            };
+            return;
+        }
         bool found = false;
-        for (const QString &name : filesEndingIn(path, QStringLiteral(".txt"))) {
+        for (const QString &name : std::as_const(names)) {
             const QString file = prefix + name;
             found = readFile(file, pathInfo(file), true, isHelpText(name)) || found;
         }
@@ -70,6 +95,23 @@ private:
         }
     }
 
+    static Problem tooLarge(const QString &path, qint64 size)
+    {
+        const QString measured = size > largestSessionFile
+                ? QStringLiteral("%1 MiB").arg(sizeInMiB(size))
+                : QStringLiteral("more than %1 MiB").arg(sizeInMiB(largestSessionFile));
+        return Problem{ path, 0,
+                        QStringLiteral("%1, far larger than any saved session (at most %2 MiB); "
+                                       "passed over")
+                                .arg(measured, sizeInMiB(largestSessionFile)) };
+    }
+
+    // What is passed over is skipped when it was named, and noted when a folder only held it.
+    void passOver(const Problem &problem, bool fromFolder)
+    {
+        (fromFolder ? m_result.notes : m_result.skipped) << problem;
+    }
+
     // Returns whether the file is a saved session, readable or not.
     bool readFile(const QString &path, const PathInfo &info, bool fromFolder,
                   bool quietIfNotASession = false)
@@ -78,13 +120,35 @@ private:
             return true;
         m_seenFiles.insert(info.canonical);
 
+        if (!info.isRegularFile) {
+            passOver(Problem{ path, 0,
+                              QStringLiteral("%1, not a saved session; passed over")
+                                      .arg(describeKind(info)) },
+                     fromFolder);
+            return false;
+        }
+        if (!fromFolder)
+            m_result.inputFiles << InputFile{ info.id, path };
         QString why;
         QByteArray bytes;
-        if (!readWholeFile(path, bytes, &why)) {
+        switch (readRegularFile(path, largestSessionFile, bytes, &why)) {
+        case sys::ReadOutcome::Read:
+            break;
+        case sys::ReadOutcome::TooLarge:
+            passOver(tooLarge(path, info.size), fromFolder);
+            return false;
+        case sys::ReadOutcome::NotRegularFile: // replaced since it was looked at
+            passOver(Problem{ path, 0, QStringLiteral("not a regular file; passed over") },
+                     fromFolder);
+            return false;
+        case sys::ReadOutcome::Failed:
             m_result.skipped << Problem{ path, 0, QStringLiteral("cannot be read: %1").arg(why) };
             return true;
         }
-        return read(bytes, path, info.modified, fromFolder, quietIfNotASession);
+        const bool isSession = read(bytes, path, info.modified, fromFolder, quietIfNotASession);
+        if (isSession && fromFolder)
+            m_result.inputFiles << InputFile{ info.id, path };
+        return isSession;
     }
 
     bool read(const QByteArray &bytes, const QString &path, const QDateTime &fileTime,

@@ -32,33 +32,73 @@ QStringList argumentNames(int argc, char *argv[])
 PathInfo pathInfo(const QString &path)
 {
     const sys::PathInfo info = sys::pathInfo(path.toStdU16String());
-    return PathInfo{ info.exists, info.isFolder, info.isRegularFile,
+    return PathInfo{ info.exists,
+                     info.isFolder,
+                     info.isRegularFile,
+                     info.isLink,
+                     info.kind,
+                     info.id,
+                     static_cast<qint64>(info.size),
                      QDir::fromNativeSeparators(QString::fromStdU16String(info.canonical)),
                      info.exists ? QDateTime::fromSecsSinceEpoch(info.modified) : QDateTime() };
 }
 
-QStringList filesEndingIn(const QString &folder, const QString &suffix)
+QString describeKind(const PathInfo &info)
 {
-    std::vector<std::u16string> files;
-    std::string why;
-    // A folder that cannot be listed is reported as one without saved sessions.
-    if (!sys::filesEndingIn(folder.toStdU16String(), suffix.toStdU16String(), files, why))
-        return {};
-    QStringList names;
-    for (const std::u16string &file : files)
-        names << QString::fromStdU16String(file);
-    return names;
+    QString kind;
+    switch (info.kind) {
+    case sys::FileKind::None:
+        kind = QStringLiteral("nothing");
+        break;
+    case sys::FileKind::RegularFile:
+        kind = QStringLiteral("a file");
+        break;
+    case sys::FileKind::Folder:
+        kind = QStringLiteral("a folder");
+        break;
+    case sys::FileKind::Fifo:
+        kind = QStringLiteral("a named pipe (FIFO)");
+        break;
+    case sys::FileKind::CharacterDevice:
+        kind = QStringLiteral("a character device");
+        break;
+    case sys::FileKind::BlockDevice:
+        kind = QStringLiteral("a block device");
+        break;
+    case sys::FileKind::Socket:
+        kind = QStringLiteral("a socket");
+        break;
+    case sys::FileKind::Other:
+        kind = QStringLiteral("not a regular file");
+        break;
+    }
+    return info.isLink ? QStringLiteral("a symbolic link to ") + kind : kind;
 }
 
-bool readWholeFile(const QString &path, QByteArray &bytes, QString *why)
+bool filesEndingIn(const QString &folder, const QString &suffix, QStringList &names, QString *why)
+{
+    std::vector<std::u16string> files;
+    std::string reason;
+    names.clear();
+    if (!sys::filesEndingIn(folder.toStdU16String(), suffix.toStdU16String(), files, reason)) {
+        *why = QString::fromStdString(reason);
+        return false;
+    }
+    for (const std::u16string &file : files)
+        names << QString::fromStdU16String(file);
+    return true;
+}
+
+sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, QByteArray &bytes, QString *why)
 {
     std::string content;
     std::string reason;
-    const bool read = sys::readWholeFile(path.toStdU16String(), content, reason);
-    if (!read)
+    const sys::ReadOutcome outcome = sys::readRegularFile(
+            path.toStdU16String(), static_cast<std::uint64_t>(limit), content, reason);
+    if (outcome == sys::ReadOutcome::Failed)
         *why = QString::fromStdString(reason);
     bytes = QByteArray(content.data(), static_cast<qsizetype>(content.size()));
-    return read;
+    return outcome;
 }
 
 } // namespace report

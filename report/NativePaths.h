@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/system/FileNames.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -24,16 +26,25 @@ struct PathInfo
     bool exists = false;
     bool isDir = false;
     bool isRegularFile = false;
+    bool isLink = false;
+    sys::FileKind kind = sys::FileKind::None;
+    sys::FileId id; // the file itself, however it is named
+    qint64 size = 0;
     QString canonical; // empty when it does not exist
     QDateTime modified;
 };
 PathInfo pathInfo(const QString &path);
 
-// Names of the regular files in `folder` ending in `suffix` (case-insensitive), sorted; none
-// when the folder cannot be listed.
-QStringList filesEndingIn(const QString &folder, const QString &suffix);
+// What a name that is not a regular file leads to, for a message: "a named pipe (FIFO)",
+// "a symbolic link to a character device".
+QString describeKind(const PathInfo &info);
 
-// The whole file; `why` says why it could not be read.
-bool readWholeFile(const QString &path, QByteArray &bytes, QString *why);
+// Names of the entries in `folder` ending in `suffix` (case-insensitive) that are not folders,
+// sorted; false, with `why`, when the folder cannot be listed.
+bool filesEndingIn(const QString &folder, const QString &suffix, QStringList &names, QString *why);
+
+// The whole regular file, of at most `limit` bytes; `why` says why it could not be read.
+sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, QByteArray &bytes,
+                                 QString *why);
 
 } // namespace report

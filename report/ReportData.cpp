@@ -51,6 +51,19 @@ ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &fo
     return data;
 }
 
+namespace {
+
+// The invisible marks that reorder the text around them: a right-to-left override in a file
+// name would turn the report's own words round.
+bool isDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+            || (u >= 0x2066 && u <= 0x2069);
+}
+
+} // namespace
+
 QString printable(const QString &text)
 {
     QString shown;
@@ -63,6 +76,8 @@ QString printable(const QString &text)
         } else if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) {
             // A byte of a file name that is not UTF-8 (see NativePaths.h).
             shown += QStringLiteral("\\x%1").arg(c.unicode() - 0xDC00, 2, 16, QLatin1Char('0'));
+        } else if (isDirectionControl(c)) {
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         } else if (c.category() == QChar::Other_Control || c.isSurrogate()
                    || c.unicode() >= 0xFFFE) {
             shown += QChar::ReplacementCharacter;

@@ -34,9 +34,10 @@ struct ReportData
 
 ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &formats);
 
-// Text from a file made fit for a terminal or a picture: control characters, which could
-// steer a terminal, stray surrogates and the two characters XML forbids (U+FFFE, U+FFFF)
-// become U+FFFD; the bytes of a file name that is not UTF-8 are shown as \xe9.
+// Text from a file made fit for a terminal, a spreadsheet or a picture: control characters,
+// which could steer a terminal, stray surrogates and the two characters XML forbids (U+FFFE,
+// U+FFFF) become U+FFFD; the marks that change the direction of text are shown as \u202e, and
+// the bytes of a file name that is not UTF-8 as \xe9.
 QString printable(const QString &text);
 
 // The empty name of a game saved without a player is shown as such.

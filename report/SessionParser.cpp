@@ -3,7 +3,10 @@
 
 #include "report/SessionParser.h"
 
+#include "report/TextEncoding.h"
 #include "session/SessionLogFormat.h"
+
+#include <QCryptographicHash>
 
 namespace report {
 namespace {
@@ -16,7 +19,7 @@ class Parser
 {
 public:
     Parser(const QByteArray &bytes, const QString &file)
-        : m_file(file), m_empty(bytes.trimmed().isEmpty())
+        : m_file(file), m_empty(bytes.trimmed().isEmpty()), m_encoding(encodingOf(bytes))
     {
         m_lines = bytes.split('\n');
         m_endsWithNewline = bytes.endsWith('\n');
@@ -44,12 +47,31 @@ public:
     }
 
 private:
-    QString text(qsizetype index) const
+    QByteArrayView bytesOf(qsizetype index) const
     {
-        QByteArray raw = m_lines.at(index);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        return QString::fromLocal8Bit(raw);
+        QByteArrayView raw = m_lines.at(index);
+        return raw.endsWith('\r') ? raw.chopped(1) : raw;
+    }
+
+    QString text(qsizetype index) const { return decodeText(bytesOf(index), m_encoding); }
+
+    // A line that is not what it should be is quoted, but no more than a glimpse of it: a file
+    // that is not a session may hold anything, on one line without end.
+    QString excerpt(qsizetype index) const
+    {
+        constexpr qsizetype shown = 40;
+        const QString start = decodeText(
+                bytesOf(index).first(std::min<qsizetype>(bytesOf(index).size(), 4 * (shown + 1))),
+                m_encoding);
+        return start.size() > shown ? start.left(shown) + QChar(0x2026) : start;
+    }
+
+    // Two copies of a session are the same when their lines are, whatever their line ends or
+    // their encoding.
+    void addToIdentity(qsizetype index, bool isText)
+    {
+        m_identityText += isText ? text(index).toUtf8() : bytesOf(index).toByteArray();
+        m_identityText += '\n';
     }
 
     bool cutInLastLine(qsizetype index) const
@@ -79,10 +101,10 @@ private:
         else if (!m_lookedLikeSession && index <= 1)
             reject(lineNo,
                    QStringLiteral("not a saved Clairdeck session (\"%1\" where %2 should be)")
-                           .arg(text(index).left(60), expected));
+                           .arg(excerpt(index), expected));
         else
             reject(lineNo,
-                   QStringLiteral("\"%1\" where %2 should be").arg(text(index).left(60), expected));
+                   QStringLiteral("\"%1\" where %2 should be").arg(excerpt(index), expected));
         return false;
     }
 
@@ -113,7 +135,9 @@ private:
             session.player = summary->player;
             session.time = summary->time;
             session.date = summary->date;
-            session.identity += m_lines.at(start + 1);
+            addToIdentity(start + 1, true);
+            session.identity =
+                    QCryptographicHash::hash(m_identityText, QCryptographicHash::Blake2b_160);
         }
         ++m_blocks;
         m_spreadsPending = false;
@@ -148,7 +172,7 @@ private:
             session.hits += spread->percent / 20;
             m_lastNumber = spread->number;
         }
-        session.identity += m_lines.at(m_index);
+        addToIdentity(m_index, false);
         m_spreadsPending = true;
         ++m_index;
         return true;
@@ -162,11 +186,14 @@ private:
         if (!goesOn) {
             m_result.sessions.append(Session{});
             m_lastNumber = 0;
+            m_identityText.clear();
         }
     }
 
     QString m_file;
     bool m_empty = false; // nothing but blanks and line ends
+    TextEncoding m_encoding;
+    QByteArray m_identityText; // the lines of the session being read
     QList<QByteArray> m_lines;
     bool m_endsWithNewline = false;
     qsizetype m_index = 0;

@@ -20,7 +20,7 @@ struct Session
     QString date;
     int spreads = 0;
     qint64 hits = 0;
-    QByteArray identity; // its lines, to recognise the same session saved in two files
+    QByteArray identity; // a digest of its lines, to recognise the same session saved twice
     QDateTime fileTime; // modification time of the file, for sessions with unreadable dates
 };
 

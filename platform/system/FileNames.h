@@ -27,25 +27,55 @@ bool endsWithCaseless(std::u16string_view name, std::u16string_view suffix);
 // line: argv holds them in the ANSI code page, which may lack their characters.
 std::vector<std::u16string> argumentNames(int argc, char *argv[]);
 
+// What a name leads to, for a program that reads only regular files.
+enum class FileKind {
+    None,
+    RegularFile,
+    Folder,
+    Fifo,
+    CharacterDevice,
+    BlockDevice,
+    Socket,
+    Other
+};
+
+// A file itself, the same whatever name, link or hard link leads to it; zero when unknown.
+struct FileId
+{
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+    bool known() const { return volume != 0 || index != 0; }
+    friend bool operator==(const FileId &, const FileId &) = default;
+};
+
 struct PathInfo
 {
     bool exists = false;
     bool isFolder = false;
     bool isRegularFile = false;
+    FileKind kind = FileKind::None;
+    bool isLink = false; // the name is a symbolic link; the rest is about what it leads to
     std::u16string canonical; // absolute, links resolved; empty when it does not exist
     std::int64_t modified = 0; // seconds since 1970-01-01 00:00 UTC
+    std::uint64_t size = 0; // of a regular file
+    FileId id;
 };
 // What the name leads to; a link counts as what it points at.
 PathInfo pathInfo(std::u16string_view path);
 
-// The names of the regular files in `folder` that end in `suffix` (letters A to Z of either
-// case alike) and have more before it, sorted by UTF-16 units. When the folder cannot be
-// listed, `why` says why in the system's words.
+// The names of the entries in `folder` that are not folders and end in `suffix` (letters A to
+// Z of either case alike) with more before it, sorted by UTF-16 units: regular files and
+// whatever else lies there under such a name (a named pipe, a link to a device), for the
+// caller to tell apart. When the folder cannot be listed, `why` says why in the system's words.
 bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
                    std::vector<std::u16string> &files, std::string &why);
 
-// Reads a whole file. On failure `why` says why, in the system's words, and `content` holds
-// what was read before.
-bool readWholeFile(std::u16string_view path, std::string &content, std::string &why);
+enum class ReadOutcome { Read, NotRegularFile, TooLarge, Failed };
+
+// Reads a whole regular file of at most `limit` bytes. Anything else (a named pipe, a device, a
+// folder) is not opened for reading in a way that could wait for a writer or read for ever.
+// On failure `why` says why, in the system's words.
+ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, std::string &content,
+                            std::string &why);
 
 } // namespace sys

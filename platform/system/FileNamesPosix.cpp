@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/system/FileNames.h"
-#include "platform/system/PosixRead.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +22,27 @@ std::vector<std::u16string> argumentNames(int argc, char *argv[])
     return names;
 }
 
+namespace {
+
+FileKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::RegularFile;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Fifo;
+    if (S_ISCHR(mode))
+        return FileKind::CharacterDevice;
+    if (S_ISBLK(mode))
+        return FileKind::BlockDevice;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+
+} // namespace
+
 PathInfo pathInfo(std::u16string_view path)
 {
     PathInfo info;
@@ -31,9 +51,15 @@ PathInfo pathInfo(std::u16string_view path)
     if (::stat(native.c_str(), &st) != 0)
         return info;
     info.exists = true;
-    info.isFolder = S_ISDIR(st.st_mode);
-    info.isRegularFile = S_ISREG(st.st_mode);
+    info.kind = kindOf(st.st_mode);
+    info.isFolder = info.kind == FileKind::Folder;
+    info.isRegularFile = info.kind == FileKind::RegularFile;
     info.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    info.size = static_cast<std::uint64_t>(st.st_size);
+    info.id =
+            FileId{ static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino) };
+    struct stat own;
+    info.isLink = ::lstat(native.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     if (char *resolved = ::realpath(native.c_str(), nullptr)) {
         info.canonical = nameFromBytes(resolved);
         std::free(resolved);
@@ -71,17 +97,52 @@ bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
     if (prefix.empty() || prefix.back() != u'/')
         prefix += u'/';
     for (std::u16string &name : names)
-        if (pathInfo(prefix + name).isRegularFile)
+        if (!pathInfo(prefix + name).isFolder)
             files.push_back(std::move(name));
     return true;
 }
 
-bool readWholeFile(std::u16string_view path, std::string &content, std::string &why)
+ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, std::string &content,
+                            std::string &why)
 {
-    if (posix::readAll(bytesFromName(path), content))
-        return true;
-    why = std::strerror(errno);
-    return false;
+    content.clear();
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int fd =
+            ::open(bytesFromName(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return ReadOutcome::Failed;
+    }
+    const auto finish = [&](ReadOutcome outcome, int error = 0) {
+        ::close(fd);
+        if (error != 0)
+            why = std::strerror(error);
+        return outcome;
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return finish(ReadOutcome::Failed, errno);
+    if (!S_ISREG(st.st_mode))
+        return finish(ReadOutcome::NotRegularFile);
+    if (static_cast<std::uint64_t>(st.st_size) > limit)
+        return finish(ReadOutcome::TooLarge);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
+        return finish(ReadOutcome::Failed, errno);
+    content.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return finish(ReadOutcome::Failed, errno);
+        if (n == 0)
+            return finish(ReadOutcome::Read);
+        content.append(buffer, static_cast<std::size_t>(n));
+        if (content.size() > limit) // it grew while it was read
+            return finish(ReadOutcome::TooLarge);
+    }
 }
 
 } // namespace sys

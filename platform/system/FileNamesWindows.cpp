@@ -92,6 +92,28 @@ std::vector<std::u16string> argumentNames(int argc, char *argv[])
     return names;
 }
 
+namespace {
+
+FileKind kindOfType(DWORD type)
+{
+    switch (type) {
+    case FILE_TYPE_CHAR:
+        return FileKind::CharacterDevice;
+    case FILE_TYPE_PIPE:
+        return FileKind::Fifo;
+    default:
+        return FileKind::Other;
+    }
+}
+
+bool isReparsePoint(const std::wstring &name)
+{
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+} // namespace
+
 PathInfo pathInfo(std::u16string_view path)
 {
     PathInfo info;
@@ -102,15 +124,23 @@ PathInfo pathInfo(std::u16string_view path)
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         BY_HANDLE_FILE_INFORMATION data;
-        const bool onDisk = GetFileType(file) == FILE_TYPE_DISK;
-        if (onDisk && GetFileInformationByHandle(file, &data)) {
+        const DWORD type = GetFileType(file);
+        if (type == FILE_TYPE_DISK && GetFileInformationByHandle(file, &data)) {
             info.isFolder = data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
             info.isRegularFile = !info.isFolder;
+            info.kind = info.isFolder ? FileKind::Folder : FileKind::RegularFile;
             info.modified = unixSeconds(data.ftLastWriteTime);
+            info.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
             info.canonical = utf16(finalPath(file));
+            info.id = FileId{ data.dwVolumeSerialNumber,
+                              (static_cast<std::uint64_t>(data.nFileIndexHigh) << 32)
+                                      | data.nFileIndexLow };
+        } else {
+            info.kind = kindOfType(type);
         }
         CloseHandle(file);
         info.exists = true;
+        info.isLink = isReparsePoint(name);
         if (info.canonical.empty())
             info.canonical = utf16(fullPath(name));
         return info;
@@ -122,7 +152,10 @@ PathInfo pathInfo(std::u16string_view path)
     info.exists = true;
     info.isFolder = data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
     info.isRegularFile = !info.isFolder;
+    info.kind = info.isFolder ? FileKind::Folder : FileKind::RegularFile;
+    info.isLink = data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
     info.modified = unixSeconds(data.ftLastWriteTime);
+    info.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     info.canonical = utf16(fullPath(name));
     return info;
 }
@@ -158,34 +191,51 @@ bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
     }
     std::sort(names.begin(), names.end());
     for (std::u16string &name : names)
-        if (pathInfo(utf16(prefix) + name).isRegularFile)
+        if (!pathInfo(utf16(prefix) + name).isFolder)
             files.push_back(std::move(name));
     return true;
 }
 
-bool readWholeFile(std::u16string_view path, std::string &content, std::string &why)
+ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, std::string &content,
+                            std::string &why)
 {
+    content.clear();
     const HANDLE file =
             CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         why = errorText(GetLastError());
-        return false;
+        return ReadOutcome::Failed;
     }
+    const auto finish = [&](ReadOutcome outcome, DWORD error = 0) {
+        CloseHandle(file);
+        if (error != 0)
+            why = errorText(error);
+        return outcome;
+    };
+    BY_HANDLE_FILE_INFORMATION data;
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        return finish(ReadOutcome::NotRegularFile);
+    if (!GetFileInformationByHandle(file, &data))
+        return finish(ReadOutcome::Failed, GetLastError());
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return finish(ReadOutcome::NotRegularFile);
+    const std::uint64_t size =
+            (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if (size > limit)
+        return finish(ReadOutcome::TooLarge);
+    content.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     for (;;) {
         DWORD n = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr)) {
-            why = errorText(GetLastError());
-            CloseHandle(file);
-            return false;
-        }
+        if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr))
+            return finish(ReadOutcome::Failed, GetLastError());
         if (n == 0)
-            break;
+            return finish(ReadOutcome::Read);
         content.append(buffer, n);
+        if (content.size() > limit) // it grew while it was read
+            return finish(ReadOutcome::TooLarge);
     }
-    CloseHandle(file);
-    return true;
 }
 
 } // namespace sys

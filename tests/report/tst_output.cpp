@@ -441,6 +441,37 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("<dt>Hits</dt><dd>128 (20.6 %)</dd>")));
     }
 
+    // Whatever a name holds, a spreadsheet keeps it in its one cell, shows it and never runs it;
+    // a terminal showing the file is not steered by it.
+    void csvCellsAreNeverSplitOrRun_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("cell");
+        // clang-format off
+        QTest::newRow("a formula after blanks")  << " =1+1"                      << "\"' =1+1\"";
+        QTest::newRow("a semicolon")             << "Ås; Jørgen"                 << "\"Ås; Jørgen\"";
+        QTest::newRow("an escape sequence")      << "Bo\x1b[2J\x1b]0;x\x07"       << "\"Bo\uFFFD[2J\uFFFD]0;x\uFFFD\"";
+        QTest::newRow("a line end")              << "Cara\r\n=2"                 << "Cara\uFFFD\uFFFD=2";
+        QTest::newRow("a right-to-left override") << "\u202eDan"                 << "\\u202eDan";
+        QTest::newRow("a minus")                 << "-Eva"                       << "\"'-Eva\"";
+        // clang-format on
+    }
+
+    void csvCellsAreNeverSplitOrRun()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, cell);
+        const report::ReportData data = report::buildReport(
+                { session(player, 1, 2, QStringLiteral("12.03.2001")) }, german);
+        const QStringList rows =
+                QString::fromUtf8(report::csvReport(data)).split(QStringLiteral("\r\n"));
+        QCOMPARE(rows.size(), 5);
+        QVERIFY2(rows[1].startsWith(QStringLiteral("session,1,") + cell + QLatin1Char(',')),
+                 qPrintable(rows[1]));
+        QVERIFY2(rows[2].startsWith(QStringLiteral("player,,") + cell + QLatin1Char(',')),
+                 qPrintable(rows[2]));
+    }
+
     void csvKeepsNamesButNeverRunsThem()
     {
         const report::ReportData data = report::buildReport(
@@ -570,7 +601,9 @@ private slots:
                 << "\\(standard input\\)(.|\\n)*All players +1 +10 +2 " << "";
         QTest::newRow("--csv - writes only the CSV to standard output") << QStringList{ "--csv", "-", "player" } << QByteArray() << ok
                 << "^kind,order,player,(.|\\n)*\\r\\nall,,,,,,,,1,,10,2,20.00," << "";
-        QTest::newRow("a file named like an option") << QStringList{ "-x.txt", "player" } << QByteArray() << ok
+        QTest::newRow("a file named like an option is not read as one") << QStringList{ "-x.txt", "player" } << QByteArray() << usage
+                << "^$" << "\"-x.txt\" is read as an option, but a file of that name is here too; to read the file, write ./-x.txt or put -- before it";
+        QTest::newRow("./ before a file named like an option") << QStringList{ "./-x.txt", "player" } << QByteArray() << ok
                 << "All players +2 +20 +3 " << "";
         QTest::newRow("-- before a file named like an option") << QStringList{ "--", "-x.txt" } << QByteArray() << ok
                 << "Bo " << "";

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,6 +213,65 @@ private slots:
         QCOMPARE(collected.notes.size(), 2);
         QVERIFY(collected.notes[0].file.endsWith("b.txt"));
         QVERIFY(collected.notes[1].file.endsWith("notes.txt"));
+    }
+
+    // Copies of one session count once whatever their line ends or encoding; players from the
+    // Windows game (code page 1252) meet their Linux sessions under one name, and no two merge.
+    void sessionsAreComparedByWhatTheySay()
+    {
+        const auto session = [](const QByteArray &player, const QByteArray &hits) {
+            return "1 Score: " + hits + " %\r\n2 Score: 20 %\r\n\r\n" + player
+                    + " has scored 30 % overall. Time: 14:03:27. Date 12.03.2001.\r\n\r\n"
+                      "Printet by Clairdeck 1.0.\r\n";
+        };
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("crlf.txt"), annaTwoSpreads));
+        QVERIFY(writeFile(dir.filePath("lf.txt"), QByteArray(annaTwoSpreads).replace("\r\n", "\n")));
+        QVERIFY(writeFile(dir.filePath("soren-linux.txt"), session("S\xc3\xb8ren", "40")));
+        QVERIFY(writeFile(dir.filePath("soren-windows.txt"), session("S\xf8ren", "40")));
+        QVERIFY(writeFile(dir.filePath("soren-later.txt"), session("S\xf8ren", "60")));
+        QVERIFY(writeFile(dir.filePath("jorgen.txt"), session("J\xf8rgen", "0")));
+        QVERIFY(writeFile(dir.filePath("jergen.txt"), session("J\xe9rgen", "0")));
+        QVERIFY(writeFile(dir.filePath("euro.txt"), session("\x80uro \x81", "0")));
+
+        const report::Collected collected = report::collectSessions({ dir.path() });
+        QStringList players;
+        for (const report::Session &s : collected.sessions)
+            players << s.player;
+        players.sort();
+        QCOMPARE(players, QStringList({ QStringLiteral("Anna"), QStringLiteral("Jérgen"),
+                                        QStringLiteral("Jørgen"), QStringLiteral("Søren"),
+                                        QStringLiteral("Søren"), QStringLiteral("€uro \u0081") }));
+        QStringList counted;
+        for (const report::Problem &note : collected.notes)
+            counted << QFileInfo(note.file).fileName() + ": " + note.message.section(' ', 0, 3);
+        QCOMPARE(counted, QStringList({ "lf.txt: the same session as", "soren-windows.txt: the same session as" }));
+    }
+
+    // What is not a session is named with its line, quoting no more than a glimpse of it.
+    void notASessionIsQuotedBriefly()
+    {
+        const QByteArray line = "\x1b[31m" + QByteArray(5000, 'x');
+        const report::ParsedFile parsed =
+                report::parseSessionFile(line + "\r\n", QStringLiteral("binary.txt"));
+        QVERIFY(parsed.rejected && parsed.notASession);
+        const QString message = parsed.problems.value(0).message;
+        QCOMPARE(parsed.problems.value(0).line, 1);
+        QVERIFY2(message.startsWith("not a saved Clairdeck session (\"\x1b[31m" + QString(35, 'x')
+                                    + QChar(0x2026) + "\" where "),
+                 qPrintable(message));
+
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("\u202egnp.txt"));
+        QVERIFY(writeFile(file, line + "\r\n"));
+        report::runReport({ file }, outStream, errStream, german);
+        errStream.flush();
+        // Neither the escape sequence nor the override reaches the terminal.
+        QVERIFY2(err.startsWith(dir.path() + "/\\u202egnp.txt:1: not a saved Clairdeck session "
+                                             "(\"\uFFFD[31m"),
+                 qPrintable(err));
     }
 
     void readsDatesAndTimes_data()

@@ -19,6 +19,7 @@
 #else
 #  include <cerrno>
 #  include <cstring>
+#  include <sys/stat.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -135,6 +136,9 @@ TEST_CASE("what a name leads to")
     CHECK(file.isRegularFile);
     CHECK_FALSE(file.isFolder);
     CHECK(file.modified == when);
+    CHECK(file.kind == sys::FileKind::RegularFile);
+    CHECK(file.id.known());
+    CHECK(here.kind == sys::FileKind::Folder);
     CHECK(utf8Of(file.canonical) == utf8Of(here.canonical + separator + u"session.txt"));
 
     const sys::PathInfo missing = sys::pathInfo(u"sub/missing.txt");
@@ -146,7 +150,20 @@ TEST_CASE("what a name leads to")
     fs::create_symlink("session.txt", "link.txt");
     const sys::PathInfo link = sys::pathInfo(u"link.txt");
     CHECK(link.isRegularFile);
+    CHECK(link.isLink);
+    CHECK_FALSE(file.isLink);
     CHECK(link.canonical == file.canonical);
+    CHECK(link.id == file.id);
+    fs::create_hard_link("session.txt", "hard.txt");
+    CHECK(sys::pathInfo(u"hard.txt").id == file.id);
+    CHECK_FALSE(sys::pathInfo(u"sub").id == file.id);
+    REQUIRE(::mkfifo("pipe.txt", 0600) == 0);
+    CHECK(sys::pathInfo(u"pipe.txt").kind == sys::FileKind::Fifo);
+    fs::create_symlink("/dev/zero", "zero.txt");
+    const sys::PathInfo zero = sys::pathInfo(u"zero.txt");
+    CHECK(zero.kind == sys::FileKind::CharacterDevice);
+    CHECK(zero.isLink);
+    CHECK_FALSE(zero.isRegularFile);
     fs::create_symlink("missing.txt", "dangling.txt");
     CHECK_FALSE(sys::pathInfo(u"dangling.txt").exists);
     writeBytes("caf\xe9.txt", "");
@@ -165,6 +182,7 @@ TEST_CASE("a folder's files by suffix")
     writeBytes("caf\xe9.txt", "x");
     fs::create_symlink("b.txt", "link.txt");
     fs::create_symlink("folder.txt", "folderlink.txt");
+    REQUIRE(::mkfifo("pipe.txt", 0600) == 0);
 #endif
     // By UTF-16 units, as Qt sorts: the four-byte character's surrogates before U+FF5A.
     const std::vector<std::u16string> expected = {
@@ -174,6 +192,7 @@ TEST_CASE("a folder's files by suffix")
 #if !defined(_WIN32)
         u"caf\xdce9.txt",
         u"link.txt",
+        u"pipe.txt",
 #endif
         u"\u4e2d.txt",
         u"\U0001f0cf.txt",
@@ -199,7 +218,7 @@ TEST_CASE("a folder's files by suffix")
 #endif
 }
 
-TEST_CASE("a whole file is read, or the system says why not")
+TEST_CASE("a whole regular file is read, or the system says why not")
 {
     TemporaryFolder folder;
     const char line[] = "1 Score: 40 %\r\n\0\xe9\r\n";
@@ -207,28 +226,38 @@ TEST_CASE("a whole file is read, or the system says why not")
     while (bytes.size() < 200'000)
         bytes += bytes; // more than one read
     writeBytes("session.txt", bytes);
+    constexpr std::uint64_t limit = 1 << 20;
 
     std::string content, why;
-    CHECK(sys::readWholeFile(u"session.txt", content, why));
+    CHECK(sys::readRegularFile(u"session.txt", limit, content, why) == sys::ReadOutcome::Read);
     CHECK(content == bytes);
     CHECK(why.empty());
+    CHECK(sys::readRegularFile(u"session.txt", bytes.size(), content, why)
+          == sys::ReadOutcome::Read);
+    CHECK(sys::readRegularFile(u"session.txt", bytes.size() - 1, content, why)
+          == sys::ReadOutcome::TooLarge);
 
-    content.clear();
-    CHECK_FALSE(sys::readWholeFile(u"missing.txt", content, why));
+    CHECK(sys::readRegularFile(u"missing.txt", limit, content, why) == sys::ReadOutcome::Failed);
     CHECK(content.empty());
 #if defined(_WIN32)
     CHECK(why == sys::errorText(ERROR_FILE_NOT_FOUND));
-    CHECK_FALSE(sys::readWholeFile(u".", content, why));
+    CHECK(sys::readRegularFile(u".", limit, content, why) == sys::ReadOutcome::Failed);
     CHECK(why == sys::errorText(ERROR_ACCESS_DENIED));
     // The system's words, without the line end FormatMessage gives them.
     CHECK_FALSE(why.empty());
     CHECK(why.back() != '\n');
+    CHECK(sys::readRegularFile(u"NUL", limit, content, why) == sys::ReadOutcome::NotRegularFile);
 #else
     CHECK(why == std::strerror(ENOENT));
-    CHECK_FALSE(sys::readWholeFile(u".", content, why));
-    CHECK(why == std::strerror(EISDIR));
+    CHECK(sys::readRegularFile(u".", limit, content, why) == sys::ReadOutcome::NotRegularFile);
+    // Neither waits for a writer nor reads without end.
+    REQUIRE(::mkfifo("pipe.txt", 0600) == 0);
+    CHECK(sys::readRegularFile(u"pipe.txt", limit, content, why)
+          == sys::ReadOutcome::NotRegularFile);
+    CHECK(sys::readRegularFile(u"/dev/zero", limit, content, why)
+          == sys::ReadOutcome::NotRegularFile);
     writeBytes("caf\xe9.txt", "Latin-1 name");
-    CHECK(sys::readWholeFile(u"caf\xdce9.txt", content, why));
+    CHECK(sys::readRegularFile(u"caf\xdce9.txt", limit, content, why) == sys::ReadOutcome::Read);
     CHECK(content == "Latin-1 name");
 #endif
 }

@@ -3,9 +3,10 @@
 
 # The Windows program's two packages, built from one staging folder: the installer
 # Clairdeck-<version>-x64.msi (wixl, from Debian's msitools) and the portable
-# Clairdeck-<version>-x64.zip. Both hold the stripped Clairdeck.exe, the two help texts and the
-# licence texts of everything linked into the program: ours, Qt's (linked statically under
-# the LGPL-3.0 or the GPL-3.0) and those of the third-party code Qt bundles.
+# Clairdeck-<version>-x64.zip. Both hold the stripped Clairdeck.exe, the chance report
+# (clairdeck-report.exe for the command line, ChanceReport.exe for the Start menu), the two help
+# texts and the licence texts of everything linked into the programs: ours, Qt's (linked
+# statically under the LGPL-3.0 or the GPL-3.0) and those of the third-party code Qt bundles.
 set(clairdeck_stage ${PROJECT_BINARY_DIR}/stage)
 set(clairdeck_package_name Clairdeck-${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}-x64)
 
@@ -43,20 +44,25 @@ file(WRITE ${clairdeck_stage}/licenses/README.txt
 "Clairdeck ${PROJECT_VERSION} for Windows
 
 Clairdeck is free software under the GNU General Public License, version 3 or later
-(COPYING.txt). Clairdeck.exe contains Qt ${Qt6_VERSION} (Core, Gui, Widgets, PrintSupport),
-linked statically and used under the GNU Lesser General Public License 3.0
+(COPYING.txt). Clairdeck.exe contains Qt ${Qt6_VERSION} (Core, Gui, Widgets, PrintSupport), and
+the chance report, clairdeck-report.exe and ChanceReport.exe, contains Qt Core, all linked
+statically and used under the GNU Lesser General Public License 3.0
 (Qt-LGPL-3.0-only.txt) or the GNU General Public License 3.0 (Qt-GPL-3.0-only.txt,
 Qt-GPL-exception-1.0.txt), built from Debian's qt6-base source package of that version
-with Debian's patches. Qt brings third-party code with it that Clairdeck.exe therefore contains too:
-FreeType, HarfBuzz, zlib, libpng, PCRE2, double-conversion and md4c; their licences are in
-third-party.txt. The source of Clairdeck is available from its developers.
+with Debian's patches. Qt brings third-party code with it that the programs therefore contain
+too: FreeType, HarfBuzz, zlib, libpng, PCRE2, double-conversion and md4c (Qt Core only zlib,
+PCRE2 and double-conversion); their licences are in third-party.txt. The source of Clairdeck
+is available from its developers.
 ")
 
-add_custom_command(OUTPUT ${clairdeck_stage}/Clairdeck.exe
-    COMMAND ${CMAKE_STRIP} -o ${clairdeck_stage}/Clairdeck.exe $<TARGET_FILE:Clairdeck>
-    DEPENDS Clairdeck
-    COMMENT "Stripping Clairdeck.exe into the staging folder")
-set(clairdeck_stage_files ${clairdeck_stage}/Clairdeck.exe)
+set(clairdeck_stage_files)
+foreach(program IN ITEMS Clairdeck clairdeck-report ChanceReport)
+    add_custom_command(OUTPUT ${clairdeck_stage}/${program}.exe
+        COMMAND ${CMAKE_STRIP} -o ${clairdeck_stage}/${program}.exe $<TARGET_FILE:${program}>
+        DEPENDS ${program}
+        COMMENT "Stripping ${program}.exe into the staging folder")
+    list(APPEND clairdeck_stage_files ${clairdeck_stage}/${program}.exe)
+endforeach()
 foreach(text IN ITEMS README COPYING Qt-LGPL-3.0-only Qt-GPL-3.0-only Qt-GPL-exception-1.0 third-party)
     list(APPEND clairdeck_stage_files ${clairdeck_stage}/licenses/${text}.txt)
 endforeach()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/system/Terminal.h"
 #include "report/Cli.h"
 #include "report/NativePaths.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    const sys::StandardStreams streams;
     QCoreApplication app(argc, argv);
     // Not app.arguments(): a file name that is not valid UTF-8 must keep its bytes.
     const QStringList arguments = report::argumentNames(argc, argv);

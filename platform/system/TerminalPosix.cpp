@@ -19,4 +19,8 @@ std::optional<int> terminalColumns(char32_t c)
     return width;
 }
 
+StandardStreams::StandardStreams() = default;
+
+StandardStreams::~StandardStreams() = default;
+
 } // namespace sys

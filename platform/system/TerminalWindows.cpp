@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+
 namespace sys {
 
 std::optional<int> terminalColumns(char32_t c)
@@ -24,6 +28,23 @@ std::optional<int> terminalColumns(char32_t c)
     if (type & (C3_FULLWIDTH | C3_IDEOGRAPH | C3_HIRAGANA | C3_KATAKANA))
         return 2;
     return std::nullopt;
+}
+
+StandardStreams::StandardStreams()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    // No console attached gives 0.
+    m_consoleCodePage = GetConsoleOutputCP();
+    if (m_consoleCodePage != 0)
+        SetConsoleOutputCP(CP_UTF8);
+}
+
+StandardStreams::~StandardStreams()
+{
+    std::fflush(stdout);
+    if (m_consoleCodePage != 0)
+        SetConsoleOutputCP(m_consoleCodePage);
 }
 
 } // namespace sys

@@ -32,7 +32,8 @@ licences=(README.txt COPYING.txt Qt-LGPL-3.0-only.txt Qt-GPL-3.0-only.txt
 mkdir "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$zip")
 top=$work/zip/$(basename "$zip" .zip)
-for file in Clairdeck.exe QuickHelp.txt CreditCards.txt "${licences[@]/#/licenses/}"; do
+for file in Clairdeck.exe clairdeck-report.exe ChanceReport.exe QuickHelp.txt CreditCards.txt \
+    "${licences[@]/#/licenses/}"; do
     [ -s "$top/$file" ] || fail "the zip lacks $file"
 done
 for bundled in FreeType HarfBuzz zlib libpng PCRE2 double-conversion md4c; do
@@ -53,7 +54,10 @@ local_app_data=$wine_home/AppData/Local
 program_dir=$local_app_data/Programs/Clairdeck
 player_dir=$local_app_data/Clairdeck
 shortcut=$wine_home/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Clairdeck.lnk
-[ -f "$program_dir/Clairdeck.exe" ] || fail "no Clairdeck.exe in $program_dir"
+for program in Clairdeck.exe clairdeck-report.exe ChanceReport.exe; do
+    [ -f "$program_dir/$program" ] || fail "no $program in $program_dir"
+done
+report_shortcut=$wine_home/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Chance\ report.lnk
 for file in "${licences[@]}"; do
     [ -s "$program_dir/licenses/$file" ] || fail "the installed licences lack $file"
 done
@@ -61,6 +65,7 @@ for text in QuickHelp.txt CreditCards.txt; do
     cmp "$top/$text" "$player_dir/$text" || fail "the player's folder lacks $text"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
+[ -f "$report_shortcut" ] || fail "no \"Chance report\" in the Start menu"
 [ ! -e "$WINEPREFIX/drive_c/Program Files/Clairdeck" ] || fail "installed for all users"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 "$WINE" reg query "$uninstall_key" /s >"$work/apps.txt" 2>/dev/null || true
@@ -82,14 +87,27 @@ press_start_exit
 wait_until_gone 'Clairdeck 1\.0'
 printf 'a saved session\r\n' >"$player_dir/Mine.txt"
 
+# --- "Chance report" writes the page in the player's folder and opens it --------------------
+# The default browser is a recorder: it writes the name it was given.
+"$WINE" reg add 'HKCR\.html' /ve /d ClairdeckTestPage /f >/dev/null 2>&1
+"$WINE" reg add 'HKCR\ClairdeckTestPage\shell\open\command' /ve \
+    /d 'C:\windows\system32\cmd.exe /c echo "%1">C:\opened.txt' /f >/dev/null 2>&1
+"$WINE" start /unix "$report_shortcut" >"$work/report.log" 2>&1
+for _ in $(seq 150); do [ -s "$WINEPREFIX/drive_c/opened.txt" ] && break; sleep 0.1; done
+grep -qi 'AppData\\Local\\Clairdeck\\chance-report\.html' "$WINEPREFIX/drive_c/opened.txt" ||
+    fail "\"Chance report\" did not open the page in the player's folder"
+grep -q '<h2>No saved sessions yet</h2>' "$player_dir/chance-report.html" ||
+    fail "the page does not say there is no saved session yet"
+
 # --- uninstall: the program goes, the player's folder stays ---------------------------------
 "$WINE" msiexec /x "$msi" /qn >"$work/uninstall.log" 2>&1 || { cat "$work/uninstall.log" >&2; fail "msiexec /x failed"; }
 "$(dirname "$WINE")/wineserver" -w 2>/dev/null || true
 [ ! -e "$program_dir" ] || fail "the uninstall left $(find "$program_dir" | head -n 5 | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
+[ ! -e "$report_shortcut" ] || fail "the uninstall left the \"Chance report\" shortcut"
 "$WINE" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | grep -q 'DisplayName.*Clairdeck' &&
     fail "the uninstall left the \"Apps & features\" entry"
-for file in QuickHelp.txt CreditCards.txt mid.cdk Mine.txt; do
+for file in QuickHelp.txt CreditCards.txt mid.cdk Mine.txt chance-report.html; do
     [ -e "$player_dir/$file" ] || fail "the uninstall removed the player's $file"
 done
 echo "PASS: installed for the user, started from the shortcut in $player_dir, uninstalled"

@@ -226,9 +226,9 @@ QString where(const Problem &problem)
 }
 
 // Every write and the flush are checked before the new file takes the old one's place: an
-// output is whole or not there, and what it would have replaced is kept. A file that cannot be
-// replaced through a temporary copy beside it (a folder the player may not add to, a device, a
-// file in /proc) is tried in place, so that the message says what stops that very file.
+// output is whole or not there, and the file it would have replaced is kept. An existing file
+// is therefore never written in place; only what is not a regular file (a device such as
+// /dev/null) is, so that the message says what stops that very file.
 bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, QTextStream &err)
 {
     if (path == QLatin1String("-")) {
@@ -245,11 +245,14 @@ bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, Q
                 return true;
             why = file.errorString();
             file.cancelWriting();
-        } else if (!target.exists) {
-            why = file.errorString();
+        } else if (QFile existing(path); target.exists && !existing.open(QIODevice::Append)) {
+            why = existing.errorString(); // what stops that very file, which stays as it is
+        } else {
+            why = target.exists ? QStringLiteral("no new copy can be made in its folder (%1)")
+                                          .arg(file.errorString())
+                                : file.errorString();
         }
-    }
-    if (why.isEmpty()) {
+    } else {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
             && file.write(bytes) == bytes.size()) {

@@ -173,7 +173,7 @@ private slots:
         QStringList sessions;
         for (int i = 0; i < 200; ++i) {
             const QString name = dir.filePath(QStringLiteral("s%1.txt").arg(i));
-            QVERIFY(writeFile(name, savedSession("Player " + QByteArray::number(i % 7), 8)));
+            QVERIFY(writeFile(name, savedSession("Player " + QByteArray::number(i % 7), i + 1)));
             sessions << name;
         }
         const QString output = small + QStringLiteral("/report.out");
@@ -192,6 +192,20 @@ private slots:
         QCOMPARE(contentOf(output), QByteArray("the report of last week\n"));
         QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden),
                  QStringList({ "filler", "report.out" }));
+
+        // A folder that takes no new file: the old output is not written over in place.
+        const QString locked = dir.filePath("locked");
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(writeFile(locked + "/report.out", "the report of last week\n"));
+        if (QProcess::execute("chattr", { "+i", locked }) == 0) {
+            auto unlock = qScopeGuard([&] { QProcess::execute("chattr", { "-i", locked }); });
+            const Run refused = run({ option, locked + "/report.out", sessions.first() });
+            QCOMPARE(refused.status, int(report::OutputFailed));
+            QVERIFY2(refused.err.contains(
+                             "cannot be written: no new copy can be made in its folder"),
+                     qPrintable(refused.err));
+            QCOMPARE(contentOf(locked + "/report.out"), QByteArray("the report of last week\n"));
+        }
 
         const Run device = run({ option, "/dev/full", sessions.first() });
         QCOMPARE(device.status, int(report::OutputFailed));

@@ -614,7 +614,7 @@ private slots:
         QTest::newRow("file name not UTF-8, named") << QStringList{ report::nameFromNative("caf\xe9.txt") } << QByteArray() << ok
                 << "Cara " << "";
         QTest::newRow("a failed write says why") << QStringList{ "--csv", "/proc/version", "player" } << QByteArray() << failed
-                << annaCounted << "^clairdeck-report: /proc/version: cannot be written: (Permission denied|Input/output error)$";
+                << annaCounted << "^clairdeck-report: /proc/version: cannot be written: (Permission denied|no new copy can be made in its folder)";
         QTest::newRow("a write into a missing folder") << QStringList{ "--chart", "no/such/c.svg", "player" } << QByteArray() << failed
                 << annaCounted << "^clairdeck-report: no/such/c.svg: cannot be written: No such file or directory$";
         QTest::newRow("two outputs to standard output") << QStringList{ "--csv", "-", "--html=-", "player" } << QByteArray() << usage

@@ -225,6 +225,19 @@ QString where(const Problem &problem)
             : printable(problem.file);
 }
 
+// A disk that fills up takes part of a write without an error; only the write after it says
+// why it stopped.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 // Every write and the flush are checked before the new file takes the old one's place: an
 // output is whole or not there, and the file it would have replaced is kept. An existing file
 // is therefore never written in place; only what is not a regular file (a device such as
@@ -239,9 +252,9 @@ bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, Q
     QString why;
     if (!target.exists || target.isRegularFile) {
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            if (file.write(bytes) == bytes.size() && file.flush()
-                && file.error() == QFileDevice::NoError && file.commit())
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            if (writeAll(file, bytes) && file.flush() && file.error() == QFileDevice::NoError
+                && file.commit())
                 return true;
             why = file.errorString();
             file.cancelWriting();
@@ -254,8 +267,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, Q
         }
     } else {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-            && file.write(bytes) == bytes.size()) {
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes)) {
             file.close();
             if (file.error() == QFileDevice::NoError)
                 return true;

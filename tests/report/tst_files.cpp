@@ -188,7 +188,8 @@ private slots:
 
         const Run result = run(QStringList{ option, output } + sessions);
         QCOMPARE(result.status, int(report::OutputFailed));
-        QVERIFY2(result.err.contains(output + ": cannot be written: "), qPrintable(result.err));
+        QVERIFY2(result.err.contains(output + ": cannot be written: No space left on device"),
+                 qPrintable(result.err));
         QCOMPARE(contentOf(output), QByteArray("the report of last week\n"));
         QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden),
                  QStringList({ "filler", "report.out" }));

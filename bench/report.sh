@@ -54,12 +54,12 @@ PY
 
 # The page opened in a frame of a probe page, which writes when the frame had loaded and its
 # layout was done (its own clock starts when the probe starts to load) into its DOM.
-open_page() { # open_page PAGE
+open_page() { # open_page PAGE, which lies in $work
     cat >"$work/probe.html" <<HTML
 <!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>probe</title></head>
 <body style="margin:0">
-<iframe id="page" src="$(basename "$1")" style="border:0; width:1280px; height:1000px"></iframe>
+<iframe id="page" src="$1" style="border:0; width:1280px; height:1000px"></iframe>
 <script>
 document.getElementById("page").addEventListener("load", function () {
   var doc = this.contentDocument;
@@ -73,7 +73,6 @@ document.getElementById("page").addEventListener("load", function () {
 </script>
 </body></html>
 HTML
-    cp "$1" "$work/$(basename "$1")"
     local start end
     start=$(date +%s.%N)
     HOME="$work" timeout 300 chromium --headless=new --no-sandbox --disable-gpu \
@@ -124,7 +123,7 @@ PY
     for file in page.html s.svg s.csv; do
         printf '%s: %s bytes\n' "$file" "$(stat -c %s "$work/$file")"
     done
-    command -v chromium >/dev/null && open_page "$work/page.html"
+    if command -v chromium >/dev/null; then open_page page.html; fi
     if [ -n "${BENCH_KEEP:-}" ]; then
         mkdir -p "$BENCH_KEEP"
         cp "$work/page.html" "$BENCH_KEEP/page-$count.html"

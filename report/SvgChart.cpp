@@ -333,8 +333,7 @@ private:
 
     static bool outsideChance(qint64 cards, qint64 hits)
     {
-        const HitRange range = chanceRange(cards, chanceHitRate, 0.95);
-        return hits < range.lo || hits > range.hi;
+        return outsideChanceRange(cards, hits, chanceHitRate, 0.95);
     }
 
     void startSeries(qsizetype player, const char *view)

@@ -217,6 +217,10 @@ private slots:
         const report::HitRange range = report::chanceRange(n, 0.2, 0.95);
         QCOMPARE(range.lo, lo);
         QCOMPARE(range.hi, hi);
+        // The chart tells a point outside the range from its own tails, without the search.
+        for (qint64 x = 0; x <= n; ++x)
+            QVERIFY2(report::outsideChanceRange(n, x, 0.2, 0.95) == (x < lo || x > hi),
+                     qPrintable(QString::number(x)));
     }
 };
 

@@ -719,6 +719,27 @@ private slots:
         QCOMPARE(chart.sessionNumbers.last(), QString::number(sessions));
     }
 
+    // A folder of sessions each saved twice gives a note for every one of them.
+    void pageNamesAHundredNotesAndCountsTheRest()
+    {
+        const report::ReportData data = report::buildReport(
+                { session(QStringLiteral("Anna"), 2, 3, QStringLiteral("12.03.2001")) }, german);
+        report::Collected input;
+        for (int i = 1; i <= 250; ++i)
+            input.notes << report::Problem{ QStringLiteral("copy-%1.txt").arg(i), 5,
+                                            QStringLiteral("the same session as in a.txt; "
+                                                           "counted once") };
+        const QString page = QString::fromUtf8(report::htmlReport(data, input, { "." }));
+        const QString notes = page.section(QStringLiteral("<h2>Notes</h2>"), 1)
+                                      .section(QStringLiteral("</ul>"), 0, 0);
+        QCOMPARE(notes.count(QStringLiteral("<li>")), 101);
+        QVERIFY(notes.contains(QStringLiteral("<bdi>copy-100.txt</bdi>:5")));
+        QVERIFY(!notes.contains(QStringLiteral("copy-101.txt")));
+        QVERIFY2(notes.contains(QStringLiteral(
+                         "<li>and 150 more, each named in the messages of clairdeck-report</li>")),
+                 qPrintable(notes.right(300)));
+    }
+
     // Found by use: each row is a command line as a player types it, in a folder holding
     //   anna.txt, QuickHelp.txt, CreditCards.txt   in player/
     //   -x.txt (Bo), empty.txt, caf\xe9.txt (Cara) beside it

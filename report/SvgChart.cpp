@@ -47,8 +47,9 @@ QString shortName(const QString &name)
 // hundred, and they make the page slow to open. The band is then drawn in as many columns.
 constexpr qsizetype mostPoints = 500;
 
-// The --chart file stays as it was, byte for byte, for whoever compares or embeds it; the page's
-// chart thins its session axis to fit and gives every point a fuller tooltip.
+// The --chart file keeps its short tooltips and its ten labelled sessions, for whoever compares
+// or embeds it; the page's chart thins its session axis to fit and gives every point a fuller
+// tooltip.
 enum class Target { File, Page };
 
 class Chart
@@ -70,7 +71,7 @@ public:
         m_mine.resize(data.players.size());
         for (qsizetype i = 0; i < m_drawn.size(); ++i)
             m_mine[m_playerIndex.value(m_drawn[i].session->session.player)] << i;
-        m_every = (m_drawn.size() + mostPoints - 1) / mostPoints;
+        m_every = std::max<qsizetype>(1, (m_drawn.size() + mostPoints - 1) / mostPoints);
 
         const double sessionsTop = legendBottom(86) + 56;
         const double cumulativeTop = sessionsTop + plotHeight + 130;

@@ -5,7 +5,8 @@
 // players (one with a very long name, one who guesses a little better than chance), sessions of
 // 20 to 440 spreads (about 4 KB a file on average) played one after another over the years,
 // with the time and date in the C locale's formats. The same arguments give the same files.
-//   bench_session_files FOLDER COUNT
+// PLAYERS, when given and above twelve, adds players named "Player 13" and so on.
+//   bench_session_files FOLDER COUNT [PLAYERS]
 #include "session/SessionLogFormat.h"
 
 #include <QDateTime>
@@ -25,7 +26,7 @@ struct Player
     double hitRate;
 };
 
-const QList<Player> players{
+QList<Player> players{
     { QStringLiteral("Anna"), 0.2 },
     { QStringLiteral("Bo"), 0.2 },
     { QStringLiteral("Kim Ødegård"), 0.2 },
@@ -72,13 +73,18 @@ QByteArray session(QRandomGenerator &random, const Player &player, const QDateTi
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3)
-        fail(QStringLiteral("usage: bench_session_files FOLDER COUNT"));
+    if (argc != 3 && argc != 4)
+        fail(QStringLiteral("usage: bench_session_files FOLDER COUNT [PLAYERS]"));
     const QString folder = QString::fromLocal8Bit(argv[1]);
     bool ok = false;
     const int count = QString::fromLocal8Bit(argv[2]).toInt(&ok);
     if (!ok || count < 1)
         fail(QStringLiteral("COUNT must be a positive number"));
+    const int playerCount = argc == 4 ? QString::fromLocal8Bit(argv[3]).toInt(&ok) : 0;
+    if (!ok || playerCount < 0)
+        fail(QStringLiteral("PLAYERS must be a number"));
+    for (auto p = static_cast<int>(players.size()) + 1; p <= playerCount; ++p)
+        players << Player{ QStringLiteral("Player %1").arg(p), 0.2 };
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("cannot make the folder %1").arg(folder));
 

@@ -103,6 +103,7 @@ for count in "${counts[@]}"; do
     echo "== $count sessions, $megabytes MB, $runs runs each (median wall-clock s, peak MiB)"
     find "$folder" -name '*.txt' -print0 | xargs -0 cat >/dev/null # into the page cache
     {
+        # shellcheck disable=SC2016 # $1 is the inner shell's
         measure cat sh -c 'find "$1" -name "*.txt" -print0 | xargs -0 cat' sh "$folder"
         measure table "$report" "$folder"
         measure csv "$report" "$folder" --csv -

@@ -149,4 +149,10 @@ HitRange chanceRange(qint64 n, double p, double level)
     return range;
 }
 
+bool outsideChanceRange(qint64 n, qint64 x, double p, double level)
+{
+    const double logCut = std::log((1.0 - level) / 2.0);
+    return logLowerTail(n, x, p) <= logCut || logUpperTail(n, x, p) <= logCut;
+}
+
 } // namespace report

@@ -22,4 +22,7 @@ struct HitRange
 };
 HitRange chanceRange(qint64 n, double p, double level);
 
+// Whether x lies outside chanceRange(n, p, level), told by the two tails at x alone.
+bool outsideChanceRange(qint64 n, qint64 x, double p, double level);
+
 } // namespace report

@@ -7,9 +7,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace report {
+
+namespace {
+
+constexpr qint64 symbols = 5; // chanceHitRate is 1 / symbols
+
+qint64 floorDivide(qint64 a, qint64 b)
+{
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
+}
+
+// ln(e^a + e^b), also when either is -infinity (a probability of 0).
+double logSum(double a, double b)
+{
+    const double larger = std::max(a, b);
+    if (std::isinf(larger))
+        return larger;
+    return larger + std::log1p(std::exp(std::min(a, b) - larger));
+}
+
+} // namespace
 
 ChanceStats chanceStats(qint64 cards, qint64 hits)
 {
@@ -20,7 +41,19 @@ ChanceStats chanceStats(qint64 cards, qint64 hits)
     s.expected = n * chanceHitRate;
     s.logAtLeast = logUpperTail(cards, hits, chanceHitRate);
     s.logAtMost = logLowerTail(cards, hits, chanceHitRate);
-    s.logAsFar = std::min(0.0, std::numbers::ln2 + std::min(s.logAtLeast, s.logAtMost));
+    // With a chance rate of 1 in 5 the two tails are not mirror images: the one beyond the
+    // mirrored point is summed for itself. Distances from n/5 are compared five times over, as
+    // 5X - n against 5x - n, so that a count exactly as far away is counted whatever n/5 is.
+    const qint64 distance = std::abs(symbols * hits - cards);
+    if (distance > 0) {
+        const qint64 below = floorDivide(cards - distance, symbols); // 5X - n <= -distance
+        const qint64 above = -floorDivide(-cards - distance, symbols); // 5X - n >= distance
+        const double lower =
+                below == hits ? s.logAtMost : logLowerTail(cards, below, chanceHitRate);
+        const double upper =
+                above == hits ? s.logAtLeast : logUpperTail(cards, above, chanceHitRate);
+        s.logAsFar = std::min(0.0, logSum(lower, upper));
+    }
     if (cards > 0) {
         s.hitRate = static_cast<double>(hits) / n;
         s.z = (static_cast<double>(hits) - s.expected)

@@ -19,7 +19,7 @@ struct ChanceStats
     double z = 0; // (x - n/5) / sqrt(0.16 n), 0 when there are no cards
     double logAtLeast = 0; // ln P(X >= x)
     double logAtMost = 0; // ln P(X <= x)
-    double logAsFar = 0; // ln of twice the smaller tail, at most ln 1
+    double logAsFar = 0; // ln P(|X - n/5| >= |x - n/5|), either side of n/5
 };
 
 ChanceStats chanceStats(qint64 cards, qint64 hits);

@@ -8,6 +8,9 @@
 #include "report/SvgChart.h"
 
 #include <QDateTime>
+#include <QSet>
+
+#include <algorithm>
 
 namespace report {
 namespace {
@@ -104,6 +107,23 @@ QString escaped(const QString &text)
     return printable(text).toHtmlEscaped();
 }
 
+// A name or file name from a file, set apart so that a right-to-left mark in it stays inside.
+QString isolatedHtml(const QString &shown)
+{
+    return QStringLiteral("<bdi>") + balancedIsolates(shown).toHtmlEscaped()
+            + QStringLiteral("</bdi>");
+}
+
+QString nameHtml(const QString &player)
+{
+    return isolatedHtml(displayName(player));
+}
+
+QString fileHtml(const QString &file)
+{
+    return isolatedHtml(printable(file));
+}
+
 QString percent(const ChanceStats &s)
 {
     return s.cards == 0 ? QStringLiteral("–")
@@ -173,8 +193,8 @@ QString verdicts(const ReportData &data)
 {
     QString html = QStringLiteral("<section>\n<h2>Verdict</h2>\n<div class=\"verdicts\">\n");
     for (qsizetype p = 0; p < data.players.size(); ++p)
-        html += verdictCard(data.players[p], escaped(displayName(data.players[p].label)),
-                            svgPlayerKey(p), QString());
+        html += verdictCard(data.players[p], nameHtml(data.players[p].label), svgPlayerKey(p),
+                            QString());
     if (data.players.size() > 1)
         html += verdictCard(data.overall, QStringLiteral("All players together"), QByteArray(),
                             QStringLiteral(" overall"));
@@ -212,8 +232,77 @@ QString headerRow(const QStringList &labels, qsizetype firstNumber)
     return html + QStringLiteral("</tr></thead>\n");
 }
 
+bool outsideItsRange(const ReportSession &rs)
+{
+    return rs.stats.cards > 0
+            && (rs.stats.hits < rs.chanceRange.lo || rs.stats.hits > rs.chanceRange.hi);
+}
+
+// Up to this many sessions the page lists each one; beyond, no one reads row after row, and
+// the page would take long to open: it sums them up in groups, and the CSV lists them all.
+constexpr qsizetype mostListed = 500;
+constexpr qsizetype mostGroups = 200;
+
+QString sessionGroups(const ReportData &data)
+{
+    const qsizetype count = data.sessions.size();
+    qsizetype size = 1;
+    for (qsizetype power = 1; size * mostGroups < count; power *= 10)
+        for (const qsizetype factor : { 1, 2, 5 })
+            if (size * mostGroups < count)
+                size = factor * power;
+    const QStringList labels{ "Sessions", "From", "To",       "Players",
+                              "Cards",    "Hits", "Hit rate", "Outside the chance range (95 %)" };
+    QString html =
+            QStringLiteral("<section>\n<h2>Sessions in date order</h2>\n<p>%L1 sessions are "
+                           "more than anyone reads one by one: here they are in groups of %L2 "
+                           "in date order, numbered as in the chart. The CSV file "
+                           "(<code>--csv</code>) lists every session. Chance alone puts about "
+                           "one session in twenty outside the range it gives 95 % of the time."
+                           "</p>\n<table class=\"stack\">\n")
+                    .arg(count)
+                    .arg(size);
+    html += headerRow(labels, 3);
+    html += QStringLiteral("<tbody>\n");
+    for (qsizetype first = 0; first < count; first += size) {
+        const qsizetype end = std::min(count, first + size);
+        QSet<QString> players;
+        qint64 cards = 0, hits = 0;
+        qsizetype withCards = 0, outside = 0;
+        for (qsizetype i = first; i < end; ++i) {
+            const ReportSession &rs = data.sessions[i];
+            players.insert(rs.session.player);
+            cards += rs.stats.cards;
+            hits += rs.stats.hits;
+            withCards += rs.stats.cards > 0 ? 1 : 0;
+            outside += outsideItsRange(rs) ? 1 : 0;
+        }
+        const ChanceStats s = chanceStats(cards, hits);
+        html += QStringLiteral("<tr>")
+                + cell(labels[0], QStringLiteral("%1–%2").arg(first + 1).arg(end))
+                + cell(labels[1], data.sessions[first].time.when.date().toString(Qt::ISODate))
+                + cell(labels[2], data.sessions[end - 1].time.when.date().toString(Qt::ISODate))
+                + cell(labels[3], QString::number(players.size()), true)
+                + cell(labels[4], QString::number(cards), true)
+                + cell(labels[5], QString::number(hits), true) + cell(labels[6], percent(s), true)
+                + cell(labels[7],
+                       withCards == 0 ? QStringLiteral("–")
+                                      : QStringLiteral("%1 of %2 (%3 %)")
+                                                .arg(outside)
+                                                .arg(withCards)
+                                                .arg(100.0 * static_cast<double>(outside)
+                                                             / static_cast<double>(withCards),
+                                                     0, 'f', 1),
+                       true)
+                + QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</tbody>\n</table>\n</section>\n");
+}
+
 QString sessionTable(const ReportData &data)
 {
+    if (data.sessions.size() > mostListed)
+        return sessionGroups(data);
     const QStringList labels{ "#",     "Player", "Date",     "Time",
                               "Cards", "Hits",   "Hit rate", "Chance range (95 %)",
                               "File" };
@@ -227,7 +316,7 @@ QString sessionTable(const ReportData &data)
         QString range = QStringLiteral("–");
         bool outside = false;
         if (s.cards > 0) {
-            const HitRange r = chanceRange(s.cards, chanceHitRate, 0.95);
+            const HitRange &r = rs.chanceRange;
             range = QStringLiteral("%1–%2 hits").arg(r.lo).arg(r.hi);
             outside = s.hits < r.lo || s.hits > r.hi;
             if (outside)
@@ -236,13 +325,13 @@ QString sessionTable(const ReportData &data)
         }
         html += outside ? QStringLiteral("<tr class=\"outside\">") : QStringLiteral("<tr>");
         html += cell(labels[0], QString::number(++number))
-                + cell(labels[1], escaped(displayName(rs.session.player)))
+                + cell(labels[1], nameHtml(rs.session.player))
                 + cell(labels[2], escaped(rs.session.date))
                 + cell(labels[3], escaped(rs.session.time))
                 + cell(labels[4], QString::number(s.cards), true)
                 + cell(labels[5], QString::number(s.hits), true) + cell(labels[6], percent(s), true)
                 + cell(labels[7], range, true)
-                + cell(labels[8], QStringLiteral("<code>%1</code>").arg(escaped(rs.session.file)));
+                + cell(labels[8], QStringLiteral("<code>%1</code>").arg(fileHtml(rs.session.file)));
         html += QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</tbody>\n</table>\n</section>\n");
@@ -260,7 +349,7 @@ QString totalsTable(const ReportData &data)
     rows << data.overall;
     for (const Total &t : std::as_const(rows)) {
         const ChanceStats &s = t.stats;
-        html += QStringLiteral("<tr>") + cell(labels[0], escaped(displayName(t.label)))
+        html += QStringLiteral("<tr>") + cell(labels[0], nameHtml(t.label))
                 + cell(labels[1], QString::number(t.sessions), true)
                 + cell(labels[2], QString::number(s.cards), true)
                 + cell(labels[3], QString::number(s.hits), true) + cell(labels[4], percent(s), true)
@@ -273,15 +362,23 @@ QString totalsTable(const ReportData &data)
     return html + QStringLiteral("</tbody>\n</table>\n</section>\n");
 }
 
+// A folder of duplicates can give a note for every session in it; the messages on standard error
+// name every one.
+constexpr qsizetype mostProblemsListed = 100;
+
 QString problemList(const QList<Problem> &problems)
 {
     QString html = QStringLiteral("<ul>\n");
-    for (const Problem &p : problems) {
+    for (const Problem &p : problems.mid(0, mostProblemsListed)) {
         const QString where = p.line > 0
-                ? escaped(p.file) + QLatin1Char(':') + QString::number(p.line)
-                : escaped(p.file);
+                ? fileHtml(p.file) + QLatin1Char(':') + QString::number(p.line)
+                : fileHtml(p.file);
         html += QStringLiteral("<li><code>%1</code>: %2</li>\n").arg(where, escaped(p.message));
     }
+    if (problems.size() > mostProblemsListed)
+        html += QStringLiteral("<li>and %L1 more, each named in the messages of "
+                               "clairdeck-report</li>\n")
+                        .arg(problems.size() - mostProblemsListed);
     return html + QStringLiteral("</ul>\n");
 }
 
@@ -335,7 +432,7 @@ QString madeLine(const QStringList &inputs)
     for (const QString &path : inputs) {
         const QString canonical = pathInfo(path).canonical; // "." says little on a page
         shown << QStringLiteral("<code>%1</code>")
-                         .arg(escaped(canonical.isEmpty() ? path : canonical));
+                         .arg(fileHtml(canonical.isEmpty() ? path : canonical));
     }
     return QStringLiteral("<p class=\"made\">Made %1 by clairdeck-report %2 from %3.</p>\n")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),

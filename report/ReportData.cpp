@@ -3,6 +3,7 @@
 
 #include "report/ReportData.h"
 
+#include <QHash>
 #include <QMap>
 
 #include <algorithm>
@@ -12,10 +13,17 @@ namespace report {
 ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &formats)
 {
     ReportData data;
+    data.sessions.reserve(sessions.size());
+    // A lab's sessions come in a few hundred lengths; each range takes a search over the tails.
+    QHash<qint64, HitRange> ranges;
     for (const Session &session : sessions) {
+        const qint64 cards = 5 * qint64(session.spreads);
+        auto range = ranges.constFind(cards);
+        if (range == ranges.constEnd())
+            range = ranges.insert(cards, chanceRange(cards, chanceHitRate, 0.95));
         data.sessions << ReportSession{
             session, readSessionTime(session.date, session.time, formats, session.fileTime),
-            chanceStats(5 * qint64(session.spreads), session.hits)
+            chanceStats(cards, session.hits), *range
         };
     }
     std::stable_sort(data.sessions.begin(), data.sessions.end(),
@@ -91,6 +99,26 @@ QString printable(const QString &text)
 QString displayName(const QString &player)
 {
     return player.isEmpty() ? QStringLiteral("(no name)") : printable(player);
+}
+
+QString balancedIsolates(const QString &text)
+{
+    QString balanced = text;
+    int open = 0;
+    for (QChar &c : balanced) {
+        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068)
+            ++open;
+        else if (c.unicode() == 0x2069 && open > 0)
+            --open;
+        else if (c.unicode() == 0x2069)
+            c = QChar::ReplacementCharacter;
+    }
+    return balanced;
+}
+
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + balancedIsolates(text) + QChar(0x2069);
 }
 
 } // namespace report

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "report/Binomial.h"
 #include "report/ChanceStats.h"
 #include "report/SessionParser.h"
 #include "report/SessionTime.h"
@@ -16,6 +17,7 @@ struct ReportSession
     Session session;
     SessionTime time;
     ChanceStats stats;
+    HitRange chanceRange; // the hits chance gives 95 % of the time in this many cards
 };
 
 struct Total
@@ -42,5 +44,12 @@ QString printable(const QString &text);
 
 // The empty name of a game saved without a player is shown as such.
 QString displayName(const QString &player);
+
+// A name or file name kept apart from the text around it, so that a right-to-left mark in it
+// cannot turn that text around: between Unicode's first-strong isolate and pop directional
+// isolate marks (for a tooltip or a terminal), or ready for a page's <bdi> (balanced: a pop of
+// its own that has no isolate to close would end the page's isolate early).
+QString isolated(const QString &text);
+QString balancedIsolates(const QString &text);
 
 } // namespace report

@@ -36,22 +36,20 @@ QString percentText(double rate)
 }
 
 // Names are cut to fit the legend; the full name is in the tooltip.
-QString shortName(const QString &name, qsizetype columns)
+QString shortName(const QString &name)
 {
-    if (terminalColumns(name) <= columns)
-        return name;
-    QString cut;
-    for (const char32_t c : name.toUcs4()) {
-        const QString next = cut + QString::fromUcs4(&c, 1);
-        if (terminalColumns(next) > columns - 1)
-            break;
-        cut = next;
-    }
-    return cut + QChar(0x2026);
+    return cutToColumns(name, 28);
 }
 
-// The --chart file stays as it was, byte for byte, for whoever compares or embeds it; the page's
-// chart thins its session axis to fit and gives every point a fuller tooltip.
+// Up to this many sessions every one is a point of its own, as the page has always drawn them.
+// Beyond it each view draws every k-th session of each player (and each player's last), so that
+// about this many points stand: a hundred thousand points are no more readable than a few
+// hundred, and they make the page slow to open. The band is then drawn in as many columns.
+constexpr qsizetype mostPoints = 500;
+
+// The --chart file keeps its short tooltips and its ten labelled sessions, for whoever compares
+// or embeds it; the page's chart thins its session axis to fit and gives every point a fuller
+// tooltip.
 enum class Target { File, Page };
 
 class Chart
@@ -70,6 +68,10 @@ public:
                 m_drawn << Drawn{ i + 1, &data.sessions[i] };
         for (qsizetype p = 0; p < data.players.size(); ++p)
             m_playerIndex.insert(data.players[p].label, p);
+        m_mine.resize(data.players.size());
+        for (qsizetype i = 0; i < m_drawn.size(); ++i)
+            m_mine[m_playerIndex.value(m_drawn[i].session->session.player)] << i;
+        m_every = std::max<qsizetype>(1, (m_drawn.size() + mostPoints - 1) / mostPoints);
 
         const double sessionsTop = legendBottom(86) + 56;
         const double cumulativeTop = sessionsTop + plotHeight + 130;
@@ -238,7 +240,7 @@ private:
 
     double nameWidth(const QString &name) const
     {
-        return 7.6 * static_cast<double>(terminalColumns(shortName(name, 28)));
+        return 7.6 * static_cast<double>(terminalColumns(shortName(name)));
     }
 
     // Where each player's legend entry starts: in rows, as many as fit.
@@ -279,7 +281,7 @@ private:
                     { num(x) + QLatin1Char(',') + num(y), num(x + 36) + QLatin1Char(',') + num(y) },
                     style);
             marker(style, x + 18, y, false, QString());
-            text(x + 44, y + 5, shortName(name, 28), 14);
+            text(x + 44, y + 5, shortName(name), 14);
             m_xml.writeEndElement();
         }
         const double y = legendBottom(top) - legendRow;
@@ -332,8 +334,7 @@ private:
 
     static bool outsideChance(qint64 cards, qint64 hits)
     {
-        const HitRange range = chanceRange(cards, chanceHitRate, 0.95);
-        return hits < range.lo || hits > range.hi;
+        return outsideChanceRange(cards, hits, chanceHitRate, 0.95);
     }
 
     void startSeries(qsizetype player, const char *view)
@@ -354,36 +355,69 @@ private:
         return left + (static_cast<double>(index) + 0.5) * slot();
     }
 
-    void sessionView(double top)
+    // Which of a player's sessions (their places in ReportData::sessions, in date order) are
+    // points of their own.
+    template<typename T>
+    QList<T> sample(const QList<T> &all) const
     {
-        QList<double> rates;
-        for (const Drawn &d : std::as_const(m_drawn))
-            rates << d.session->stats.hitRate;
-        const Scale scale = fitScale(rates, top, plotHeight);
-        const QString clipId = QStringLiteral("clairdeck-sessions-plot");
-        frame(scale, clipId, QStringLiteral("Each session"),
-              QStringLiteral("Hit rate of every session in date order; shaded: what chance gives "
-                             "95 % of the time for a session of that many cards"));
+        if (m_every == 1)
+            return all;
+        QList<T> some;
+        for (qsizetype j = 0; j < all.size(); ++j)
+            if (j % m_every == 0 || j + 1 == all.size())
+                some << all[j];
+        return some;
+    }
 
-        startClipped(clipId);
-        for (qsizetype i = 0; i < m_drawn.size(); ++i) {
-            const qint64 n = m_drawn[i].session->stats.cards;
-            const HitRange range = chanceRange(n, chanceHitRate, 0.95);
-            const double high = scale.y(static_cast<double>(range.hi) / static_cast<double>(n));
-            const double low = scale.y(static_cast<double>(range.lo) / static_cast<double>(n));
-            const double overlap = i + 1 < m_drawn.size() ? 0.5 : 0.0; // no seam between slots
-            rect(left + static_cast<double>(i) * slot(), high, slot() + overlap, low - high,
+    // Hit counts as rates: each session's chance range, or the widest of a column of sessions.
+    void sessionBand(const Scale &scale)
+    {
+        const qsizetype count = m_drawn.size();
+        const qsizetype columns = m_every == 1 ? count : std::min(count, mostPoints);
+        for (qsizetype c = 0; c < columns; ++c) {
+            const qsizetype first = c * count / columns, end = (c + 1) * count / columns;
+            double hi = 0, lo = 1;
+            for (qsizetype i = first; i < end; ++i) {
+                const ReportSession &rs = *m_drawn[i].session;
+                const auto n = static_cast<double>(rs.stats.cards);
+                hi = std::max(hi, static_cast<double>(rs.chanceRange.hi) / n);
+                lo = std::min(lo, static_cast<double>(rs.chanceRange.lo) / n);
+            }
+            const double overlap = end < count ? 0.5 : 0.0; // no seam between slots
+            rect(left + static_cast<double>(first) * slot(), scale.y(hi),
+                 static_cast<double>(end - first) * slot() + overlap, scale.y(lo) - scale.y(hi),
                  bandColour);
             m_xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
         }
+    }
+
+    void sessionView(double top)
+    {
+        QList<QList<qsizetype>> shown;
+        QList<double> rates;
+        for (const QList<qsizetype> &mine : std::as_const(m_mine)) {
+            shown << sample(mine);
+            for (const qsizetype i : std::as_const(shown.last()))
+                rates << m_drawn[i].session->stats.hitRate;
+        }
+        const Scale scale = fitScale(rates, top, plotHeight);
+        const QString clipId = QStringLiteral("clairdeck-sessions-plot");
+        frame(scale, clipId, QStringLiteral("Each session"),
+              m_every == 1
+                      ? QStringLiteral("Hit rate of every session in date order; shaded: what "
+                                       "chance gives 95 % of the time for a session of that many "
+                                       "cards")
+                      : QStringLiteral("Hit rate of one in %L1 sessions of each player, in date "
+                                       "order; shaded: what chance gives 95 % of the time")
+                                .arg(m_every));
+
+        startClipped(clipId);
+        sessionBand(scale);
         m_xml.writeEndElement();
         chanceLine(scale);
 
         for (qsizetype p = 0; p < m_data->players.size(); ++p) {
-            QList<qsizetype> mine;
-            for (qsizetype i = 0; i < m_drawn.size(); ++i)
-                if (m_playerIndex.value(m_drawn[i].session->session.player) == p)
-                    mine << i;
+            const QList<qsizetype> &mine = shown[p];
             if (mine.isEmpty())
                 continue;
             const Style style = styleOf(p);
@@ -398,17 +432,19 @@ private:
                 const QString title = m_target == Target::File
                         ? QStringLiteral("%1 %2, %3 %4: %5 of %6 hits (%7)")
                                   .arg(QString::number(m_drawn[i].number),
-                                       displayName(rs.session.player), printable(rs.session.date),
-                                       printable(rs.session.time), QString::number(rs.stats.hits),
+                                       isolated(displayName(rs.session.player)),
+                                       printable(rs.session.date), printable(rs.session.time),
+                                       QString::number(rs.stats.hits),
                                        QString::number(rs.stats.cards),
                                        percentText(rs.stats.hitRate))
                         : pointTitle(QStringLiteral("%1, session %2")
-                                             .arg(displayName(rs.session.player),
+                                             .arg(isolated(displayName(rs.session.player)),
                                                   QString::number(m_drawn[i].number)),
                                      m_drawn[i], QStringLiteral("Cards"), rs.stats.cards,
                                      rs.stats.hits);
                 marker(style, xOfSlot(i), scale.y(rs.stats.hitRate),
-                       outsideChance(rs.stats.cards, rs.stats.hits), title);
+                       rs.stats.hits < rs.chanceRange.lo || rs.stats.hits > rs.chanceRange.hi,
+                       title);
             }
             m_xml.writeEndElement();
         }
@@ -425,7 +461,7 @@ private:
     {
         const ReportSession &rs = *drawn.session;
         return QStringLiteral("%1\nFile: %2\nDate: %3, %4\n%5: %6, hits: %7, hit rate: %8")
-                .arg(heading, printable(rs.session.file), isoDate(drawn),
+                .arg(heading, isolated(printable(rs.session.file)), isoDate(drawn),
                      printable(rs.session.time), cardsTerm, QString::number(cards),
                      QString::number(hits),
                      percentText(static_cast<double>(hits) / static_cast<double>(cards)));
@@ -509,7 +545,8 @@ private:
         for (qsizetype first = 0; first < m_drawn.size();) {
             qsizetype last = first;
             while (last + 1 < m_drawn.size()
-                   && isoDate(m_drawn[last + 1]) == isoDate(m_drawn[first]))
+                   && m_drawn[last + 1].session->time.when.date()
+                           == m_drawn[first].session->time.when.date())
                 ++last;
             const double centre = std::min((xOfSlot(first) + xOfSlot(last)) / 2,
                                            width - dateWidth / 2 - 2); // inside the picture
@@ -552,18 +589,22 @@ private:
 
     void cumulativeView(double top)
     {
-        QList<QList<CumulativePoint>> byPlayer(m_data->players.size());
+        QList<QList<CumulativePoint>> byPlayer;
         qint64 mostCards = 0;
         QList<double> rates;
-        for (const Drawn &d : std::as_const(m_drawn)) {
-            auto &points = byPlayer[m_playerIndex.value(d.session->session.player)];
-            CumulativePoint next = points.isEmpty() ? CumulativePoint{} : points.last();
-            next.cards += d.session->stats.cards;
-            next.hits += d.session->stats.hits;
-            next.drawn = &d;
-            points << next;
+        for (const QList<qsizetype> &mine : std::as_const(m_mine)) {
+            QList<CumulativePoint> points;
+            CumulativePoint next;
+            for (const qsizetype i : mine) {
+                next.cards += m_drawn[i].session->stats.cards;
+                next.hits += m_drawn[i].session->stats.hits;
+                next.drawn = &m_drawn[i];
+                points << next;
+            }
+            byPlayer << sample(points);
+            for (const CumulativePoint &c : std::as_const(byPlayer.last()))
+                rates << static_cast<double>(c.hits) / static_cast<double>(c.cards);
             mostCards = std::max(mostCards, next.cards);
-            rates << static_cast<double>(next.hits) / static_cast<double>(next.cards);
         }
         const Scale scale = fitScale(rates, top, plotHeight);
         qint64 fewestCards = mostCards;
@@ -597,11 +638,11 @@ private:
                 const double rate = static_cast<double>(c.hits) / static_cast<double>(c.cards);
                 const QString title = m_target == Target::File
                         ? QStringLiteral("%1 up to session %2: %3 of %4 cards (%5)")
-                                  .arg(displayName(m_data->players[p].label),
+                                  .arg(isolated(displayName(m_data->players[p].label)),
                                        QString::number(c.drawn->number), QString::number(c.hits),
                                        QString::number(c.cards), percentText(rate))
                         : pointTitle(QStringLiteral("%1, all cards up to session %2")
-                                             .arg(displayName(m_data->players[p].label),
+                                             .arg(isolated(displayName(m_data->players[p].label)),
                                                   QString::number(c.drawn->number)),
                                      *c.drawn, QStringLiteral("Cards so far"), c.cards, c.hits);
                 marker(style, xOf(c.cards), scale.y(rate), outsideChance(c.cards, c.hits), title);
@@ -649,6 +690,8 @@ private:
     const ReportData *m_data = nullptr;
     QList<Drawn> m_drawn;
     QHash<QString, qsizetype> m_playerIndex;
+    QList<QList<qsizetype>> m_mine; // each player's places in m_drawn
+    qsizetype m_every = 1; // every how many of a player's sessions is drawn
 };
 
 } // namespace

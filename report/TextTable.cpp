@@ -8,6 +8,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <functional>
 
 namespace report {
 namespace {
@@ -36,16 +37,40 @@ qsizetype terminalColumns(const QString &text)
     return columns;
 }
 
+QString cutToColumns(const QString &text, qsizetype columns)
+{
+    if (terminalColumns(text) <= columns)
+        return text;
+    QString cut;
+    qsizetype used = 0;
+    for (const char32_t c : text.toUcs4()) {
+        used += columnsOf(c);
+        if (used > columns - 1)
+            break;
+        cut += QString::fromUcs4(&c, 1);
+    }
+    return cut + QChar(0x2026);
+}
+
 namespace {
 
-// Cells padded to their column's width in terminal columns; 'r' in `align` right-aligns.
-void writeColumns(QTextStream &out, const QList<QStringList> &rows, const QString &align)
+// Names and dates come from files anyone can write; one long one would pad every row.
+constexpr qsizetype nameColumns = 24;
+constexpr qsizetype dateColumns = 16;
+
+// Cells padded to their column's width in terminal columns; 'r' in `align` right-aligns. The
+// rows are made twice, to measure and to write, rather than held: a lab has thousands.
+void writeColumns(QTextStream &out, qsizetype rowCount,
+                  const std::function<QStringList(qsizetype)> &rowAt, const QString &align)
 {
     QList<qsizetype> widths(align.size(), 0);
-    for (const QStringList &row : rows)
+    for (qsizetype r = 0; r < rowCount; ++r) {
+        const QStringList row = rowAt(r);
         for (qsizetype c = 0; c < row.size(); ++c)
             widths[c] = std::max(widths[c], terminalColumns(row[c]));
-    for (const QStringList &row : rows) {
+    }
+    for (qsizetype r = 0; r < rowCount; ++r) {
+        const QStringList row = rowAt(r);
         QString line;
         for (qsizetype c = 0; c < row.size(); ++c) {
             const QString fill(widths[c] - terminalColumns(row[c]), QLatin1Char(' '));
@@ -71,7 +96,7 @@ QString zText(const ChanceStats &s)
 
 QStringList totalRow(const Total &t)
 {
-    return { displayName(t.label),
+    return { cutToColumns(displayName(t.label), nameColumns),
              QString::number(t.sessions),
              QString::number(t.stats.cards),
              QString::number(t.stats.hits),
@@ -84,7 +109,8 @@ QStringList totalRow(const Total &t)
 
 void writeDateNote(QTextStream &out, const ReportData &data)
 {
-    QMap<QString, QStringList> filesBy;
+    QMap<QString, qsizetype> countBy;
+    QMap<QString, QStringList> filesBy; // only where the note names them
     for (const ReportSession &rs : data.sessions) {
         const SessionTime &t = rs.time;
         QString key;
@@ -100,13 +126,15 @@ void writeDateNote(QTextStream &out, const ReportData &data)
             key = QStringLiteral("2Dates not readable, the file's time used instead");
             break;
         }
-        filesBy[key] << rs.session.file;
+        ++countBy[key];
+        if (t.source != DateSource::RegionalFormat)
+            filesBy[key] << rs.session.file;
     }
-    for (auto it = filesBy.cbegin(); it != filesBy.cend(); ++it) {
-        const qsizetype n = it.value().size();
+    for (auto it = countBy.cbegin(); it != countBy.cend(); ++it) {
+        const qsizetype n = it.value();
         out << it.key().mid(1) << ": " << n << (n == 1 ? " session" : " sessions");
         if (!it.key().startsWith(QLatin1Char('0'))) {
-            QStringList files = it.value();
+            QStringList files = filesBy.value(it.key());
             files.removeDuplicates();
             constexpr qsizetype shown = 5;
             const qsizetype more = files.size() - shown;
@@ -145,25 +173,27 @@ void writeWrapped(QTextStream &out, const QString &text, int width)
 void writeTextReport(QTextStream &out, const ReportData &data)
 {
     out << "Sessions in date order\n\n";
-    QList<QStringList> rows{
-        { QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Date"),
-          QStringLiteral("Time"), QStringLiteral("Spreads"), QStringLiteral("Cards"),
-          QStringLiteral("Hits"), QStringLiteral("Hit rate"), QStringLiteral("File") }
-    };
-    int number = 0;
-    for (const ReportSession &rs : data.sessions) {
+    const QStringList heading{ QStringLiteral("#"),       QStringLiteral("Player"),
+                               QStringLiteral("Date"),    QStringLiteral("Time"),
+                               QStringLiteral("Spreads"), QStringLiteral("Cards"),
+                               QStringLiteral("Hits"),    QStringLiteral("Hit rate"),
+                               QStringLiteral("File") };
+    const auto sessionRow = [&](qsizetype r) {
+        if (r == 0)
+            return heading;
+        const ReportSession &rs = data.sessions[r - 1];
         const Session &s = rs.session;
-        rows << QStringList{ QString::number(++number),
-                             displayName(s.player),
-                             printable(s.date),
-                             printable(s.time),
-                             QString::number(s.spreads),
-                             QString::number(rs.stats.cards),
-                             QString::number(rs.stats.hits),
-                             percent(rs.stats),
-                             printable(s.file) };
-    }
-    writeColumns(out, rows, QStringLiteral("rlllrrrrl"));
+        return QStringList{ QString::number(r),
+                            cutToColumns(displayName(s.player), nameColumns),
+                            cutToColumns(printable(s.date), dateColumns),
+                            cutToColumns(printable(s.time), dateColumns),
+                            QString::number(s.spreads),
+                            QString::number(rs.stats.cards),
+                            QString::number(rs.stats.hits),
+                            percent(rs.stats),
+                            printable(s.file) };
+    };
+    writeColumns(out, data.sessions.size() + 1, sessionRow, QStringLiteral("rlllrrrrl"));
 
     out << "\nTotals against chance (each card 1 in 5)\n\n";
     QList<QStringList> totals{
@@ -174,7 +204,9 @@ void writeTextReport(QTextStream &out, const ReportData &data)
     for (const Total &player : data.players)
         totals << totalRow(player);
     totals << totalRow(data.overall);
-    writeColumns(out, totals, QStringLiteral("lrrrrrrrr"));
+    writeColumns(
+            out, totals.size(), [&](qsizetype r) { return totals[r]; },
+            QStringLiteral("lrrrrrrrr"));
 
     out << '\n';
     writeDateNote(out, data);

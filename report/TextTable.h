@@ -15,4 +15,7 @@ void writeTextReport(QTextStream &out, const ReportData &data);
 // Width of a text on a terminal: combining marks take none, East Asian wide characters two.
 qsizetype terminalColumns(const QString &text);
 
+// The text as it is when it takes at most `columns` terminal columns, else its start and "…".
+QString cutToColumns(const QString &text, qsizetype columns);
+
 } // namespace report

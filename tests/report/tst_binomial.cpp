@@ -7,6 +7,45 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
+
+namespace {
+
+__extension__ typedef unsigned __int128 Exact;
+
+// P(|X - n/5| >= |x - n/5|) for X ~ Binomial(n, 1/5), term by term, with the distance compared
+// in whole numbers: exactly, as a sum of C(n, k) 4^(n-k) over 5^n, while 5^n fits in 128 bits;
+// beyond that in long double, each term from the one before.
+long double referenceAsFar(qint64 n, qint64 x)
+{
+    const auto farEnough = [&](qint64 k) { return std::abs(5 * k - n) >= std::abs(5 * x - n); };
+    if (n <= 55) {
+        Exact whole = 1, sum = 0, binomial = 1;
+        for (qint64 k = 0; k < n; ++k)
+            whole *= 5;
+        for (qint64 k = 0; k <= n; ++k) {
+            if (k > 0)
+                binomial = binomial * Exact(n - k + 1) / Exact(k);
+            if (farEnough(k)) {
+                Exact term = binomial;
+                for (qint64 j = k; j < n; ++j)
+                    term *= 4;
+                sum += term;
+            }
+        }
+        return static_cast<long double>(sum) / static_cast<long double>(whole);
+    }
+    long double term = std::pow(0.8L, static_cast<long double>(n));
+    long double sum = 0;
+    for (qint64 k = 0; k <= n; ++k) {
+        if (farEnough(k))
+            sum += term;
+        term *= static_cast<long double>(n - k) / static_cast<long double>(k + 1) / 4;
+    }
+    return sum;
+}
+
+} // namespace
 
 // Reference values were worked out independently in Python: exactly with fractions for
 // n up to 1000, and by summing terms in 50-digit arithmetic (mpmath) for n in the millions.
@@ -80,6 +119,71 @@ private slots:
         QVERIFY2(std::abs(got - logP) < 1e-6, qPrintable(QString::number(got, 'g', 17)));
     }
 
+    // Both tails at the distance of the result from n/5, each ending where the lattice of whole
+    // counts does: 263 of 1,105 is 42 above 221, and the other tail is X <= 179.
+    void asFar_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<qint64>("x");
+        // clang-format off
+        QTest::newRow("at chance")                      << qint64(5)     << qint64(1);
+        QTest::newRow("one spread, none")               << qint64(5)     << qint64(0);
+        QTest::newRow("one spread, two")                << qint64(5)     << qint64(2);
+        QTest::newRow("one spread, three: one tail")    << qint64(5)     << qint64(3);
+        QTest::newRow("one spread, all")                << qint64(5)     << qint64(5);
+        QTest::newRow("two spreads, none")              << qint64(10)    << qint64(0);
+        QTest::newRow("two spreads, four")              << qint64(10)    << qint64(4);
+        QTest::newRow("7 cards, none: 2.8 mirrored")    << qint64(7)     << qint64(0);
+        QTest::newRow("7 cards, two: 0.8 mirrored")     << qint64(7)     << qint64(2);
+        QTest::newRow("7 cards, three: -0.2 mirrored")  << qint64(7)     << qint64(3);
+        QTest::newRow("50 cards, 17")                   << qint64(50)    << qint64(17);
+        QTest::newRow("55 cards, 3")                    << qint64(55)    << qint64(3);
+        QTest::newRow("100 cards, 30")                  << qint64(100)   << qint64(30);
+        QTest::newRow("1,105 cards, 263")               << qint64(1105)  << qint64(263);
+        QTest::newRow("1,105 cards, 179")               << qint64(1105)  << qint64(179);
+        QTest::newRow("1,105 cards, 178")               << qint64(1105)  << qint64(178);
+        QTest::newRow("2,670 cards, 647")               << qint64(2670)  << qint64(647);
+        QTest::newRow("5,000 cards, 1,056")             << qint64(5000)  << qint64(1056);
+        QTest::newRow("20,000 cards, 3,850")            << qint64(20000) << qint64(3850);
+        QTest::newRow("20,000 cards, 3,000")            << qint64(20000) << qint64(3000);
+        // clang-format on
+    }
+
+    void asFar()
+    {
+        QFETCH(qint64, n);
+        QFETCH(qint64, x);
+        const long double expected = referenceAsFar(n, x);
+        const double got = std::exp(report::chanceStats(n, x).logAsFar);
+        QVERIFY2(std::abs(got - expected) <= 1e-10L * expected,
+                 qPrintable(QStringLiteral("%1 against %2")
+                                    .arg(got, 0, 'g', 17)
+                                    .arg(static_cast<double>(expected), 0, 'g', 17)));
+    }
+
+    // The figure the verdict prints, against both tails summed at the same distance.
+    void asFarInVerdict_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<qint64>("x");
+        QTest::addColumn<QString>("shown");
+        // clang-format off
+        QTest::newRow("263 of 1,105")  << qint64(1105) << qint64(263) << "with probability 0.0018 (about 1 in 550)";
+        QTest::newRow("647 of 2,670")  << qint64(2670) << qint64(647) << "with probability 6.4e-08 (less than 1 in a million)";
+        // clang-format on
+    }
+
+    void asFarInVerdict()
+    {
+        QFETCH(qint64, n);
+        QFETCH(qint64, x);
+        QFETCH(QString, shown);
+        const report::ChanceStats stats = report::chanceStats(n, x);
+        QVERIFY2(report::verdict(stats, 3).contains(shown), qPrintable(report::verdict(stats, 3)));
+        QVERIFY2(report::briefVerdict(stats).contains(shown),
+                 qPrintable(report::briefVerdict(stats)));
+    }
+
     void formatting()
     {
         QCOMPARE(report::formatProbability(std::log(0.0643)), QStringLiteral("0.0643"));
@@ -113,6 +217,10 @@ private slots:
         const report::HitRange range = report::chanceRange(n, 0.2, 0.95);
         QCOMPARE(range.lo, lo);
         QCOMPARE(range.hi, hi);
+        // The chart tells a point outside the range from its own tails, without the search.
+        for (qint64 x = 0; x <= n; ++x)
+            QVERIFY2(report::outsideChanceRange(n, x, 0.2, 0.95) == (x < lo || x > hi),
+                     qPrintable(QString::number(x)));
     }
 };
 

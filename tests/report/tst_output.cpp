@@ -176,6 +176,27 @@ PageChart readPageChart(const QByteArray &svg)
     return chart;
 }
 
+// A name or file name as a tooltip sets it apart from the words around it.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// Whether no pop directional isolate in `text` closes more isolates than it opened: one that
+// did would end the isolate around it early, and a right-to-left override after it would turn
+// the page's own words around.
+bool isolatesBalanced(const QString &text)
+{
+    int open = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068)
+            ++open;
+        else if (c.unicode() == 0x2069 && --open < 0)
+            return false;
+    }
+    return true;
+}
+
 struct Run
 {
     int status = -1;
@@ -302,20 +323,21 @@ private slots:
                   session(QStringLiteral("Anna"), 4, 2, QStringLiteral("14.03.2001")) },
                 german);
         const PageChart chart = readPageChart(report::svgChartElement(data));
-        const QString anna1 = "File: Anna.txt\nDate: 2001-03-12, 14:03:27\n";
-        const QString anna4 = "File: Anna.txt\nDate: 2001-03-14, 14:03:27\n";
-        const QString bo3 = "File: Bo <&>.txt\nDate: 2001-03-13, 14:03:27\n";
+        const QString anna = isolated("Anna"), bo = isolated("Bo <&>");
+        const QString anna1 = "File: " + isolated("Anna.txt") + "\nDate: 2001-03-12, 14:03:27\n";
+        const QString anna4 = "File: " + isolated("Anna.txt") + "\nDate: 2001-03-14, 14:03:27\n";
+        const QString bo3 = "File: " + isolated("Bo <&>.txt") + "\nDate: 2001-03-13, 14:03:27\n";
         QCOMPARE(chart.tooltips.value("sessions"),
                  QStringList(
-                         { "Anna, session 1\n" + anna1 + "Cards: 10, hits: 3, hit rate: 30.0 %",
-                           "Anna, session 4\n" + anna4 + "Cards: 20, hits: 2, hit rate: 10.0 %",
-                           "Bo <&>, session 3\n" + bo3 + "Cards: 20, hits: 5, hit rate: 25.0 %" }));
+                         { anna + ", session 1\n" + anna1 + "Cards: 10, hits: 3, hit rate: 30.0 %",
+                           anna + ", session 4\n" + anna4 + "Cards: 20, hits: 2, hit rate: 10.0 %",
+                           bo + ", session 3\n" + bo3 + "Cards: 20, hits: 5, hit rate: 25.0 %" }));
         QCOMPARE(chart.tooltips.value("cumulative"),
-                 QStringList({ "Anna, all cards up to session 1\n" + anna1
+                 QStringList({ anna + ", all cards up to session 1\n" + anna1
                                        + "Cards so far: 10, hits: 3, hit rate: 30.0 %",
-                               "Anna, all cards up to session 4\n" + anna4
+                               anna + ", all cards up to session 4\n" + anna4
                                        + "Cards so far: 30, hits: 5, hit rate: 16.7 %",
-                               "Bo <&>, all cards up to session 3\n" + bo3
+                               bo + ", all cards up to session 3\n" + bo3
                                        + "Cards so far: 20, hits: 5, hit rate: 25.0 %" }));
         // Cara's session has nothing to draw, but the others keep their numbers in the table.
         QCOMPARE(chart.sessionNumbers, QStringList({ "1", "3", "4" }));
@@ -405,10 +427,10 @@ private slots:
                 QString::fromUtf8(report::htmlReport(data, report::Collected(), { "." }));
         const QRegularExpressionMatch card =
                 QRegularExpression(
-                        QStringLiteral(
-                                "<article class=\"verdict[^\"]*\">\\n<h3>[\\s\\S]*?Anna</h3>\\n"
-                                "<p class=\"headline\">(.*)</p>\\n(<dl class="
-                                "\"figures\">.*</dl>\\n)?<p>(.*)</p>\\n</article>"))
+                        QStringLiteral("<article "
+                                       "class=\"verdict[^\"]*\">\\n<h3>[\\s\\S]*?Anna</bdi></h3>\\n"
+                                       "<p class=\"headline\">(.*)</p>\\n(<dl class="
+                                       "\"figures\">.*</dl>\\n)?<p>(.*)</p>\\n</article>"))
                         .match(page);
         QVERIFY2(card.hasMatch(), qPrintable(page));
         QCOMPARE(card.captured(1), headline);
@@ -549,7 +571,7 @@ private slots:
         QVERIFY(!page.contains(QStringLiteral("<script")));
         QVERIFY(page.contains(QStringLiteral("Zoë &lt;script&gt;alert(1)&lt;/script&gt; &amp; "
                                              "&quot;Co&quot;")));
-        QVERIFY(page.contains(QStringLiteral("bad&lt;1&gt;.txt:3")));
+        QVERIFY(page.contains(QStringLiteral("<bdi>bad&lt;1&gt;.txt</bdi>:3")));
         // Nothing to fetch: no links, sources or addresses but the SVG namespace.
         QVERIFY(!page.contains(QRegularExpression(QStringLiteral("\\b(src|href)="))));
         QCOMPARE(page.count(QRegularExpression(QStringLiteral("https?:"))),
@@ -571,6 +593,182 @@ private slots:
         check.closeWriteChannel();
         QVERIFY(check.waitForFinished());
         QVERIFY2(check.exitCode() == 0, check.readAllStandardError().constData());
+    }
+
+    // A name from a file is set apart wherever the page or a tooltip shows it, so that a
+    // right-to-left override in it cannot turn the page's own words around ("Left out", the
+    // tooltips); a pop of the name's own cannot end that isolate early.
+    void pageIsolatesNamesFromTheTextAroundThem()
+    {
+        const QString override = QStringLiteral("Eve \u202Ekcab");
+        const QString stray = QStringLiteral("Ola\u2069\u202E drow");
+        report::Session first = session(override, 2, 3, QStringLiteral("12.03.2001"));
+        first.file = QStringLiteral("\u202Etxt.evil");
+        const report::ReportData data = report::buildReport(
+                { first, session(stray, 2, 3, QStringLiteral("13.03.2001")) }, german);
+        report::Collected input;
+        input.skipped << report::Problem{ QStringLiteral("\u202Ebad.txt"), 3,
+                                          QStringLiteral("not a saved session") };
+        const QString page = QString::fromUtf8(report::htmlReport(data, input, { "." }));
+
+        const QString shown = report::printable(override).toHtmlEscaped();
+        for (const QString &around :
+             { QStringLiteral("<h3>%1</h3>"), QStringLiteral("<td data-label=\"Player\">%1</td>"),
+               QStringLiteral("<td data-label=\"Player\">%1</td>"
+                              "<td class=\"num\" data-label=\"Sessions\"") })
+            QVERIFY2(page.contains(QRegularExpression(
+                             around.arg(QStringLiteral("\\s*(<svg[^§]*?</svg>)?<bdi>")
+                                        + QRegularExpression::escape(shown) + "</bdi>"))),
+                     qPrintable(around));
+        QVERIFY(page.contains(QStringLiteral("<code><bdi>")
+                              + report::printable(first.file).toHtmlEscaped()
+                              + QStringLiteral("</bdi></code>")));
+        QVERIFY(page.contains(QStringLiteral("<li><code><bdi>")
+                              + report::printable(QStringLiteral("\u202Ebad.txt")).toHtmlEscaped()
+                              + QStringLiteral("</bdi>:3</code>: not a saved session</li>")));
+        const QRegularExpression bdi(QStringLiteral("<bdi>(.*?)</bdi>"));
+        int isolatedNames = 0;
+        for (const QRegularExpressionMatch &m : bdi.globalMatch(page)) {
+            ++isolatedNames;
+            QVERIFY2(isolatesBalanced(m.captured(1)), qPrintable(m.captured(1)));
+        }
+        QVERIFY(isolatedNames >= 8);
+
+        const qsizetype svgStart = page.indexOf(QStringLiteral("<svg class=\"chart\""));
+        const qsizetype svgEnd = page.indexOf(QStringLiteral("</svg>"), svgStart) + 6;
+        const PageChart chart = readPageChart(page.mid(svgStart, svgEnd - svgStart).toUtf8());
+        const PageChart file = readPageChart(report::svgChart(data));
+        for (const QString &tooltip : chart.tooltips.value("sessions")
+                     + chart.tooltips.value("cumulative") + file.tooltips.value("sessions")
+                     + file.tooltips.value("cumulative")) {
+            QVERIFY2(tooltip.contains(QRegularExpression(QStringLiteral("^(\\d+ )?\\x{2068}"))),
+                     qPrintable(tooltip));
+            QVERIFY2(isolatesBalanced(tooltip), qPrintable(tooltip));
+            QVERIFY2(tooltip.count(QChar(0x2068)) == tooltip.count(QChar(0x2069)),
+                     qPrintable(tooltip));
+        }
+        QVERIFY(chart.tooltips.value("sessions")
+                        .contains(isolated(report::printable(override))
+                                  + ", session 1\nFile: " + isolated(report::printable(first.file))
+                                  + "\nDate: 2001-03-12, 14:03:27\n"
+                                    "Cards: 10, hits: 3, hit rate: 30.0 %"));
+    }
+
+    // A long name would pad every row to its width: the table cuts it, the CSV keeps it whole.
+    void textTableCutsLongNamesAndCsvKeepsThem()
+    {
+        const QString longName =
+                QStringLiteral("Wilhelmina Konstanze Ødegård-Fairweather von Hohenlohe");
+        report::Session hers = session(longName, 2, 3, QStringLiteral("12.03.2001"));
+        hers.file = QStringLiteral("w.txt");
+        const report::ReportData data = report::buildReport(
+                { hers, session(QStringLiteral("Anna"), 2, 3, QStringLiteral("13.03.2001")) },
+                german);
+        QString text;
+        QTextStream out(&text);
+        report::writeTextReport(out, data);
+        out.flush();
+
+        const QString cut = longName.left(23) + QChar(0x2026);
+        QVERIFY2(!text.contains(longName), qPrintable(text));
+        QCOMPARE(text.count(cut), 2); // its session and its total
+        QSet<qsizetype> dateColumns;
+        for (const QString &line : text.split('\n')) {
+            const qsizetype at = line.indexOf(QRegularExpression("\\d\\d\\.03\\.2001"));
+            if (at > 0)
+                dateColumns << report::terminalColumns(line.left(at));
+        }
+        QCOMPARE(dateColumns, QSet<qsizetype>{ 2 + 1 + 2 + 24 + 2 });
+        QVERIFY(text.contains(QStringLiteral("\n  ") + cut + QStringLiteral("  ")));
+
+        QVERIFY(QString::fromUtf8(report::csvReport(data))
+                        .contains(QStringLiteral("session,1,") + longName + QLatin1Char(',')));
+    }
+
+    // Up to a few hundred sessions the page lists and draws each one, as it always has; a lab's
+    // record is summed up in groups and drawn as a sample of each player's sessions, so that the
+    // page stays small enough to open at once.
+    void pageSumsUpALabsRecord_data()
+    {
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<int>("listed"); // rows of the session table
+        QTest::addColumn<QString>("firstRow"); // its first cell
+        QTest::addColumn<int>("points"); // in each view of the chart: every k-th and the last
+        // clang-format off
+        QTest::newRow("500: as always")  << 500   << 500 << "1"      << 500;
+        QTest::newRow("1,200")           << 1200  << 120 << "1–10"   << 3 * 134;
+        QTest::newRow("20,000")          << 20000 << 200 << "1–100"  << 3 * (167 + 1);
+        // clang-format on
+    }
+
+    void pageSumsUpALabsRecord()
+    {
+        QFETCH(int, sessions);
+        QFETCH(int, listed);
+        QFETCH(QString, firstRow);
+        QFETCH(int, points);
+        QList<report::Session> played;
+        const QStringList players{ "Anna", "Bo", "Kim" };
+        const QDate start(2026, 1, 1);
+        for (int i = 0; i < sessions; ++i)
+            played << session(players[i % 3], 2 + i % 7, (i * 7) % 9,
+                              start.addDays(i / 20).toString(QStringLiteral("dd.MM.yyyy")));
+        const report::ReportData data = report::buildReport(played, german);
+        const QString page =
+                QString::fromUtf8(report::htmlReport(data, report::Collected(), { "." }));
+        QVERIFY2(page.toUtf8().size() < 1000000, qPrintable(QString::number(page.toUtf8().size())));
+
+        const QString table = page.section(QStringLiteral("<h2>Sessions in date order</h2>"), 1)
+                                      .section(QStringLiteral("</table>"), 0, 0);
+        QCOMPARE(table.count(QStringLiteral("<tr")), listed + 1);
+        QVERIFY2(table.contains(QRegularExpression(QStringLiteral("<tbody>\n<tr[^>]*><td[^>]*>")
+                                                   + firstRow + QStringLiteral("</td>"))),
+                 qPrintable(table.left(2000)));
+        if (listed < sessions) {
+            QVERIFY(table.contains(
+                    QStringLiteral("%L1 sessions are more than anyone reads").arg(sessions)));
+            QVERIFY(table.contains(QStringLiteral("<code>--csv</code>")));
+        }
+
+        const qsizetype svgStart = page.indexOf(QStringLiteral("<svg class=\"chart\""));
+        const qsizetype svgEnd = page.indexOf(QStringLiteral("</svg>"), svgStart) + 6;
+        const PageChart chart = readPageChart(page.mid(svgStart, svgEnd - svgStart).toUtf8());
+        const PageChart file = readPageChart(report::svgChart(data));
+        for (const PageChart &c : { chart, file }) {
+            for (const QString view : { "sessions", "cumulative" })
+                QCOMPARE(c.tooltips.value(view).size(), points);
+        }
+        // Each player's record ends where the totals do.
+        for (const report::Total &player : data.players)
+            QVERIFY2(chart.tooltips.value("cumulative")
+                                     .filter(QStringLiteral("Cards so far: %1, hits: %2,")
+                                                     .arg(player.stats.cards)
+                                                     .arg(player.stats.hits))
+                                     .size()
+                             == 1,
+                     qPrintable(player.label));
+        QCOMPARE(chart.sessionNumbers.last(), QString::number(sessions));
+    }
+
+    // A folder of sessions each saved twice gives a note for every one of them.
+    void pageNamesAHundredNotesAndCountsTheRest()
+    {
+        const report::ReportData data = report::buildReport(
+                { session(QStringLiteral("Anna"), 2, 3, QStringLiteral("12.03.2001")) }, german);
+        report::Collected input;
+        for (int i = 1; i <= 250; ++i)
+            input.notes << report::Problem{ QStringLiteral("copy-%1.txt").arg(i), 5,
+                                            QStringLiteral("the same session as in a.txt; "
+                                                           "counted once") };
+        const QString page = QString::fromUtf8(report::htmlReport(data, input, { "." }));
+        const QString notes = page.section(QStringLiteral("<h2>Notes</h2>"), 1)
+                                      .section(QStringLiteral("</ul>"), 0, 0);
+        QCOMPARE(notes.count(QStringLiteral("<li>")), 101);
+        QVERIFY(notes.contains(QStringLiteral("<bdi>copy-100.txt</bdi>:5")));
+        QVERIFY(!notes.contains(QStringLiteral("copy-101.txt")));
+        QVERIFY2(notes.contains(QStringLiteral(
+                         "<li>and 150 more, each named in the messages of clairdeck-report</li>")),
+                 qPrintable(notes.right(300)));
     }
 
     // Found by use: each row is a command line as a player types it, in a folder holding
@@ -741,34 +939,36 @@ private slots:
         QFile pageFile(pagePath);
         QVERIFY(pageFile.open(QIODevice::ReadOnly));
         const QString page = QString::fromUtf8(pageFile.readAll());
-        QVERIFY2(page.contains(QStringLiteral("<li><code>") + file.toHtmlEscaped()
-                               + QStringLiteral(":3</code>: ") + problem + QStringLiteral("</li>")),
+        QVERIFY2(page.contains(QStringLiteral("<li><code><bdi>") + file.toHtmlEscaped()
+                               + QStringLiteral("</bdi>:3</code>: ") + problem
+                               + QStringLiteral("</li>")),
                  qPrintable(page.section(QStringLiteral("<h2>Left out"), 1)));
-        QVERIFY(page.contains(player.toHtmlEscaped() + QStringLiteral("</h3>")));
-        QVERIFY(page.contains(QStringLiteral("<td data-label=\"Player\">") + player.toHtmlEscaped()
-                              + QStringLiteral("</td>")));
-        QVERIFY(page.contains(QStringLiteral("<td data-label=\"File\"><code>")
-                              + file.toHtmlEscaped() + QStringLiteral("</code></td>")));
+        QVERIFY(page.contains(player.toHtmlEscaped() + QStringLiteral("</bdi></h3>")));
+        QVERIFY(page.contains(QStringLiteral("<td data-label=\"Player\"><bdi>")
+                              + player.toHtmlEscaped() + QStringLiteral("</bdi></td>")));
+        QVERIFY(page.contains(QStringLiteral("<td data-label=\"File\"><code><bdi>")
+                              + file.toHtmlEscaped() + QStringLiteral("</bdi></code></td>")));
 
         const qsizetype svgStart = page.indexOf(QStringLiteral("<svg class=\"chart\""));
         QVERIFY(svgStart > 0);
         const qsizetype svgEnd = page.indexOf(QStringLiteral("</svg>"), svgStart) + 6;
         const PageChart pageChart = readPageChart(page.mid(svgStart, svgEnd - svgStart).toUtf8());
-        const QString where = "\nFile: " + file + "\nDate: 2001-03-12, 14:03:27\n";
+        const QString where = "\nFile: " + isolated(file) + "\nDate: 2001-03-12, 14:03:27\n";
         QCOMPARE(pageChart.tooltips.value("sessions"),
-                 QStringList{ player + ", session 1" + where
+                 QStringList{ isolated(player) + ", session 1" + where
                               + "Cards: 10, hits: 2, hit rate: 20.0 %" });
         QCOMPARE(pageChart.tooltips.value("cumulative"),
-                 QStringList{ player + ", all cards up to session 1" + where
+                 QStringList{ isolated(player) + ", all cards up to session 1" + where
                               + "Cards so far: 10, hits: 2, hit rate: 20.0 %" });
 
         QFile chartFile(chartPath);
         QVERIFY(chartFile.open(QIODevice::ReadOnly));
         const PageChart chart = readPageChart(chartFile.readAll());
         QCOMPARE(chart.tooltips.value("sessions"),
-                 QStringList{ "1 " + player + ", 12.03.2001 14:03:27: 2 of 10 hits (20.0 %)" });
+                 QStringList{ "1 " + isolated(player)
+                              + ", 12.03.2001 14:03:27: 2 of 10 hits (20.0 %)" });
         QCOMPARE(chart.tooltips.value("cumulative"),
-                 QStringList{ player + " up to session 1: 2 of 10 cards (20.0 %)" });
+                 QStringList{ isolated(player) + " up to session 1: 2 of 10 cards (20.0 %)" });
 
         QFile csvFile(csvPath);
         QVERIFY(csvFile.open(QIODevice::ReadOnly));

@@ -54,36 +54,36 @@ QStringList statsCells(const ChanceStats &s)
 
 QByteArray csvReport(const ReportData &data)
 {
-    QList<QStringList> rows{
-        { QStringLiteral("kind"), QStringLiteral("order"), QStringLiteral("player"),
+    // Row by row into the file's bytes: a lab's record has a row for each of its sessions.
+    QByteArray csv;
+    csv.reserve(160 * (data.sessions.size() + data.players.size() + 2));
+    const auto add = [&csv](const QStringList &row) {
+        csv += row.join(QLatin1Char(',')).toUtf8();
+        csv += "\r\n";
+    };
+    add({ QStringLiteral("kind"), QStringLiteral("order"), QStringLiteral("player"),
           QStringLiteral("file"), QStringLiteral("date"), QStringLiteral("date_iso"),
           QStringLiteral("time"), QStringLiteral("date_read_as"), QStringLiteral("sessions"),
           QStringLiteral("spreads"), QStringLiteral("cards"), QStringLiteral("hits"),
           QStringLiteral("hit_rate_percent"), QStringLiteral("expected_hits"), QStringLiteral("z"),
-          QStringLiteral("p_at_least"), QStringLiteral("p_at_most") }
-    };
+          QStringLiteral("p_at_least"), QStringLiteral("p_at_most") });
     int order = 0;
     for (const ReportSession &rs : data.sessions) {
         const Session &s = rs.session;
-        rows << (QStringList{ QStringLiteral("session"), QString::number(++order), text(s.player),
-                              text(s.file), text(s.date), rs.time.when.date().toString(Qt::ISODate),
-                              text(s.time), text(rs.time.readAs), QStringLiteral("1"),
-                              QString::number(s.spreads) }
-                 + statsCells(rs.stats));
+        add(QStringList{ QStringLiteral("session"), QString::number(++order), text(s.player),
+                         text(s.file), text(s.date), rs.time.when.date().toString(Qt::ISODate),
+                         text(s.time), text(rs.time.readAs), QStringLiteral("1"),
+                         QString::number(s.spreads) }
+            + statsCells(rs.stats));
     }
     for (const Total &player : data.players)
-        rows << (QStringList{ QStringLiteral("player"), QString(), text(player.label), QString(),
-                              QString(), QString(), QString(), QString(),
-                              QString::number(player.sessions), QString() }
-                 + statsCells(player.stats));
-    rows << (QStringList{ QStringLiteral("all"), QString(), QString(), QString(), QString(),
-                          QString(), QString(), QString(), QString::number(data.overall.sessions),
-                          QString() }
-             + statsCells(data.overall.stats));
-
-    QByteArray csv;
-    for (const QStringList &row : rows)
-        csv += row.join(QLatin1Char(',')).toUtf8() + "\r\n";
+        add(QStringList{ QStringLiteral("player"), QString(), text(player.label), QString(),
+                         QString(), QString(), QString(), QString(),
+                         QString::number(player.sessions), QString() }
+            + statsCells(player.stats));
+    add(QStringList{ QStringLiteral("all"), QString(), QString(), QString(), QString(), QString(),
+                     QString(), QString(), QString::number(data.overall.sessions), QString() }
+        + statsCells(data.overall.stats));
     return csv;
 }
 

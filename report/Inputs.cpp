@@ -34,7 +34,7 @@ public:
                 readStandardInput();
                 continue;
             }
-            const PathInfo info = pathInfo(path);
+            const PathInfo info = pathInfo(path, false);
             if (!info.exists)
                 m_result.skipped << Problem{ path, 0, QStringLiteral("no such file or folder") };
             else if (info.isDir)
@@ -85,7 +85,7 @@ private:
         bool found = false;
         for (const QString &name : std::as_const(names)) {
             const QString file = prefix + name;
-            found = readFile(file, pathInfo(file), true, isHelpText(name)) || found;
+            found = readFile(file, pathInfo(file, false), true, isHelpText(name)) || found;
         }
         if (!found) {
             m_result.skipped << Problem{
@@ -116,9 +116,13 @@ private:
     bool readFile(const QString &path, const PathInfo &info, bool fromFolder,
                   bool quietIfNotASession = false)
     {
-        if (m_seenFiles.contains(info.canonical))
+        // The same file, named twice or found again in a folder, is read once.
+        const QString key = info.id.known()
+                ? QStringLiteral("%1:%2").arg(info.id.volume).arg(info.id.index)
+                : pathInfo(path).canonical;
+        if (m_seenFiles.contains(key))
             return true;
-        m_seenFiles.insert(info.canonical);
+        m_seenFiles.insert(key);
 
         if (!info.isRegularFile) {
             passOver(Problem{ path, 0,

@@ -29,9 +29,9 @@ QStringList argumentNames(int argc, char *argv[])
     return names;
 }
 
-PathInfo pathInfo(const QString &path)
+PathInfo pathInfo(const QString &path, bool withCanonical)
 {
-    const sys::PathInfo info = sys::pathInfo(path.toStdU16String());
+    const sys::PathInfo info = sys::pathInfo(path.toStdU16String(), withCanonical);
     return PathInfo{ info.exists,
                      info.isFolder,
                      info.isRegularFile,

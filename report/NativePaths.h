@@ -33,7 +33,9 @@ struct PathInfo
     QString canonical; // empty when it does not exist
     QDateTime modified;
 };
-PathInfo pathInfo(const QString &path);
+// Without `withCanonical`, `canonical` is left empty: finding it costs a look at every folder
+// on the way.
+PathInfo pathInfo(const QString &path, bool withCanonical = true);
 
 // What a name that is not a regular file leads to, for a message: "a named pipe (FIFO)",
 // "a symbolic link to a character device".

@@ -19,12 +19,23 @@ class Parser
 {
 public:
     Parser(const QByteArray &bytes, const QString &file)
-        : m_file(file), m_empty(bytes.trimmed().isEmpty()), m_encoding(encodingOf(bytes))
+        : m_file(file),
+          m_bytes(bytes),
+          m_empty(bytes.trimmed().isEmpty()),
+          m_encoding(encodingOf(bytes))
     {
-        m_lines = bytes.split('\n');
+        // Views into the file's bytes, not copies: a session holds a line for every spread.
+        const QByteArrayView all(m_bytes);
+        for (qsizetype start = 0; start < all.size();) {
+            const qsizetype end = all.indexOf('\n', start);
+            if (end < 0) {
+                m_lines << all.sliced(start);
+                break;
+            }
+            m_lines << all.sliced(start, end - start);
+            start = end + 1;
+        }
         m_endsWithNewline = bytes.endsWith('\n');
-        if (m_endsWithNewline)
-            m_lines.removeLast();
     }
 
     ParsedFile run()
@@ -32,7 +43,7 @@ public:
         if (m_empty)
             return reject(0, QStringLiteral("the file is empty; not a saved Clairdeck session"));
         while (m_index < m_lines.size()) {
-            const bool ok = text(m_index).isEmpty() ? closingBlock() : spreadLine();
+            const bool ok = bytesOf(m_index).isEmpty() ? closingBlock() : spreadLine();
             if (!ok)
                 return m_result;
         }
@@ -70,7 +81,10 @@ private:
     // their encoding.
     void addToIdentity(qsizetype index, bool isText)
     {
-        m_identityText += isText ? text(index).toUtf8() : bytesOf(index).toByteArray();
+        if (isText)
+            m_identityText += text(index).toUtf8();
+        else
+            m_identityText += bytesOf(index);
         m_identityText += '\n';
     }
 
@@ -119,7 +133,7 @@ private:
                               QStringLiteral("the summary line \"<name> has scored <n> % overall. "
                                              "Time: <time>. Date <date>.\""));
         m_lookedLikeSession = true;
-        if (start + 2 >= m_lines.size() || !text(start + 2).isEmpty())
+        if (start + 2 >= m_lines.size() || !bytesOf(start + 2).isEmpty())
             return unexpected(start + 2, QStringLiteral("an empty line"));
         if (start + 3 >= m_lines.size() || text(start + 3) != closingLine())
             return unexpected(start + 3, QStringLiteral("\"%1\"").arg(closingLine()));
@@ -148,7 +162,9 @@ private:
     bool spreadLine()
     {
         const int lineNo = static_cast<int>(m_index + 1);
-        const auto spread = parseSpreadLine(text(m_index));
+        auto spread = parseSpreadLine(bytesOf(m_index));
+        if (!spread)
+            spread = parseSpreadLine(text(m_index));
         if (!spread)
             return unexpected(m_index, QStringLiteral("a spread line such as \"3 Score: 40 %\""));
         m_lookedLikeSession = true;
@@ -191,10 +207,11 @@ private:
     }
 
     QString m_file;
+    QByteArray m_bytes;
     bool m_empty = false; // nothing but blanks and line ends
     TextEncoding m_encoding;
     QByteArray m_identityText; // the lines of the session being read
-    QList<QByteArray> m_lines;
+    QList<QByteArrayView> m_lines;
     bool m_endsWithNewline = false;
     qsizetype m_index = 0;
     int m_blocks = 0;

@@ -43,6 +43,37 @@ std::optional<SpreadLine> parseSpreadLine(const QString &line)
     return SpreadLine{ match.captured(1).toLongLong(), match.captured(2).toLongLong() };
 }
 
+namespace {
+
+// Up to ten ASCII digits at `at`, moving past them.
+std::optional<qint64> digitsAt(QByteArrayView line, qsizetype &at)
+{
+    qint64 value = 0;
+    const qsizetype start = at;
+    while (at < line.size() && at - start < 10 && line[at] >= '0' && line[at] <= '9')
+        value = value * 10 + (line[at++] - '0');
+    if (at == start || (at < line.size() && line[at] >= '0' && line[at] <= '9'))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<SpreadLine> parseSpreadLine(QByteArrayView line)
+{
+    qsizetype at = 0;
+    const auto number = digitsAt(line, at);
+    if (!number || !line.sliced(at).startsWith(" Score: "))
+        return std::nullopt;
+    at += 8;
+    const bool negative = at < line.size() && line[at] == '-';
+    at += negative ? 1 : 0;
+    const auto percent = digitsAt(line, at);
+    if (!percent || line.sliced(at) != QByteArrayView(" %"))
+        return std::nullopt;
+    return SpreadLine{ *number, negative ? -*percent : *percent };
+}
+
 std::optional<SummaryLine> parseSummaryLine(const QString &line)
 {
     static const QRegularExpression head(QStringLiteral("^(.*) has scored (\\d{1,3}) %$"),

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -31,6 +32,9 @@ struct SpreadLine
 // Any number of up to ten digits; the percent may be negative, so that the reader can name
 // a score that is out of range instead of not recognising the line.
 std::optional<SpreadLine> parseSpreadLine(const QString &line);
+// The same, on the line's bytes: a spread line is ASCII in every encoding the game writes. A
+// line with other bytes is none (but the QString form may still read it: it takes any digits).
+std::optional<SpreadLine> parseSpreadLine(QByteArrayView line);
 
 struct SummaryLine
 {

@@ -60,8 +60,9 @@ struct PathInfo
     std::uint64_t size = 0; // of a regular file
     FileId id;
 };
-// What the name leads to; a link counts as what it points at.
-PathInfo pathInfo(std::u16string_view path);
+// What the name leads to; a link counts as what it points at. Without `withCanonical` the
+// canonical name, which costs a look at every folder on the way, is left empty.
+PathInfo pathInfo(std::u16string_view path, bool withCanonical = true);
 
 // The names of the entries in `folder` that are not folders and end in `suffix` (letters A to
 // Z of either case alike) with more before it, sorted by UTF-16 units: regular files and

@@ -43,7 +43,7 @@ FileKind kindOf(mode_t mode)
 
 } // namespace
 
-PathInfo pathInfo(std::u16string_view path)
+PathInfo pathInfo(std::u16string_view path, bool withCanonical)
 {
     PathInfo info;
     const std::string native = bytesFromName(path);
@@ -60,6 +60,8 @@ PathInfo pathInfo(std::u16string_view path)
             FileId{ static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino) };
     struct stat own;
     info.isLink = ::lstat(native.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+    if (!withCanonical)
+        return info;
     if (char *resolved = ::realpath(native.c_str(), nullptr)) {
         info.canonical = nameFromBytes(resolved);
         std::free(resolved);
@@ -83,8 +85,12 @@ bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
         if (!entry)
             break;
         std::u16string name = nameFromBytes(entry->d_name);
-        if (name.size() > suffix.size() && endsWithCaseless(name, suffix))
-            names.push_back(std::move(name));
+        if (entry->d_type == DT_DIR || name.size() <= suffix.size()
+            || !endsWithCaseless(name, suffix))
+            continue;
+        // What a link leads to, or an entry of a file system that does not say, is looked up.
+        const bool lookUp = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+        names.push_back(lookUp ? u'/' + std::move(name) : std::move(name));
     }
     const int error = errno;
     ::closedir(dir);
@@ -92,13 +98,19 @@ bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
         why = std::strerror(error);
         return false;
     }
-    std::sort(names.begin(), names.end());
     std::u16string prefix(folder);
     if (prefix.empty() || prefix.back() != u'/')
         prefix += u'/';
-    for (std::u16string &name : names)
-        if (!pathInfo(prefix + name).isFolder)
-            files.push_back(std::move(name));
+    for (std::u16string &name : names) {
+        // No name holds "/": it marks the ones to look up.
+        if (name.front() == u'/') {
+            name.erase(0, 1);
+            if (pathInfo(prefix + name, false).isFolder)
+                continue;
+        }
+        files.push_back(std::move(name));
+    }
+    std::sort(files.begin(), files.end());
     return true;
 }
 

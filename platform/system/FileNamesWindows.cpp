@@ -114,7 +114,7 @@ bool isReparsePoint(const std::wstring &name)
 
 } // namespace
 
-PathInfo pathInfo(std::u16string_view path)
+PathInfo pathInfo(std::u16string_view path, bool withCanonical)
 {
     PathInfo info;
     const std::wstring name = wide(path);
@@ -131,7 +131,8 @@ PathInfo pathInfo(std::u16string_view path)
             info.kind = info.isFolder ? FileKind::Folder : FileKind::RegularFile;
             info.modified = unixSeconds(data.ftLastWriteTime);
             info.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-            info.canonical = utf16(finalPath(file));
+            if (withCanonical)
+                info.canonical = utf16(finalPath(file));
             info.id = FileId{ data.dwVolumeSerialNumber,
                               (static_cast<std::uint64_t>(data.nFileIndexHigh) << 32)
                                       | data.nFileIndexLow };
@@ -141,7 +142,7 @@ PathInfo pathInfo(std::u16string_view path)
         CloseHandle(file);
         info.exists = true;
         info.isLink = isReparsePoint(name);
-        if (info.canonical.empty())
+        if (withCanonical && info.canonical.empty())
             info.canonical = utf16(fullPath(name));
         return info;
     }
@@ -156,7 +157,8 @@ PathInfo pathInfo(std::u16string_view path)
     info.isLink = data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
     info.modified = unixSeconds(data.ftLastWriteTime);
     info.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    info.canonical = utf16(fullPath(name));
+    if (withCanonical)
+        info.canonical = utf16(fullPath(name));
     return info;
 }
 
@@ -191,7 +193,7 @@ bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
     }
     std::sort(names.begin(), names.end());
     for (std::u16string &name : names)
-        if (!pathInfo(utf16(prefix) + name).isFolder)
+        if (!pathInfo(utf16(prefix) + name, false).isFolder)
             files.push_back(std::move(name));
     return true;
 }

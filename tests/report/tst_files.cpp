@@ -153,14 +153,18 @@ private slots:
     void fullDiskKeepsWhatWasThere_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::newRow("csv") << "--csv";
-        QTest::newRow("chart") << "--chart";
-        QTest::newRow("page") << "--html";
+        QTest::addColumn<int>("sessions");
+        // Small outputs wait in a buffer and fail only when it is flushed, on closing.
+        QTest::newRow("csv") << "--csv" << 200;
+        QTest::newRow("chart") << "--chart" << 200;
+        QTest::newRow("chart of one session") << "--chart" << 1;
+        QTest::newRow("page of one session") << "--html" << 1;
     }
 
     void fullDiskKeepsWhatWasThere()
     {
         QFETCH(QString, option);
+        QFETCH(int, sessions);
         if (::geteuid() != 0)
             QSKIP("mounting a small disk needs root");
         QTemporaryDir dir;
@@ -170,11 +174,11 @@ private slots:
             QSKIP("no tmpfs can be mounted here");
         auto unmount = qScopeGuard([&] { QProcess::execute("umount", { small }); });
 
-        QStringList sessions;
-        for (int i = 0; i < 200; ++i) {
+        QStringList inputs;
+        for (int i = 0; i < sessions; ++i) {
             const QString name = dir.filePath(QStringLiteral("s%1.txt").arg(i));
             QVERIFY(writeFile(name, savedSession("Player " + QByteArray::number(i % 7), i + 1)));
-            sessions << name;
+            inputs << name;
         }
         const QString output = small + QStringLiteral("/report.out");
         QVERIFY(writeFile(output, "the report of last week\n"));
@@ -184,9 +188,9 @@ private slots:
         const QByteArray block(1024, 'x');
         while (filler.write(block) == block.size()) { }
         filler.close();
-        QVERIFY(filler.resize(filler.size() - 8192));
+        QVERIFY(filler.resize(filler.size() - 4096));
 
-        const Run result = run(QStringList{ option, output } + sessions);
+        const Run result = run(QStringList{ option, output } + inputs);
         QCOMPARE(result.status, int(report::OutputFailed));
         QVERIFY2(result.err.contains(output + ": cannot be written: No space left on device"),
                  qPrintable(result.err));
@@ -200,7 +204,7 @@ private slots:
         QVERIFY(writeFile(locked + "/report.out", "the report of last week\n"));
         if (QProcess::execute("chattr", { "+i", locked }) == 0) {
             auto unlock = qScopeGuard([&] { QProcess::execute("chattr", { "-i", locked }); });
-            const Run refused = run({ option, locked + "/report.out", sessions.first() });
+            const Run refused = run({ option, locked + "/report.out", inputs.first() });
             QCOMPARE(refused.status, int(report::OutputFailed));
             QVERIFY2(refused.err.contains(
                              "cannot be written: no new copy can be made in its folder"),
@@ -208,7 +212,7 @@ private slots:
             QCOMPARE(contentOf(locked + "/report.out"), QByteArray("the report of last week\n"));
         }
 
-        const Run device = run({ option, "/dev/full", sessions.first() });
+        const Run device = run({ option, "/dev/full", inputs.first() });
         QCOMPARE(device.status, int(report::OutputFailed));
         QVERIFY2(device.err.contains("/dev/full: cannot be written: No space left on device"),
                  qPrintable(device.err));

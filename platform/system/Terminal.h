@@ -18,7 +18,7 @@ std::optional<int> terminalColumns(char32_t c);
 // East Asian wide and full-width characters, which a terminal draws two columns wide.
 bool isEastAsianWide(char32_t c);
 
-// For a command-line program's life: standard input and output carry bytes as they are, and a
+// For a command-line program's life: the standard streams carry bytes as they are, and a
 // console window shows the UTF-8 written to it. On Windows the C runtime would otherwise turn
 // every line feed into CR LF (a CSV's CR LF into CR CR LF) and stop reading at a Ctrl+Z, and a
 // console shows bytes in its own code page; the console's code page comes back at the end. On

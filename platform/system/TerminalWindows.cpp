@@ -34,6 +34,7 @@ StandardStreams::StandardStreams()
 {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     // No console attached gives 0.
     m_consoleCodePage = GetConsoleOutputCP();
     if (m_consoleCodePage != 0)

@@ -14,12 +14,19 @@ build=$3
 cmake --build "$build" -j"$(nproc)"
 exe=$build/Clairdeck.exe
 [ -f "$exe" ] || { echo "FAIL: no $exe"; exit 1; }
-# Only Windows' own DLLs: nothing of MinGW's or Qt's has to lie beside the program.
-imports=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print tolower($3) }' | sort -u)
-echo "Clairdeck.exe imports: $(echo $imports)"
+# Only Windows' own DLLs: nothing of MinGW's or Qt's has to lie beside the programs.
 system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|winspool\.drv|imm32|winmm|ws2_32|uxtheme|dwmapi|version|shlwapi|uuid|setupapi|d3d9|d3d11|dxgi|dwrite|d2d1|msvcrt|netapi32|userenv|wtsapi32|mpr|authz|secur32|crypt32|bcrypt|ntdll|api-ms-win-[a-z0-9-]+\.dll|comctl32|rpcrt4|shcore|msimg32)(\.dll)?$'
-others=$(grep -Ev "$system_dlls" <<<"$imports" || true)
-[ -z "$others" ] || { echo "FAIL: Clairdeck.exe needs DLLs that Windows does not have: $others"; exit 1; }
+for program in Clairdeck clairdeck-report ChanceReport; do
+    [ -f "$build/$program.exe" ] || { echo "FAIL: no $build/$program.exe"; exit 1; }
+    imports=$(x86_64-w64-mingw32-objdump -p "$build/$program.exe" | awk '/DLL Name:/ { print tolower($3) }' | sort -u)
+    echo "$program.exe imports: $(echo $imports)"
+    others=$(grep -Ev "$system_dlls" <<<"$imports" || true)
+    [ -z "$others" ] || { echo "FAIL: $program.exe needs DLLs that Windows does not have: $others"; exit 1; }
+done
+# The chance report is a console program; its Start-menu companion has no console.
+subsystem() { x86_64-w64-mingw32-objdump -p "$build/$1.exe" | awk '/^Subsystem/ { print $2 }'; }
+[ "$(subsystem clairdeck-report)" = 00000003 ] || { echo "FAIL: clairdeck-report.exe is not a console program"; exit 1; }
+[ "$(subsystem ChanceReport)" = 00000002 ] || { echo "FAIL: ChanceReport.exe opens a console"; exit 1; }
 # The icon (RT_ICON 3, RT_GROUP_ICON 14) and the version record (RT_VERSION 16) are inside.
 types=$(python3 - "$exe" <<'PY'
 import struct, sys

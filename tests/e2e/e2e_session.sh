@@ -185,7 +185,11 @@ program_pid=
 # program still runs cannot be seen from here, so the start asks. "No, quit", which Enter
 # chooses, ends it touching nothing; "Yes, start here" takes the folder over.
 other_computer_lock=$'4242\nClairdeck\nLAB-07\n0123456789abcdef0123456789abcdef\nfedcba98-7654-3210-fedc-ba9876543210\n'
-folder_state() { find . -maxdepth 1 -type f -printf '%f %s %T@\n' | sort; md5sum .clairdeck.lock mid.cdk; }
+# The program's files in the folder (the test's logs lie there too).
+folder_state() {
+    find . -maxdepth 1 -type f ! -name '*.log' -printf '%f %s %T@\n' | sort
+    md5sum .clairdeck.lock mid.cdk
+}
 printf '%s' "$other_computer_lock" >.clairdeck.lock
 printf '1 Score: 40 %%\r\n' >mid.cdk
 before=$(folder_state)

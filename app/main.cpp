@@ -14,6 +14,29 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Whether a program on another computer still runs cannot be seen from here; the player can
+// go and look, or knows that it crashed or lost its power.
+QString takeOverQuestion(const FolderLock::Holder &holder)
+{
+    const QString computer = holder.computer.isEmpty()
+            ? QStringLiteral("another computer")
+            : QStringLiteral("the computer \"%1\"").arg(holder.computer);
+    const QString since = holder.since.isValid()
+            ? QStringLiteral(" since %1 on %2")
+                      .arg(Regional::longTime(holder.since), Regional::shortDate(holder.since))
+            : QString();
+    return QStringLiteral("Clairdeck on %1 has held this folder%2.\n\n"
+                          "If it is still running there, starting here would empty the session "
+                          "log it is writing. If it ended without letting go of the folder (a "
+                          "power cut, a crash, a closed session), you can start here.\n\n"
+                          "Has Clairdeck ended on that computer?")
+            .arg(computer, since);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Qt aborts without a display; a player starting the program from a terminal gets a plain
@@ -29,13 +52,20 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.clairdeck.Clairdeck"));
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
+    Regional::reload();
     // Before anything is written: a second program here would empty the first one's log.
     FolderLock folderLock;
-    if (folderLock.tryLock() == FolderLock::Outcome::HeldByAnother) {
+    FolderLock::Outcome lock = folderLock.tryLock();
+    while (lock == FolderLock::Outcome::HeldElsewhere) {
+        if (!askQuestion(takeOverQuestion(folderLock.holder()), QStringLiteral("Yes, start here"),
+                         QStringLiteral("No, quit")))
+            return EXIT_FAILURE;
+        lock = folderLock.takeOver();
+    }
+    if (lock == FolderLock::Outcome::Running) {
         showMessage(QStringLiteral("Clairdeck is already running in this folder."));
         return EXIT_FAILURE;
     }
-    Regional::reload();
     WindowSet windows;
     return windows.run();
 }

@@ -13,12 +13,9 @@
 
 namespace {
 
-void showModalBox(const QString &text, QMessageBox::Icon icon)
+void setUpBox(QMessageBox &box)
 {
-    QMessageBox box(icon, programTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("MessageBox"));
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     // Long texts wrap within half the screen's width.
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
@@ -27,6 +24,14 @@ void showModalBox(const QString &text, QMessageBox::Icon icon)
         label->setWordWrap(true);
         label->setMaximumWidth(halfWidth);
     }
+}
+
+void showModalBox(const QString &text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, programTitle(), text, QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    setUpBox(box);
     box.exec();
 }
 
@@ -47,4 +52,16 @@ void showMessage(const QString &text)
 void showErrorReport(const QString &message)
 {
     showModalBox(withClosingFullStop(message), QMessageBox::Critical);
+}
+
+bool askQuestion(const QString &text, const QString &yesButton, const QString &noButton)
+{
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), text);
+    QPushButton *yes = box.addButton(yesButton, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(noButton, QMessageBox::RejectRole);
+    box.setEscapeButton(no);
+    box.setDefaultButton(no);
+    setUpBox(box);
+    box.exec();
+    return box.clickedButton() == yes;
 }

@@ -14,3 +14,8 @@ void showMessage(const QString &text);
 void showErrorReport(const QString &message);
 
 QString withClosingFullStop(const QString &message);
+
+// A question in a box like showMessage's, answered with one of two buttons named by what
+// they do. Enter and Escape choose the second, the one that changes nothing. True when the
+// player chose the first.
+bool askQuestion(const QString &text, const QString &yesButton, const QString &noButton);

@@ -6,6 +6,7 @@
 #include "platform/system/RegionalFormats.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <array>
 #include <clocale>
@@ -207,9 +208,17 @@ RegionalFormats systemRegionalFormats()
     // asked (QCoreApplication asks too, but not every caller has one).
     std::setlocale(LC_TIME, "");
     const sys::RegionalFormats user = sys::RegionalFormats::ofUser();
-    return { QString::fromStdString(user.strftimeDateFormat()),
-             QString::fromStdString(user.strftimeTimeFormat()),
-             QString::fromStdString(user.amMarker()), QString::fromStdString(user.pmMarker()) };
+    // The texts are in the locale's own character set (ISO-8859-1, EUC-JP, ...), which Qt
+    // knows through ICU; without it only UTF-8 and Latin-1 can be read.
+    QStringDecoder decoder(user.textEncoding().c_str());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    const auto text = [&decoder](const std::string &bytes) -> QString {
+        decoder.resetState();
+        return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    };
+    return { text(user.strftimeDateFormat()), text(user.strftimeTimeFormat()),
+             text(user.amMarker()), text(user.pmMarker()) };
 }
 
 SessionTime readSessionTime(const QString &date, const QString &time,

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ std::string windowsCommandLine(const std::string &program,
 // Whether a graphical display is there to open windows on. Always so on Windows; on X11 and
 // Wayland desktops the session names its display in the environment.
 bool graphicalDisplayAvailable();
+
+// Whether a process with this id runs on this computer now (also one of another user).
+bool processRunning(std::int64_t processId);
 
 } // namespace sys

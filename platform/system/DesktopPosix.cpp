@@ -4,8 +4,10 @@
 #include "platform/system/Desktop.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +55,14 @@ bool graphicalDisplayAvailable()
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
 #endif
+}
+
+bool processRunning(std::int64_t processId)
+{
+    if (processId <= 0 || static_cast<pid_t>(processId) != processId)
+        return false;
+    // A process of another user answers EPERM: it runs all the same.
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno != ESRCH;
 }
 
 } // namespace sys

@@ -53,5 +53,7 @@ bool fileExists(const std::string &fileName);
 
 FileResult fileSize(const std::string &fileName, std::int64_t &size);
 FileResult truncateFile(const std::string &fileName, std::int64_t size);
+// On Windows a file that a program holds open cannot be removed: that is not AccessDenied.
+FileResult removeFile(const std::string &fileName);
 
 } // namespace sys

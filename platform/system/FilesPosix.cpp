@@ -260,6 +260,13 @@ FileResult truncateFile(const std::string &fileName, std::int64_t size)
     return {};
 }
 
+FileResult removeFile(const std::string &fileName)
+{
+    if (::unlink(fileName.c_str()) != 0)
+        return fileResultFor(errno, fileName);
+    return {};
+}
+
 } // namespace sys
 
 namespace sys::posix {

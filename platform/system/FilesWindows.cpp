@@ -250,4 +250,11 @@ FileResult truncateFile(const std::string &fileName, std::int64_t size)
     return {};
 }
 
+FileResult removeFile(const std::string &fileName)
+{
+    if (!DeleteFileW(wideFromUtf8(fileName).c_str()))
+        return fileResultFor(lastError(), fileName);
+    return {};
+}
+
 } // namespace sys

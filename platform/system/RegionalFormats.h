@@ -41,7 +41,8 @@ inline std::tm toTm(const LocalDateTime &at)
 }
 
 // The long time and short date formats of a set of regional settings, with the texts they
-// need (the morning and afternoon markers, day and month names). Texts are UTF-8.
+// need (the morning and afternoon markers, day and month names). Texts are in textEncoding():
+// UTF-8 on Windows, the locale's own character set on POSIX.
 class RegionalFormats
 {
 public:
@@ -64,6 +65,9 @@ public:
     // The markers of the morning and the afternoon; empty where the 24-hour clock is used.
     const std::string &amMarker() const;
     const std::string &pmMarker() const;
+    // The name of the character set of the texts above and of what longTime and shortDate
+    // write ("UTF-8", "ISO-8859-1").
+    const std::string &textEncoding() const;
 
     struct Settings;
 

@@ -16,6 +16,7 @@ struct RegionalFormats::Settings
     std::string date;
     std::string am;
     std::string pm;
+    std::string encoding;
     locale_t locale = nullptr; // gives strftime its markers and names
 
     ~Settings()
@@ -35,6 +36,12 @@ std::shared_ptr<RegionalFormats::Settings> settingsOf(locale_t locale)
     settings->date = nl_langinfo_l(D_FMT, locale);
     settings->am = nl_langinfo_l(AM_STR, locale);
     settings->pm = nl_langinfo_l(PM_STR, locale);
+#if defined(__GLIBC__)
+    // The time category's own character set: LC_CTYPE may name another locale, or none.
+    settings->encoding = nl_langinfo_l(_NL_TIME_CODESET, locale);
+#else
+    settings->encoding = nl_langinfo_l(CODESET, locale);
+#endif
     return settings;
 }
 
@@ -106,6 +113,11 @@ const std::string &RegionalFormats::amMarker() const
 const std::string &RegionalFormats::pmMarker() const
 {
     return m_settings->pm;
+}
+
+const std::string &RegionalFormats::textEncoding() const
+{
+    return m_settings->encoding;
 }
 
 } // namespace sys

@@ -104,4 +104,10 @@ const std::string &RegionalFormats::pmMarker() const
     return m_settings->names.pm;
 }
 
+const std::string &RegionalFormats::textEncoding() const
+{
+    static const std::string utf8 = "UTF-8";
+    return utf8;
+}
+
 } // namespace sys

@@ -296,9 +296,11 @@ def play(screen):
     screen.wait_until_gone(NAME)
 
     # A desktop's window manager hands the focus to the window left on top when one closes;
-    # Xvfb has none, so this one step is done here.
-    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^Clairdeck 1\.0\.\.\.$",
-                    "windowfocus", "--sync"], check=True, timeout=10)
+    # Xvfb has none, so this one step is done here. A window that vanishes while xdotool
+    # searches ends the search with an X error: it is searched for again.
+    wait_until("the game window to take the focus", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", r"^Clairdeck 1\.0\.\.\.$",
+         "windowfocus", "--sync"], capture_output=True, timeout=10).returncode == 0)
     screen.wait_for_focus(game, "Square, card 1")
 
     buttons = [b.name for b in screen.controls(game, "push button")]

@@ -5,7 +5,8 @@
 # mouse and key events: "Test & Train", a name, two spreads guessed and revealed, Exit, "Yes",
 # a session name, "Save"; then checks the saved session byte for byte and that "Exit" on the
 # start screen ends the program. A second start in the same folder while the first runs is
-# refused and leaves the first session whole; after a kill the folder is taken over. The
+# refused and leaves the first session whole; after a kill the folder is taken over; a lock
+# of another computer is a question; a read-only folder holding a lock still starts. The
 # clock is stopped from outside, so every deal sees the same millisecond and the cards, the
 # time and the date are known.
 #
@@ -31,7 +32,9 @@ session=Road
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
+immutable=
 cleanup() {
+    [[ -n $immutable ]] && chattr -i "$immutable" 2>/dev/null || true
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
@@ -178,5 +181,104 @@ kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
 
+# A lock left by a program on another computer (a network home, a USB stick): whether that
+# program still runs cannot be seen from here, so the start asks. "No, quit", which Enter
+# chooses, ends it touching nothing; "Yes, start here" takes the folder over.
+other_computer_lock=$'4242\nClairdeck\nLAB-07\n0123456789abcdef0123456789abcdef\nfedcba98-7654-3210-fedc-ba9876543210\n'
+# The program's files in the folder (the test's logs lie there too).
+folder_state() {
+    find . -maxdepth 1 -type f ! -name '*.log' -printf '%f %s %T@\n' | sort
+    md5sum .clairdeck.lock mid.cdk
+}
+printf '%s' "$other_computer_lock" >.clairdeck.lock
+printf '1 Score: 40 %%\r\n' >mid.cdk
+before=$(folder_state)
+"$program" >>"$work/program.log" 2>&1 &
+program_pid=$!
+wait_for_window Clairdeck
+shot lock-of-another-computer
+xdotool key Return
+wait_for_end "$program_pid" "the program did not end on \"No, quit\""
+program_pid=
+((ended_with == 1)) || fail "\"No, quit\" ended the program with status $ended_with, not 1"
+[[ $(folder_state) == "$before" ]] || fail "\"No, quit\" changed the folder"
+"$program" >>"$work/program.log" 2>&1 &
+program_pid=$!
+wait_for_window Clairdeck
+xdotool key shift+Tab Return
+wait_for_window "$start_caption"
+no_message_box
+shot started-after-yes-start-here
+[[ $(head -n 1 .clairdeck.lock) == "$program_pid" ]] || fail "the folder was not taken over"
+[[ ! -s mid.cdk ]] || fail "the start after \"Yes, start here\" did not empty the log"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+
+# In a folder without write access no lock can be made or removed, and nothing written: a
+# dead program's lock of this computer, or another computer's once the player says it has
+# ended, leaves the start as in any such folder, with the log's error reported first. A
+# program running on this computer still keeps the folder.
+immutable=$work/read-only
+mkdir "$immutable"
+cd "$immutable"
+"$program" >>"$work/program.log" 2>&1 &
+program_pid=$!
+wait_for_window "$start_caption"
+rm mid.cdk
+if chattr +i "$immutable" 2>/dev/null; then
+    "$program" >"$second_log" 2>&1 &
+    second_pid=$!
+    wait_for_window Clairdeck
+    shot read-only-folder-second-start
+    xdotool key Return
+    wait_for_end "$second_pid" "the second program in the read-only folder did not end"
+    ((ended_with == 1)) || fail "the second start in the read-only folder ended with $ended_with"
+    kill -KILL "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    for lock_left in this-computer another-computer; do
+        if [[ $lock_left == another-computer ]]; then
+            chattr -i "$immutable"
+            printf '%s' "$other_computer_lock" >.clairdeck.lock
+            chattr +i "$immutable"
+        fi
+        before=$(find . -maxdepth 1 -printf '%f %s %T@\n' | sort)
+        "$program" >>"$work/program.log" 2>&1 &
+        program_pid=$!
+        wait_for_window Clairdeck
+        if [[ $lock_left == another-computer ]]; then
+            shot read-only-folder-question
+            question=$window_id
+            xdotool key shift+Tab Return
+            # The next box may stand before the question's window is seen to go.
+            for _ in $(seq 100); do
+                find_windows Clairdeck
+                [[ -n $found && $found != "$question" ]] && break
+                sleep 0.1
+            done
+            wait_for_window Clairdeck
+        fi
+        shot "read-only-folder-$lock_left-file-access-denied"
+        xdotool key Return
+        wait_for_window "$start_caption"
+        no_message_box
+        [[ $(find . -maxdepth 1 -printf '%f %s %T@\n' | sort) == "$before" ]] ||
+            fail "the start in the read-only folder changed it"
+        kill "$program_pid"
+        wait "$program_pid" 2>/dev/null || true
+        program_pid=
+    done
+    chattr -i "$immutable"
+else
+    echo "chattr +i is not permitted here: the read-only folder is left out"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+fi
+immutable=
+cd "$work"
+
 echo "PASS: $session.txt saved byte for byte, a second start in the folder refused, a killed"
-echo "program's folder taken over; screenshots in $screens"
+echo "program's folder taken over, another computer's lock asked about, a read-only folder"
+echo "started; screenshots in $screens"

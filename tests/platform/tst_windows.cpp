@@ -11,6 +11,7 @@
 #include "platform/PlatformError.h"
 #include "support/ProgramWindows.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -165,6 +166,56 @@ private slots:
         QCOMPARE(boxes[1].text, QStringLiteral("I/O error 28."));
         QCOMPARE(boxes[1].icon, QMessageBox::Critical);
         QCOMPARE(boxes[2].text, QStringLiteral("Division by zero."));
+    }
+
+    // A question names its two buttons by what they do; Enter and Escape choose the second,
+    // which changes nothing.
+    void questionBoxes_data()
+    {
+        QTest::addColumn<QString>("answer"); // a button's text, or a key
+        QTest::addColumn<bool>("yes");
+        // clang-format off
+        QTest::newRow("first button")  << "Yes, start here" << true;
+        QTest::newRow("second button") << "No, quit"        << false;
+        QTest::newRow("Enter")         << "Return"          << false;
+        QTest::newRow("Escape")        << "Escape"          << false;
+        // clang-format on
+    }
+
+    void questionBoxes()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, yes);
+        QString title;
+        QStringList buttons;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            title = box->windowTitle();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            if (answer == QLatin1String("Return") || answer == QLatin1String("Escape")) {
+                QTest::keyClick(
+                        box, answer == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == answer)
+                    button->click();
+        });
+        poll.start();
+        const bool answered =
+                askQuestion(QStringLiteral("Has Clairdeck ended on that computer?"),
+                            QStringLiteral("Yes, start here"), QStringLiteral("No, quit"));
+        QCOMPARE(answered, yes);
+        QCOMPARE(title, programTitle());
+        buttons.sort();
+        QCOMPARE(buttons,
+                 QStringList({ QStringLiteral("No, quit"), QStringLiteral("Yes, start here") }));
     }
 
     void handlerStopsAtTheFailureAndTheProgramCarriesOn()

@@ -14,27 +14,52 @@ deal_at() {
     done
 }
 
+# The ids of the visible windows with exactly this caption, one a line, in `found`. A window
+# that vanishes while xdotool looks at it (Wine makes and drops short-lived ones) ends the
+# search with an X error (BadWindow) instead of an answer; the search is then made again.
+find_windows() {
+    local output
+    for _ in $(seq 100); do
+        output=$(xdotool search --onlyvisible --name "^$1\$" 2>&1) || true
+        if ! grep -qv '^[0-9]*$' <<<"$output"; then
+            found=$output
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "searching for window \"$1\" kept failing: $output"
+}
+
 # Waits (up to $2 seconds, 20 by default) for the visible window with exactly this caption
 # and sets WX, WY to its top left and window_id to it.
 wait_for_window() {
-    local id
-    id=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "window \"$1\" did not appear"
-    eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/W/')"
-    window_id=$id
+    local deadline=$((SECONDS + ${2:-20})) geometry
+    while :; do
+        find_windows "$1"
+        if [[ -n $found ]]; then
+            window_id=$(head -n 1 <<<"$found")
+            # It may vanish before its geometry is read: then it is looked for again.
+            if geometry=$(xdotool getwindowgeometry --shell "$window_id" 2>/dev/null); then
+                eval "$(sed 's/^/W/' <<<"$geometry")"
+                return 0
+            fi
+        fi
+        ((SECONDS < deadline)) || fail "window \"$1\" did not appear"
+        sleep 0.1
+    done
 }
 wait_until_gone() {
     for _ in $(seq 150); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        find_windows "$1"
+        [[ -z $found ]] && return 0
         sleep 0.1
     done
     fail "window \"$1\" did not go away"
 }
 # No message box (captioned with the application title) may stand on the screen.
 no_message_box() {
-    if xdotool search --onlyvisible --name '^Clairdeck$' >/dev/null; then
-        fail "an unexpected message box is open"
-    fi
+    find_windows Clairdeck
+    [[ -z $found ]] || fail "an unexpected message box is open"
 }
 # Moves the pointer to a point of the window last waited for, in its client coordinates.
 point_at() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)); }

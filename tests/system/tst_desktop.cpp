@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starting a program detached, its Windows command line, and the display check.
+// Starting a program detached, its Windows command line, whether a process runs, and the
+// display check.
 #include "SystemTestSupport.h"
 #include "platform/system/Desktop.h"
 
@@ -10,6 +11,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <sys/wait.h>
+#  include <unistd.h>
+#endif
 
 TEST_CASE("a program started detached runs on its own")
 {
@@ -31,6 +39,37 @@ TEST_CASE("the Windows command line")
           == "\"C:\\Program Files\\x.exe\" \"a b.txt\" \"\" \"say \\\"hi\\\"\"");
     CHECK(sys::windowsCommandLine("x.exe", { "C:\\a b\\", "\\\\server\\share" })
           == "x.exe \"C:\\a b\\\\\" \\\\server\\share");
+}
+
+TEST_CASE("a process runs until it has ended")
+{
+    CHECK_FALSE(sys::processRunning(0));
+    CHECK_FALSE(sys::processRunning(-1));
+#if defined(_WIN32)
+    CHECK(sys::processRunning(GetCurrentProcessId()));
+    TemporaryFolder folder;
+    std::wstring commandLine = L"\"" + pathOf(testProgramPath()).wstring() + L"\" --touch x.txt";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    REQUIRE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           nullptr, &startup, &child));
+    CloseHandle(child.hThread);
+    REQUIRE(WaitForSingleObject(child.hProcess, 20000) == WAIT_OBJECT_0);
+    // Still openable through our handle, but ended.
+    CHECK_FALSE(sys::processRunning(child.dwProcessId));
+    CloseHandle(child.hProcess);
+#else
+    CHECK(sys::processRunning(::getpid()));
+    CHECK(sys::processRunning(1)); // init: another user's process where we are not root
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    REQUIRE(child > 0);
+    int status = 0;
+    REQUIRE(::waitpid(child, &status, 0) == child);
+    CHECK_FALSE(sys::processRunning(child));
+#endif
 }
 
 #if !defined(_WIN32)

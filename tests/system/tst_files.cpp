@@ -112,6 +112,29 @@ TEST_CASE("file faults are sorted into the kinds the program reports")
     CHECK(folderEntries() == "folder.cdk");
 }
 
+TEST_CASE("removing a file")
+{
+    TemporaryFolder folder;
+    writeBytes(".clairdeck.lock", "4242\n");
+    CHECK(sys::removeFile(".clairdeck.lock").ok());
+    CHECK(folderEntries().empty());
+#if defined(_WIN32)
+    CHECK(describe(sys::removeFile(".clairdeck.lock"))
+          == describe({ FileFault::NotFound, ERROR_FILE_NOT_FOUND }));
+    // A program holding the file open keeps it; that is not a folder without write access.
+    writeBytes(".clairdeck.lock", "4242\n");
+    const HANDLE held = CreateFileW(L".clairdeck.lock", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    REQUIRE(held != INVALID_HANDLE_VALUE);
+    const FileResult whileHeld = sys::removeFile(".clairdeck.lock");
+    CloseHandle(held);
+    CHECK(describe(whileHeld) == describe({ FileFault::Other, ERROR_SHARING_VIOLATION }));
+#else
+    CHECK(describe(sys::removeFile(".clairdeck.lock"))
+          == describe({ FileFault::NotFound, ENOENT }));
+#endif
+}
+
 TEST_CASE("a full disk is an I/O error with the system's number")
 {
 #if defined(_WIN32)
@@ -144,12 +167,15 @@ TEST_CASE("no write access and too many open files")
 {
     TemporaryFolder folder;
     std::filesystem::create_directory("locked");
+    writeBytes("locked/.clairdeck.lock", "4242\n");
     // Root writes anywhere despite permissions; an immutable folder stops even root.
     if (std::system("chattr +i locked 2>/dev/null") == 0) {
         const FileResult denied = rewriteOf("locked/mid.cdk");
         const FileResult copy = sys::copyFileThroughMemory("/dev/null", "locked/s.txt");
+        const FileResult removed = sys::removeFile("locked/.clairdeck.lock");
         CHECK(std::system("chattr -i locked") == 0);
         CHECK(describe(denied) == describe({ FileFault::AccessDenied, EPERM }));
+        CHECK(describe(removed) == describe({ FileFault::AccessDenied, EPERM }));
         CHECK(copy.fault == FileFault::CannotCreateDestination);
     } else {
         MESSAGE("chattr +i is not permitted here: no-write-access case skipped");

@@ -102,6 +102,7 @@ TEST_CASE("the formats of three regional settings")
         REQUIRE_MESSAGE(formats, "locale not generated (the test set-up generates it)");
         CHECK(formats->longTime(afternoon) == c.time);
         CHECK(formats->shortDate(afternoon) == c.date);
+        CHECK(formats->textEncoding() == "UTF-8");
 #if defined(_WIN32)
         // The system's own formatter, given the same pictures, agrees.
         const std::wstring locale = sys::wideFromUtf8(c.locale);
@@ -116,6 +117,9 @@ TEST_CASE("the formats of three regional settings")
 #endif
     }
     CHECK_FALSE(sys::RegionalFormats::ofLocale("xx-nowhere"));
+#if !defined(_WIN32)
+    CHECK(sys::RegionalFormats::ofLocale("C")->textEncoding() == "ANSI_X3.4-1968");
+#endif
 }
 
 TEST_CASE("the user's formats are those of the user's locale")

@@ -226,7 +226,8 @@ private slots:
         };
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath("crlf.txt"), annaTwoSpreads));
-        QVERIFY(writeFile(dir.filePath("lf.txt"), QByteArray(annaTwoSpreads).replace("\r\n", "\n")));
+        QVERIFY(writeFile(dir.filePath("lf.txt"),
+                          QByteArray(annaTwoSpreads).replace("\r\n", "\n")));
         QVERIFY(writeFile(dir.filePath("soren-linux.txt"), session("S\xc3\xb8ren", "40")));
         QVERIFY(writeFile(dir.filePath("soren-windows.txt"), session("S\xf8ren", "40")));
         QVERIFY(writeFile(dir.filePath("soren-later.txt"), session("S\xf8ren", "60")));
@@ -239,13 +240,16 @@ private slots:
         for (const report::Session &s : collected.sessions)
             players << s.player;
         players.sort();
-        QCOMPARE(players, QStringList({ QStringLiteral("Anna"), QStringLiteral("Jérgen"),
-                                        QStringLiteral("Jørgen"), QStringLiteral("Søren"),
-                                        QStringLiteral("Søren"), QStringLiteral("€uro \u0081") }));
+        QCOMPARE(players,
+                 QStringList({ QStringLiteral("Anna"), QStringLiteral("Jérgen"),
+                               QStringLiteral("Jørgen"), QStringLiteral("Søren"),
+                               QStringLiteral("Søren"), QStringLiteral("€uro \u0081") }));
         QStringList counted;
         for (const report::Problem &note : collected.notes)
             counted << QFileInfo(note.file).fileName() + ": " + note.message.section(' ', 0, 3);
-        QCOMPARE(counted, QStringList({ "lf.txt: the same session as", "soren-windows.txt: the same session as" }));
+        QCOMPARE(counted,
+                 QStringList({ "lf.txt: the same session as",
+                               "soren-windows.txt: the same session as" }));
     }
 
     // What is not a session is named with its line, quoting no more than a glimpse of it.
@@ -269,8 +273,9 @@ private slots:
         report::runReport({ file }, outStream, errStream, german);
         errStream.flush();
         // Neither the escape sequence nor the override reaches the terminal.
-        QVERIFY2(err.startsWith(dir.path() + "/\\u202egnp.txt:1: not a saved Clairdeck session "
-                                             "(\"\uFFFD[31m"),
+        QVERIFY2(err.startsWith(dir.path()
+                                + "/\\u202egnp.txt:1: not a saved Clairdeck session "
+                                  "(\"\uFFFD[31m"),
                  qPrintable(err));
     }
 

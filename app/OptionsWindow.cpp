@@ -42,7 +42,6 @@ OptionsWindow::OptionsWindow(GameModel &model)
 void OptionsWindow::onNewSessionClicked()
 {
     emit newSessionRequested();
-    m_model.setNewSessionPending(true);
     m_model.startGuessing();
     close();
 }

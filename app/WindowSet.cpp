@@ -14,7 +14,6 @@
 #include "session/NameWindow.h"
 #include "session/SaveQuestion.h"
 #include "session/SaveSessionWindow.h"
-#include "session/SessionLog.h"
 
 #include <QApplication>
 
@@ -38,7 +37,7 @@ WindowSet::~WindowSet()
 
 void WindowSet::startUp()
 {
-    SessionLog::start();
+    m_session.startLog();
     m_game.setNewSpreadEnabled(false);
     m_game.deal();
 }
@@ -52,13 +51,12 @@ int WindowSet::run()
 GameWindow &WindowSet::gameWindow()
 {
     if (!m_gameWindow) {
-        m_gameWindow = std::make_unique<GameWindow>(
-                m_game, [this] { SessionLog::appendSpreadLine(m_game); });
+        m_gameWindow = std::make_unique<GameWindow>(m_game);
         GameWindow *window = m_gameWindow.get();
         QObject::connect(window, &GameWindow::optionsRequested, window,
                          [this] { optionsWindow().showInFront(); });
         QObject::connect(window, &GameWindow::sessionEndRequested, window,
-                         [this] { saveQuestion().showInFront(); });
+                         [this] { endSession(AfterSession::StartScreen); });
     }
     return *m_gameWindow;
 }
@@ -68,7 +66,7 @@ OptionsWindow &WindowSet::optionsWindow()
     if (!m_optionsWindow) {
         m_optionsWindow = std::make_unique<OptionsWindow>(m_game);
         QObject::connect(m_optionsWindow.get(), &OptionsWindow::newSessionRequested,
-                         m_optionsWindow.get(), [this] { saveQuestion().showInFront(); });
+                         m_optionsWindow.get(), [this] { endSession(AfterSession::NameWindow); });
     }
     return *m_optionsWindow;
 }
@@ -76,11 +74,15 @@ OptionsWindow &WindowSet::optionsWindow()
 NameWindow &WindowSet::nameWindow()
 {
     if (!m_nameWindow) {
-        m_nameWindow = std::make_unique<NameWindow>(m_game);
-        QObject::connect(m_nameWindow.get(), &NameWindow::cancelled, m_nameWindow.get(), [this] {
+        m_nameWindow = std::make_unique<NameWindow>();
+        NameWindow *window = m_nameWindow.get();
+        QObject::connect(window, &NameWindow::sessionStartRequested, window,
+                         [this](const QString &playerName) { m_session.startFor(playerName); });
+        QObject::connect(window, &NameWindow::cancelled, window, [this] {
             m_startScreen->showInFront();
             if (m_gameWindow)
                 m_gameWindow->close();
+            m_game.clearTotals();
         });
     }
     return *m_nameWindow;
@@ -126,16 +128,27 @@ SaveQuestion &WindowSet::saveQuestion()
 SaveSessionWindow &WindowSet::saveSessionWindow()
 {
     if (!m_saveSessionWindow) {
-        m_saveSessionWindow = std::make_unique<SaveSessionWindow>(m_game);
-        QObject::connect(m_saveSessionWindow.get(), &SaveSessionWindow::saved,
-                         m_saveSessionWindow.get(), [this] { goOnAfterSession(); });
+        m_saveSessionWindow = std::make_unique<SaveSessionWindow>();
+        SaveSessionWindow *window = m_saveSessionWindow.get();
+        QObject::connect(window, &SaveSessionWindow::saveRequested, window,
+                         [this, window](const QString &sessionName) {
+                             m_session.saveAs(sessionName);
+                             window->close();
+                             goOnAfterSession();
+                         });
     }
     return *m_saveSessionWindow;
 }
 
+void WindowSet::endSession(AfterSession next)
+{
+    m_afterSession = next;
+    saveQuestion().showInFront();
+}
+
 void WindowSet::goOnAfterSession()
 {
-    if (m_game.newSessionPending()) {
+    if (m_afterSession == AfterSession::NameWindow) {
         nameWindow().showInFront();
     } else {
         gameWindow().close();

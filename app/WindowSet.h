@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/GameModel.h"
+#include "session/Session.h"
 
 #include <QList>
 #include <memory>
@@ -35,7 +36,12 @@ public:
     // Shows the start screen and dispatches events until the program is told to end.
     int run();
 
+    // Where the player goes once the current session is saved or discarded.
+    enum class AfterSession { StartScreen, NameWindow };
+    AfterSession afterSession() const { return m_afterSession; }
+
     GameModel &game() { return m_game; }
+    Session &session() { return m_session; }
     StartScreen &startScreen() { return *m_startScreen; }
     GameWindow &gameWindow();
     OptionsWindow &optionsWindow();
@@ -51,11 +57,13 @@ public:
 
 private:
     void startUp();
-    // Once a session has been saved or discarded: on to the name window when a new session
-    // was asked for, otherwise the game window closes and the start screen returns.
+    // The player ends the session: the save question decides what becomes of it.
+    void endSession(AfterSession next);
     void goOnAfterSession();
 
     GameModel m_game;
+    Session m_session{ m_game };
+    AfterSession m_afterSession = AfterSession::StartScreen;
     std::unique_ptr<StartScreen> m_startScreen;
     std::unique_ptr<GameWindow> m_gameWindow;
     std::unique_ptr<OptionsWindow> m_optionsWindow;

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Times saving a long session: the closing block appended to the log and the log copied to
-// the saved file, alone and as the Save button of the session-name window does it.
+// Times saving a long session (the closing block appended to the log and the log copied to
+// the saved file), by the session alone and as the Save button of the session-name window
+// does it.
 #include "bench/BenchSupport.h"
 #include "app/WindowSet.h"
-#include "session/SessionLog.h"
+#include "session/Session.h"
 #include "session/SaveSessionWindow.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ QByteArray longLog()
 
 void writeLog(const QByteArray &content)
 {
-    QFile file(SessionLog::kFileName);
+    QFile file(Session::kLogFileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(content) != content.size())
         fail(QStringLiteral("cannot write the log: ") + file.errorString());
@@ -63,16 +64,13 @@ int main(int argc, char *argv[])
     program.windows().game().setPlayerName(QStringLiteral("Bench"));
     const QByteArray log = longLog();
 
-    std::vector<double> closingBlock;
-    std::vector<double> copy;
+    std::vector<double> sessionSave;
     std::vector<double> saveButton;
     for (int run = 0; run < kRuns; ++run) {
         writeLog(log);
-        const QString copyName = QStringLiteral("copy%1.txt").arg(run);
-        closingBlock.push_back(
-                timedMs([&] { SessionLog::appendClosingBlock(program.windows().game()); }));
-        copy.push_back(timedMs([&] { SessionLog::copyTo(copyName); }));
-        expectSaved(copyName, log.size());
+        const QString copyName = QStringLiteral("copy%1").arg(run);
+        sessionSave.push_back(timedMs([&] { program.windows().session().saveAs(copyName); }));
+        expectSaved(copyName + QStringLiteral(".txt"), log.size());
 
         writeLog(log);
         program.windows().saveSessionWindow().sessionNameEdit->setText(
@@ -87,9 +85,9 @@ int main(int argc, char *argv[])
     std::printf("save: log of %d spreads, %.2f MiB, in %s; medians of %d runs\n", kSpreads,
                 static_cast<double>(log.size()) / (1024.0 * 1024.0),
                 qPrintable(QDir::currentPath()), kRuns);
-    std::printf("save: closing block %.2f ms, copy to the saved file (written, synced, renamed) "
+    std::printf("save: closing block and copy to the saved file (written, synced, renamed) "
                 "%.2f ms, whole Save button %.2f ms\n",
-                median(closingBlock), median(copy), wholeSave);
+                median(sessionSave), wholeSave);
     printResult(QStringLiteral("saving 100,000 spreads (Save button)"),
                 QStringLiteral("%1 ms").arg(wholeSave, 0, 'f', 2),
                 QStringLiteral("< %1 ms").arg(kTargetMs), wholeSave < kTargetMs);

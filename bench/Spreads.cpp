@@ -7,7 +7,7 @@
 #include "app/WindowSet.h"
 #include "game/GameWindow.h"
 #include "platform/GlyphButton.h"
-#include "session/SessionLog.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,7 +46,7 @@ void playSpread(GameWindow &window, const QList<GlyphButton *> &guesses, int spr
 
 int logLineCount()
 {
-    QFile log(SessionLog::kFileName);
+    QFile log(Session::kLogFileName);
     if (!log.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read the log: ") + log.errorString());
     return static_cast<int>(log.readAll().count("\r\n"));

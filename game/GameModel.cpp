@@ -7,8 +7,6 @@
 #include "platform/Conversions.h"
 #include "platform/Random.h"
 
-#include <utility>
-
 // Announces the change when the outermost changing call ends, also by an exception, so that
 // the windows show what took effect before an error.
 class GameModel::Change
@@ -17,8 +15,8 @@ public:
     explicit Change(GameModel &model) : m_model(model) { ++m_model.m_changeDepth; }
     ~Change()
     {
-        if (--m_model.m_changeDepth == 0 && m_model.m_observer)
-            m_model.m_observer();
+        if (--m_model.m_changeDepth == 0)
+            emit m_model.changed();
     }
     Change(const Change &) = delete;
     Change &operator=(const Change &) = delete;
@@ -26,11 +24,6 @@ public:
 private:
     GameModel &m_model;
 };
-
-void GameModel::setObserver(std::function<void()> observer)
-{
-    m_observer = std::move(observer);
-}
 
 void GameModel::dealCards()
 {
@@ -56,7 +49,20 @@ void GameModel::guess(int card, std::int32_t code)
 
 GameModel::RevealOutcome GameModel::reveal()
 {
-    const Change change(*this);
+    RevealOutcome outcome;
+    {
+        const Change change(*this);
+        outcome = scoreSpread();
+    }
+    // Once the windows show the score, so that a log that cannot be written is reported over
+    // the spread it failed to record.
+    if (outcome.scored)
+        emit scored();
+    return outcome;
+}
+
+GameModel::RevealOutcome GameModel::scoreSpread()
+{
     // Exit and New session give "Reveal cards" back while a scored spread still lies face up;
     // pressing it then leads on to a new spread, as a reveal does, and counts nothing again.
     if (m_spreadScored) {
@@ -133,12 +139,6 @@ void GameModel::setNewSpreadEnabled(bool enabled)
 {
     const Change change(*this);
     m_newSpreadEnabled = enabled;
-}
-
-void GameModel::setNewSessionPending(bool pending)
-{
-    const Change change(*this);
-    m_newSessionPending = pending;
 }
 
 void GameModel::setCards(const std::array<std::int32_t, kCards> &cards)

@@ -3,21 +3,22 @@
 
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
-// One player's session: the dealt spread, the guesses, the scores and where the session
-// goes next. The windows show these values and forward the player's clicks here; the
-// session log is written from them.
+// One player's session: the dealt spread, the guesses and the scores. The windows show these
+// values and forward the player's clicks here; the session log is written from them.
 //
 // Numbers are 32-bit and wrap as the machine does. Every change, also one cut short by an
-// error, is announced to the observer once the changing call ends.
-class GameModel
+// error, is announced by changed() once the changing call ends.
+class GameModel : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kCards = 5;
     using Guess = std::optional<std::int32_t>; // a symbol code, or none yet
@@ -29,8 +30,6 @@ public:
         int missingGuessCard = 0;
     };
 
-    void setObserver(std::function<void()> observer);
-
     // Advances the spread number and deals five cards from the generator, seeded from the
     // clock at every deal. The card pictures are left as they are.
     void deal();
@@ -39,11 +38,12 @@ public:
     // totals and the overall score (a zero card total raises "Division by zero" after the
     // hits and totals have been taken), then "Reveal cards" off, "New spread" on and the
     // cards face up. A spread counts once: revealing it again only leads on to a new spread.
+    // A scored spread is announced by scored(), after changed().
     RevealOutcome reveal();
     // Guesses cleared, the spread score at 0, a new spread dealt face down.
     void newSpread();
     // A clean session: no guesses, a new spread face down shown as spread 1, both scores
-    // and the totals at 0. The player's name, the buttons and the flow stay.
+    // and the totals at 0. The player's name and the buttons stay.
     void resetSession();
     // The totals start again; the scores shown stay until the next session starts.
     void clearTotals();
@@ -52,7 +52,6 @@ public:
     // "Reveal cards" on and "New spread" off, as every way into guessing leaves them.
     void startGuessing();
     void setNewSpreadEnabled(bool enabled);
-    void setNewSessionPending(bool pending);
 
     const QString &playerName() const { return m_playerName; }
     // The spread number as the game window shows it: a spread not yet dealt reads 1.
@@ -70,13 +69,16 @@ public:
     bool cardsFaceUp() const { return m_cardsFaceUp; }
     bool revealEnabled() const { return m_revealEnabled; }
     bool newSpreadEnabled() const { return m_newSpreadEnabled; }
-    bool newSessionPending() const { return m_newSessionPending; }
+
+signals:
+    void changed();
+    void scored(); // a spread was scored, after changed()
 
 private:
     class Change;
     void dealCards();
+    RevealOutcome scoreSpread();
 
-    std::function<void()> m_observer;
     int m_changeDepth = 0;
 
     QString m_playerName;
@@ -91,5 +93,4 @@ private:
     bool m_cardsFaceUp = false;
     bool m_revealEnabled = true;
     bool m_newSpreadEnabled = true;
-    bool m_newSessionPending = false;
 };

@@ -15,8 +15,6 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureView.h"
 
-#include <utility>
-
 namespace {
 
 struct CardPlace
@@ -70,22 +68,16 @@ QString percentText(std::int32_t percent)
 
 } // namespace
 
-GameWindow::GameWindow(GameModel &model, std::function<void()> recordScoredSpread)
+GameWindow::GameWindow(GameModel &model)
     : ProgramWindow(QStringLiteral("Clairdeck 1.0..."), BorderStyle::None, QSize(804, 585)),
-      m_model(model),
-      m_recordScoredSpread(std::move(recordScoredSpread))
+      m_model(model)
 {
     background = new BevelPanel(this, QStringLiteral("background"), QRect(2, 2, 800, 581), 3);
     buildCards();
     buildScoreboard();
     buildButtons();
     showModel();
-    m_model.setObserver([this] { showModel(); });
-}
-
-GameWindow::~GameWindow()
-{
-    m_model.setObserver({});
+    connect(&m_model, &GameModel::changed, this, &GameWindow::showModel);
 }
 
 void GameWindow::buildCards()
@@ -229,8 +221,6 @@ void GameWindow::onRevealClicked()
     const GameModel::RevealOutcome outcome = m_model.reveal();
     if (outcome.missingGuessCard > 0)
         showMessage(kMissingGuessMessages[static_cast<size_t>(outcome.missingGuessCard - 1)]);
-    if (outcome.scored)
-        m_recordScoredSpread();
 }
 
 void GameWindow::onNewSpreadClicked()
@@ -245,7 +235,6 @@ void GameWindow::onOptionsClicked()
 
 void GameWindow::onExitClicked()
 {
-    m_model.setNewSessionPending(false);
     emit sessionEndRequested();
     m_model.startGuessing();
 }

@@ -7,7 +7,6 @@
 
 #include <QPushButton>
 #include <array>
-#include <functional>
 
 class BevelPanel;
 class FittedLabel;
@@ -22,9 +21,7 @@ class GameWindow : public ProgramWindow
     Q_OBJECT
 
 public:
-    // `recordScoredSpread` runs after every reveal that scored (it writes the spread's line).
-    GameWindow(GameModel &model, std::function<void()> recordScoredSpread);
-    ~GameWindow() override;
+    explicit GameWindow(GameModel &model);
 
     struct Card
     {
@@ -71,5 +68,4 @@ private:
     void showModel();
 
     GameModel &m_model;
-    std::function<void()> m_recordScoredSpread;
 };

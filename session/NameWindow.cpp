@@ -3,16 +3,14 @@
 
 #include "session/NameWindow.h"
 
-#include "game/GameModel.h"
 #include "platform/BevelPanel.h"
 #include "platform/Controls.h"
 #include "platform/FittedLabel.h"
 #include "platform/HandlerGuard.h"
 #include "platform/MessageBox.h"
-#include "session/SessionLog.h"
 
-NameWindow::NameWindow(GameModel &model)
-    : ProgramWindow(QStringLiteral("Name"), BorderStyle::Dialog, QSize(275, 132)), m_model(model)
+NameWindow::NameWindow()
+    : ProgramWindow(QStringLiteral("Name"), BorderStyle::Dialog, QSize(275, 132))
 {
     background = new BevelPanel(this, QStringLiteral("background"), QRect(2, 2, 273, 127), 1);
     promptLabel = new FittedLabel(background, QStringLiteral("promptLabel"), { 40, 25 },
@@ -34,16 +32,12 @@ void NameWindow::onOkClicked()
         showMessage(QStringLiteral("Please enter your name."));
         return;
     }
-    m_model.setPlayerName(nameEdit->text());
     close();
-    SessionLog::start();
-    m_model.resetSession();
-    m_model.startGuessing();
+    emit sessionStartRequested(nameEdit->text());
 }
 
 void NameWindow::onCancelClicked()
 {
     close();
     emit cancelled();
-    m_model.clearTotals();
 }

@@ -10,7 +10,6 @@
 
 class BevelPanel;
 class FittedLabel;
-class GameModel;
 
 // The name window: names the player and starts a clean session.
 class NameWindow : public ProgramWindow
@@ -18,7 +17,7 @@ class NameWindow : public ProgramWindow
     Q_OBJECT
 
 public:
-    explicit NameWindow(GameModel &model);
+    NameWindow();
 
     BevelPanel *background;
     FittedLabel *promptLabel;
@@ -27,13 +26,12 @@ public:
     QPushButton *cancelButton;
 
 signals:
-    // Cancel: the game window closes and the start screen returns.
+    // Ok with a name: a clean session for that player.
+    void sessionStartRequested(const QString &playerName);
+    // Cancel: the game window closes, the start screen returns and the totals start again.
     void cancelled();
 
 private slots:
     void onOkClicked();
     void onCancelClicked();
-
-private:
-    GameModel &m_model;
 };

@@ -3,37 +3,15 @@
 
 #include "session/SaveSessionWindow.h"
 
-#include "game/GameModel.h"
 #include "platform/BevelPanel.h"
 #include "platform/Controls.h"
-#include "platform/FileOps.h"
 #include "platform/FittedLabel.h"
 #include "platform/HandlerGuard.h"
 #include "platform/MessageBox.h"
-#include "session/SessionLog.h"
+#include "session/Session.h"
 
-namespace {
-
-// Adds the closing block to the log and copies the log to `fileName`. If either step fails
-// the log is cut back to what it held before, so that a retry under another name saves one
-// closing block and not two; the copy itself leaves no partial file under `fileName`.
-void saveLogAs(const GameModel &game, const QString &fileName)
-{
-    const qint64 sizeBefore = fileSize(SessionLog::kFileName);
-    try {
-        SessionLog::appendClosingBlock(game);
-        SessionLog::copyTo(fileName);
-    } catch (...) {
-        truncateFile(SessionLog::kFileName, sizeBefore);
-        throw;
-    }
-}
-
-} // namespace
-
-SaveSessionWindow::SaveSessionWindow(GameModel &model)
-    : ProgramWindow(QStringLiteral("Save session..."), BorderStyle::Dialog, QSize(230, 109)),
-      m_model(model)
+SaveSessionWindow::SaveSessionWindow()
+    : ProgramWindow(QStringLiteral("Save session..."), BorderStyle::Dialog, QSize(230, 109))
 {
     background = new BevelPanel(this, QStringLiteral("background"), QRect(2, 2, 225, 105), 1);
     promptLabel = new FittedLabel(background, QStringLiteral("promptLabel"), { 52, 10 },
@@ -53,17 +31,12 @@ SaveSessionWindow::SaveSessionWindow(GameModel &model)
 void SaveSessionWindow::onSaveClicked()
 {
     const QString sessionName = sessionNameEdit->text();
-    const QString fileName = sessionName + QStringLiteral(".txt");
-    if (fileExists(fileName)) {
+    if (Session::savedUnder(sessionName)) {
         showMessage(QStringLiteral("Session ") + sessionName
                     + QStringLiteral(" exists. Please find another name, or delete old session."));
         return;
     }
-    saveLogAs(m_model, fileName);
-    m_model.setPlayerName(QString());
-    m_model.resetSession();
-    close();
-    emit saved();
+    emit saveRequested(sessionName);
 }
 
 void SaveSessionWindow::onCancelClicked()

@@ -10,15 +10,14 @@
 
 class BevelPanel;
 class FittedLabel;
-class GameModel;
 
-// The session-name window: saves the session under a name and starts the next one.
+// The session-name window: asks for the name to save the session under.
 class SaveSessionWindow : public ProgramWindow
 {
     Q_OBJECT
 
 public:
-    explicit SaveSessionWindow(GameModel &model);
+    SaveSessionWindow();
 
     BevelPanel *background;
     FittedLabel *promptLabel;
@@ -27,13 +26,10 @@ public:
     QPushButton *cancelButton;
 
 signals:
-    // The session is saved and reset; the player goes on.
-    void saved();
+    // Save with a name not yet taken; the window closes once the session is saved.
+    void saveRequested(const QString &sessionName);
 
 private slots:
     void onSaveClicked();
     void onCancelClicked();
-
-private:
-    GameModel &m_model;
 };

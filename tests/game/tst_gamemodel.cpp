@@ -34,13 +34,11 @@ double chiSquare(const QList<int> &counts)
 }
 
 // A model as the program has it once started: spread 1 dealt, "New spread" off.
-GameModel startedModel(const Cards &cards = { 0, 1, 2, 3, 4 })
+void startUp(GameModel &model, const Cards &cards = { 0, 1, 2, 3, 4 })
 {
-    GameModel model;
     model.setNewSpreadEnabled(false);
     model.deal();
     model.setCards(cards);
-    return model;
 }
 
 // Guesses that get the first `hits` cards right and the rest wrong.
@@ -154,7 +152,8 @@ private slots:
     void scoresASession()
     {
         QFETCH(QList<int>, hitsPerSpread);
-        GameModel model = startedModel({ 4, 4, 0, 2, 4 }); // repeated symbols score card by card
+        GameModel model;
+        startUp(model, { 4, 4, 0, 2, 4 }); // repeated symbols score card by card
         for (qsizetype i = 0; i < hitsPerSpread.size(); ++i) {
             if (i > 0) {
                 model.newSpread();
@@ -191,7 +190,8 @@ private slots:
     void refusesAMissingGuess()
     {
         QFETCH(QList<int>, guessedCards);
-        GameModel model = startedModel();
+        GameModel model;
+        startUp(model);
         for (int card : guessedCards)
             model.guess(card, 2);
         const auto guesses = model.guesses();
@@ -209,12 +209,16 @@ private slots:
     // After Exit or New session gave "Reveal cards" back, a scored spread is not counted again.
     void countsASpreadOnce()
     {
-        GameModel model = startedModel();
+        GameModel model;
+        startUp(model);
         guessWithHits(model, 3);
+        const QSignalSpy scored(&model, &GameModel::scored);
         QVERIFY(model.reveal().scored);
+        QCOMPARE(scored.count(), 1);
         model.startGuessing();
         const GameModel::RevealOutcome again = model.reveal();
         QVERIFY(!again.scored);
+        QCOMPARE(scored.count(), 1);
         QCOMPARE(again.missingGuessCard, 0);
         QCOMPARE(model.hitsTotal(), 3);
         QCOMPARE(model.cardsTotal(), 5);
@@ -223,21 +227,21 @@ private slots:
     }
 
     // With no spread dealt, the card total is 0: the division fails after the spread's hits
-    // and the totals were taken, and the error reaches the caller; the observer still hears.
+    // and the totals were taken, and the error reaches the caller; the change is still announced.
     void divisionByZeroKeepsWhatWasDone()
     {
         GameModel model; // the start-up deal was skipped
-        int announced = 0;
-        model.setObserver([&announced] { ++announced; });
         guessWithHits(model, 2);
-        announced = 0;
+        const QSignalSpy announced(&model, &GameModel::changed);
+        const QSignalSpy scored(&model, &GameModel::scored);
         try {
             model.reveal();
             QFAIL("no error");
         } catch (const PlatformError &error) {
             QCOMPARE(error.message(), QStringLiteral("Division by zero"));
         }
-        QCOMPARE(announced, 1);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(scored.count(), 0);
         QCOMPARE(model.spreadPercent(), 40);
         QCOMPARE(model.hitsTotal(), 2);
         QCOMPARE(model.cardsTotal(), 0);
@@ -248,7 +252,8 @@ private slots:
 
     void newSpreadKeepsTheSession()
     {
-        GameModel model = startedModel();
+        GameModel model;
+        startUp(model);
         guessWithHits(model, 4);
         QVERIFY(model.reveal().scored);
         model.newSpread();
@@ -264,13 +269,13 @@ private slots:
         QVERIFY(!model.spreadScored());
     }
 
-    // A reset starts a clean session at spread 1 and leaves the name, the buttons and the
-    // flow; clearing the totals leaves the scores shown.
+    // A reset starts a clean session at spread 1 and leaves the name and the buttons;
+    // clearing the totals leaves the scores shown.
     void resetsAndClears()
     {
-        GameModel model = startedModel();
+        GameModel model;
+        startUp(model);
         model.setPlayerName(QStringLiteral("Anna"));
-        model.setNewSessionPending(true);
         guessWithHits(model, 5);
         QVERIFY(model.reveal().scored);
         model.newSpread();
@@ -291,7 +296,6 @@ private slots:
         QVERIFY(!model.guesses()[0]);
         QVERIFY(!model.cardsFaceUp());
         QCOMPARE(model.playerName(), QStringLiteral("Anna"));
-        QVERIFY(model.newSessionPending());
         QVERIFY(model.revealEnabled());
         QVERIFY(!model.newSpreadEnabled());
     }

@@ -263,9 +263,11 @@ private slots:
 
         guessWithHits(1);
         QVERIFY(reveal().isEmpty());
-        game().setNewSessionPending(true);
+        click(optionsWindow().newSessionButton);
+        QVERIFY(windows().afterSession() == WindowSet::AfterSession::NameWindow);
+        saveQuestion().close();
         click(gameWindow().exitButton);
-        QVERIFY(!game().newSessionPending());
+        QVERIFY(windows().afterSession() == WindowSet::AfterSession::StartScreen);
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
         QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));

@@ -6,7 +6,7 @@
 #include "game/Symbols.h"
 #include "platform/Clock.h"
 #include "platform/Regional.h"
-#include "session/SessionLog.h"
+#include "session/Session.h"
 #include "support/ProgramWindows.h"
 #include "support/Player.h"
 
@@ -159,7 +159,7 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
         playTwoSpreads();
         const QByteArray expected =
-                fileBytes(SessionLog::kFileName) + closingBlock(kPlayer, "30 %");
+                fileBytes(Session::kLogFileName) + closingBlock(kPlayer, "30 %");
         endSession(newSession);
         clickOn(saveQuestion().yesButton);
         QVERIFY(saveQuestion().isHidden());
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(saveAs(typed).isEmpty());
 
         QCOMPARE(fileBytes(fileName), expected);
-        QCOMPARE(fileBytes(SessionLog::kFileName), expected);
+        QCOMPARE(fileBytes(Session::kLogFileName), expected);
         QVERIFY(saveSessionWindow().isHidden());
         QCOMPARE(gameWindow().playerNameLabel->caption(), QString());
         QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
@@ -210,7 +210,7 @@ private slots:
         QFETCH(QString, existing);
         writeFile(existing, "an earlier session\r\n");
         playTwoSpreads();
-        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
         clickOn(saveQuestion().yesButton);
         const QStringList filesBefore = everythingInTheFolder();
@@ -223,7 +223,7 @@ private slots:
                          + " exists. Please find another name, or delete old session.");
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(fileBytes(existing), QByteArray("an earlier session\r\n"));
-        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
         verifyAnnasSessionGoesOn();
     }
@@ -258,7 +258,7 @@ private slots:
         if (!folder.isEmpty())
             QVERIFY(QDir().mkpath(folder));
         playTwoSpreads();
-        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
         clickOn(saveQuestion().yesButton);
         const QStringList filesBefore = everythingInTheFolder();
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
         verifyAnnasSessionGoesOn();
 
@@ -297,7 +297,7 @@ private slots:
     {
         QFETCH(bool, newSession);
         playTwoSpreads();
-        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(newSession);
         const QStringList filesBefore = everythingInTheFolder();
         clickOn(saveQuestion().noButton);
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(nameWindow().isVisible(), newSession);
         QCOMPARE(gameWindow().isVisible(), newSession);
         QCOMPARE(startScreen().isVisible(), !newSession);
-        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
         QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
     }
@@ -342,7 +342,7 @@ private slots:
             takeStep(step);
         QVERIFY(gameWindow().isVisible());
         QVERIFY(gameWindow().revealButton->isEnabled());
-        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        const QByteArray logBefore = fileBytes(Session::kLogFileName);
         const QString spreadScore = gameWindow().spreadScoreLabel->caption();
         const QString overall = gameWindow().overallScoreLabel->caption();
         const int hits = game().hitsTotal();
@@ -350,12 +350,12 @@ private slots:
 
         if (counts) {
             QVERIFY(answerMessageBoxes([] { playSpread(4); }).isEmpty());
-            QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "1 Score: 80 %\r\n");
+            QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "1 Score: 80 %\r\n");
             QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("80 %"));
             return;
         }
         QVERIFY(answerMessageBoxes([] { clickOn(gameWindow().revealButton); }).isEmpty());
-        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScore);
         QCOMPARE(gameWindow().overallScoreLabel->caption(), overall);
         QCOMPARE(game().hitsTotal(), hits);
@@ -366,9 +366,9 @@ private slots:
         // "New spread" leads on, and the new spread counts once.
         clickOn(gameWindow().newSpreadButton);
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
-        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "3 Score: 100 %\r\n");
+        QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "3 Score: 100 %\r\n");
         QVERIFY(answerMessageBoxes([] { clickOn(gameWindow().revealButton); }).isEmpty());
-        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore + "3 Score: 100 %\r\n");
+        QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "3 Score: 100 %\r\n");
     }
 
     // Exit enabled "Reveal cards" although the spread was revealed; Cancle leaves it so.
@@ -376,7 +376,7 @@ private slots:
     {
         playTwoSpreads();
         QVERIFY(!gameWindow().revealButton->isEnabled());
-        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
         clickOn(saveQuestion().yesButton);
         typeInto(saveSessionWindow().sessionNameEdit, QStringLiteral("s1"));
@@ -387,7 +387,7 @@ private slots:
         QVERIFY(startScreen().isHidden());
         QVERIFY(gameWindow().revealButton->isEnabled());
         QVERIFY(!gameWindow().newSpreadButton->isEnabled());
-        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QVERIFY(!QFile::exists(QStringLiteral("s1.txt")));
         QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
         // The name typed stays for the next save.

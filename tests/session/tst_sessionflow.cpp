@@ -7,7 +7,7 @@
 #include "platform/ProgramTitle.h"
 #include "platform/WindowList.h"
 #include "platform/Launcher.h"
-#include "session/SessionLog.h"
+#include "session/Session.h"
 #include "support/GameDriver.h"
 #include "support/Player.h"
 #include "support/ProgramWindows.h"
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
         clickOn(gameWindow().newSpreadButton);
         guessCard(1, 4);
-        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        const QByteArray logBefore = fileBytes(Session::kLogFileName);
         QVERIFY(!logBefore.isEmpty());
 
         nameWindow().showInFront();
@@ -156,14 +156,14 @@ private slots:
             QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("2"));
             QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("40 %"));
             QCOMPARE(GameDriver::guessCaptions().first(), QStringLiteral("Star"));
-            QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+            QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
             return;
         }
         QVERIFY(boxes.isEmpty());
         QVERIFY(nameWindow().isHidden());
         QVERIFY(gameWindow().isVisible());
         QCOMPARE(gameWindow().playerNameLabel->caption(), name);
-        QCOMPARE(fileBytes(SessionLog::kFileName), QByteArray(""));
+        QCOMPARE(fileBytes(Session::kLogFileName), QByteArray(""));
         QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
         QCOMPARE(game().rawSpreadNumber(), 1);
         QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
@@ -189,14 +189,14 @@ private slots:
         // The first reveal of the new session counts its own cards only.
         QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
         QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("20 %"));
-        QCOMPARE(fileBytes(SessionLog::kFileName), QByteArray("1 Score: 20 %\r\n"));
+        QCOMPARE(fileBytes(Session::kLogFileName), QByteArray("1 Score: 20 %\r\n"));
     }
 
     void cancleReturnsToTheStartScreen()
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(3); }).isEmpty());
-        const QByteArray logBefore = fileBytes(SessionLog::kFileName);
+        const QByteArray logBefore = fileBytes(Session::kLogFileName);
         startScreen().showInFront();
         moveMouseOver(startScreen().testTrainWord);
         pressOn(startScreen().testTrainLit);
@@ -211,7 +211,7 @@ private slots:
         // The captions and the log wait for the next Ok.
         QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
         QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("60 %"));
-        QCOMPARE(fileBytes(SessionLog::kFileName), logBefore);
+        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
     }
 
     void newSessionAsksToSave()
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
-        QVERIFY(game().newSessionPending());
+        QVERIFY(windows().afterSession() == WindowSet::AfterSession::NameWindow);
         QVERIFY(gameWindow().revealButton->isEnabled());
         QVERIFY(!gameWindow().newSpreadButton->isEnabled());
         // Nothing is reset before the player answers.
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(gameWindow().isVisible());
-        QVERIFY(!game().newSessionPending());
+        QVERIFY(windows().afterSession() == WindowSet::AfterSession::StartScreen);
         QVERIFY(!gameWindow().revealButton->isEnabled());
         QVERIFY(gameWindow().newSpreadButton->isEnabled());
     }

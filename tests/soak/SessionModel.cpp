@@ -341,7 +341,7 @@ void SessionModel::expectSave()
             + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
     m_expected.savedFile = asListed(fileName);
     m_expected.resetsTotals = true;
-    const bool newSession = game().newSessionPending() == 1;
+    const bool newSession = windows().afterSession() == WindowSet::AfterSession::NameWindow;
     m_expected.after = [newSession] {
         const QString next = newSession
                 ? holds(nameWindow().isVisible(),

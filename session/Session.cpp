@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/Session.h"
+
+#include "game/GameModel.h"
+#include "platform/Clock.h"
+#include "platform/FileOps.h"
+#include "platform/Regional.h"
+#include "platform/TextFile.h"
+#include "session/SessionLogFormat.h"
+
+#include <QStringList>
+
+namespace {
+
+// Append never creates the file: a log that has vanished is reported, not silently restarted.
+void appendLines(const QStringList &lines)
+{
+    TextFile log(Session::kLogFileName);
+    log.openForAppend();
+    for (const QString &line : lines)
+        log.writeLine(line);
+    log.close();
+}
+
+QString savedFileName(const QString &sessionName)
+{
+    return sessionName + QStringLiteral(".txt");
+}
+
+} // namespace
+
+Session::Session(GameModel &game) : m_game(game)
+{
+    // Direct, so that a log that cannot be written is reported by the handler of the click
+    // that scored the spread.
+    connect(&m_game, &GameModel::scored, this, &Session::appendScoredSpread,
+            Qt::DirectConnection);
+}
+
+void Session::startLog()
+{
+    TextFile log(kLogFileName);
+    log.create();
+    log.close();
+}
+
+void Session::startFor(const QString &playerName)
+{
+    m_game.setPlayerName(playerName);
+    startLog();
+    m_game.resetSession();
+    m_game.startGuessing();
+}
+
+bool Session::savedUnder(const QString &sessionName)
+{
+    return fileExists(savedFileName(sessionName));
+}
+
+void Session::saveAs(const QString &sessionName)
+{
+    const qint64 sizeBefore = fileSize(kLogFileName);
+    try {
+        appendClosingBlock();
+        copyFileThroughMemory(kLogFileName, savedFileName(sessionName));
+    } catch (...) {
+        truncateFile(kLogFileName, sizeBefore);
+        throw;
+    }
+    m_game.setPlayerName(QString());
+    m_game.resetSession();
+}
+
+void Session::appendScoredSpread()
+{
+    appendLines({ SessionLogFormat::spreadLine(m_game.spreadNumber(), m_game.spreadPercent()) });
+}
+
+void Session::appendClosingBlock()
+{
+    // One reading of the clock, so that time and date cannot straddle midnight.
+    const QDateTime now = Clock::now();
+    appendLines({ QString(),
+                  SessionLogFormat::summaryLine(m_game.playerName(), m_game.overallPercent(),
+                                                Regional::longTime(now), Regional::shortDate(now)),
+                  QString(), SessionLogFormat::closingLine() });
+}

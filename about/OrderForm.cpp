@@ -56,9 +56,10 @@ private:
 
 } // namespace
 
-OrderForm::OrderForm(std::function<PrintingNotice &()> printingNotice)
+OrderForm::OrderForm(const Services &services, std::function<PrintingNotice &()> printingNotice)
     : ProgramWindow(QStringLiteral("Order Clairdeck 1.0"), BorderStyle::Sizeable,
                     clientForOuterSize(QSize(469, 452))),
+      m_services(services),
       m_printingNotice(std::move(printingNotice))
 {
     background = new BevelPanel(this, QStringLiteral("background"), { 2, 2, 457, 421 }, 3);
@@ -168,7 +169,7 @@ void OrderForm::onCloseClicked()
 
 void OrderForm::onCreditCardsClicked()
 {
-    Launcher::openInTextEditor(QStringLiteral("CreditCards.txt"));
+    m_services.launcher.openInTextEditor(QStringLiteral("CreditCards.txt"));
 }
 
 bool OrderForm::contactDetailsComplete()
@@ -208,14 +209,15 @@ QString OrderForm::paymentText() const
 void OrderForm::printOrderPage()
 {
     const QString payment = paymentText();
-    Printer &printer = Printer::instance();
+    Printer &printer = m_services.printer;
     printer.beginJob(QString());
 
-    const QDateTime now = Clock::now();
+    const QDateTime now = m_services.clock.now();
+    const Regional &regional = m_services.regional;
     printer.setFontSize(10);
     printer.drawText(900, 75,
-                     QStringLiteral("Time: ") + Regional::longTime(now) + blanks(2)
-                             + QStringLiteral("Date: ") + Regional::shortDate(now));
+                     QStringLiteral("Time: ") + regional.longTime(now) + blanks(2)
+                             + QStringLiteral("Date: ") + regional.shortDate(now));
     printer.setFontSize(20);
     printer.drawText(200, 300, blanks(19) + QStringLiteral("Clairdeck 1.0  Registrationform"));
     printer.setFontSize(14);

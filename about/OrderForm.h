@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ProgramWindow.h"
+#include "platform/Services.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,8 +23,10 @@ class OrderForm : public ProgramWindow
     Q_OBJECT
 
 public:
-    // `printingNotice` gives the notice that stands on the screen while the page prints.
-    explicit OrderForm(std::function<PrintingNotice &()> printingNotice);
+    // The page goes to `services.printer`, dated by its clock and regional formats; the
+    // credit cards' text opens through its launcher. `printingNotice` gives the notice that
+    // stands on the screen while the page prints.
+    OrderForm(const Services &services, std::function<PrintingNotice &()> printingNotice);
 
     BevelPanel *background;
     FittedLabel *nameLabel;
@@ -65,5 +68,6 @@ private:
     QString paymentText() const;
     void printOrderPage();
 
+    Services m_services;
     std::function<PrintingNotice &()> m_printingNotice;
 };

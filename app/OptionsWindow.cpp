@@ -8,10 +8,11 @@
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Launcher.h"
-#include "platform/WindowList.h"
 
-OptionsWindow::OptionsWindow(GameModel &model)
-    : ProgramWindow(QStringLiteral("Options"), BorderStyle::Dialog, QSize(161, 158)), m_model(model)
+OptionsWindow::OptionsWindow(GameModel &model, Launcher &launcher)
+    : ProgramWindow(QStringLiteral("Options"), BorderStyle::Dialog, QSize(161, 158)),
+      m_model(model),
+      m_launcher(launcher)
 {
     background = new BevelPanel(this, QStringLiteral("background"), QRect(2, 2, 157, 153), 2);
     // One column of buttons, each 75 x 25 at left 42.
@@ -49,12 +50,12 @@ void OptionsWindow::onNewSessionClicked()
 void OptionsWindow::onMinimizeClicked()
 {
     close();
-    WindowList::minimizeAll();
+    emit minimizeRequested();
 }
 
 void OptionsWindow::onHelpClicked()
 {
-    Launcher::openInTextEditor(QStringLiteral("QuickHelp.txt"));
+    m_launcher.openInTextEditor(QStringLiteral("QuickHelp.txt"));
 }
 
 void OptionsWindow::onCancelClicked()

@@ -9,6 +9,7 @@
 
 class BevelPanel;
 class GameModel;
+class Launcher;
 
 // The options window: new session, minimise, quick help.
 class OptionsWindow : public ProgramWindow
@@ -16,7 +17,8 @@ class OptionsWindow : public ProgramWindow
     Q_OBJECT
 
 public:
-    explicit OptionsWindow(GameModel &model);
+    // Help opens the quick help through `launcher`.
+    OptionsWindow(GameModel &model, Launcher &launcher);
 
     BevelPanel *background;
     QPushButton *newSessionButton;
@@ -27,6 +29,8 @@ public:
 signals:
     // New session: the save question is to be asked.
     void newSessionRequested();
+    // Minimize: the program's windows are to be minimised.
+    void minimizeRequested();
 
 private slots:
     void onNewSessionClicked();
@@ -36,4 +40,5 @@ private slots:
 
 private:
     GameModel &m_model;
+    Launcher &m_launcher;
 };

@@ -10,15 +10,19 @@
 #include "app/StartScreen.h"
 #include "game/GameWindow.h"
 #include "platform/HandlerGuard.h"
-#include "platform/WindowList.h"
 #include "session/NameWindow.h"
 #include "session/SaveQuestion.h"
 #include "session/SaveSessionWindow.h"
 
 #include <QApplication>
+#include <utility>
 
-WindowSet::WindowSet() : m_startScreen(std::make_unique<StartScreen>())
+WindowSet::WindowSet(const Services &services)
+    : m_services(services), m_startScreen(std::make_unique<StartScreen>())
 {
+    watch(m_startScreen.get());
+    QObject::connect(m_startScreen.get(), &ProgramWindow::closed, m_startScreen.get(),
+                     [this] { endProgram(); });
     QObject::connect(m_startScreen.get(), &StartScreen::playRequested, m_startScreen.get(), [this] {
         gameWindow().showInFront();
         nameWindow().showInFront();
@@ -30,10 +34,7 @@ WindowSet::WindowSet() : m_startScreen(std::make_unique<StartScreen>())
     runGuarded([this] { startUp(); });
 }
 
-WindowSet::~WindowSet()
-{
-    WindowList::clear();
-}
+WindowSet::~WindowSet() = default;
 
 void WindowSet::startUp()
 {
@@ -53,6 +54,7 @@ GameWindow &WindowSet::gameWindow()
     if (!m_gameWindow) {
         m_gameWindow = std::make_unique<GameWindow>(m_game);
         GameWindow *window = m_gameWindow.get();
+        watch(window);
         QObject::connect(window, &GameWindow::optionsRequested, window,
                          [this] { optionsWindow().showInFront(); });
         QObject::connect(window, &GameWindow::sessionEndRequested, window,
@@ -64,9 +66,13 @@ GameWindow &WindowSet::gameWindow()
 OptionsWindow &WindowSet::optionsWindow()
 {
     if (!m_optionsWindow) {
-        m_optionsWindow = std::make_unique<OptionsWindow>(m_game);
-        QObject::connect(m_optionsWindow.get(), &OptionsWindow::newSessionRequested,
-                         m_optionsWindow.get(), [this] { endSession(AfterSession::NameWindow); });
+        m_optionsWindow = std::make_unique<OptionsWindow>(m_game, m_services.launcher);
+        OptionsWindow *window = m_optionsWindow.get();
+        watch(window);
+        QObject::connect(window, &OptionsWindow::newSessionRequested, window,
+                         [this] { endSession(AfterSession::NameWindow); });
+        QObject::connect(window, &OptionsWindow::minimizeRequested, window,
+                         [this] { minimizeAll(); });
     }
     return *m_optionsWindow;
 }
@@ -76,6 +82,7 @@ NameWindow &WindowSet::nameWindow()
     if (!m_nameWindow) {
         m_nameWindow = std::make_unique<NameWindow>();
         NameWindow *window = m_nameWindow.get();
+        watch(window);
         QObject::connect(window, &NameWindow::sessionStartRequested, window,
                          [this](const QString &playerName) { m_session.startFor(playerName); });
         QObject::connect(window, &NameWindow::cancelled, window, [this] {
@@ -92,6 +99,7 @@ AboutWindow &WindowSet::aboutWindow()
 {
     if (!m_aboutWindow) {
         m_aboutWindow = std::make_unique<AboutWindow>();
+        watch(m_aboutWindow.get());
         QObject::connect(m_aboutWindow.get(), &AboutWindow::orderRequested, m_aboutWindow.get(),
                          [this] { orderForm().showInFront(); });
     }
@@ -100,16 +108,20 @@ AboutWindow &WindowSet::aboutWindow()
 
 OrderForm &WindowSet::orderForm()
 {
-    if (!m_orderForm)
+    if (!m_orderForm) {
         m_orderForm = std::make_unique<OrderForm>(
-                [this]() -> PrintingNotice & { return printingNotice(); });
+                m_services, [this]() -> PrintingNotice & { return printingNotice(); });
+        watch(m_orderForm.get());
+    }
     return *m_orderForm;
 }
 
 PrintingNotice &WindowSet::printingNotice()
 {
-    if (!m_printingNotice)
+    if (!m_printingNotice) {
         m_printingNotice = std::make_unique<PrintingNotice>();
+        watch(m_printingNotice.get());
+    }
     return *m_printingNotice;
 }
 
@@ -117,6 +129,7 @@ SaveQuestion &WindowSet::saveQuestion()
 {
     if (!m_saveQuestion) {
         m_saveQuestion = std::make_unique<SaveQuestion>();
+        watch(m_saveQuestion.get());
         QObject::connect(m_saveQuestion.get(), &SaveQuestion::saveChosen, m_saveQuestion.get(),
                          [this] { saveSessionWindow().showInFront(); });
         QObject::connect(m_saveQuestion.get(), &SaveQuestion::discardChosen, m_saveQuestion.get(),
@@ -130,6 +143,7 @@ SaveSessionWindow &WindowSet::saveSessionWindow()
     if (!m_saveSessionWindow) {
         m_saveSessionWindow = std::make_unique<SaveSessionWindow>();
         SaveSessionWindow *window = m_saveSessionWindow.get();
+        watch(window);
         QObject::connect(window, &SaveSessionWindow::saveRequested, window,
                          [this, window](const QString &sessionName) {
                              m_session.saveAs(sessionName);
@@ -173,4 +187,42 @@ QList<ProgramWindow *> WindowSet::builtWindows() const
     add(m_saveQuestion.get());
     add(m_saveSessionWindow.get());
     return windows;
+}
+
+ProgramWindow *WindowSet::mainWindow() const
+{
+    return m_startScreen.get();
+}
+
+void WindowSet::watch(ProgramWindow *window)
+{
+    QObject::connect(window, &ProgramWindow::restored, window,
+                     [this, window] { restoreTogether(window); });
+}
+
+void WindowSet::endProgram()
+{
+    for (ProgramWindow *window : builtWindows())
+        window->hide();
+    QCoreApplication::quit();
+}
+
+void WindowSet::minimizeAll()
+{
+    m_minimizedTogether.clear();
+    for (ProgramWindow *window : builtWindows())
+        if (window->isVisible())
+            m_minimizedTogether.append(window);
+    for (const auto &window : std::as_const(m_minimizedTogether))
+        window->showMinimized();
+}
+
+void WindowSet::restoreTogether(ProgramWindow *restored)
+{
+    if (!m_minimizedTogether.contains(restored))
+        return;
+    const auto others = std::exchange(m_minimizedTogether, {});
+    for (const auto &window : others)
+        if (window && window != restored && window->isMinimized())
+            window->showNormal();
 }

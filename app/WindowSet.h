@@ -4,9 +4,11 @@
 #pragma once
 
 #include "game/GameModel.h"
+#include "platform/Services.h"
 #include "session/Session.h"
 
 #include <QList>
+#include <QPointer>
 #include <memory>
 
 class AboutWindow;
@@ -24,11 +26,11 @@ class StartScreen;
 // at once, then the program starts up: the session log is emptied and the first spread
 // dealt, and a failure of either is reported before the start screen shows. Every other
 // window is built when it is first asked for, normally just before it is first shown, and is
-// wired to the others here.
+// wired to the others here. Closing the main window ends the program.
 class WindowSet
 {
 public:
-    WindowSet();
+    explicit WindowSet(const Services &services);
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
@@ -54,15 +56,23 @@ public:
 
     // The windows built so far, the start screen first.
     QList<ProgramWindow *> builtWindows() const;
+    ProgramWindow *mainWindow() const;
+    // Minimises every window on the screen; bringing one back brings back them all.
+    void minimizeAll();
 
 private:
     void startUp();
+    void watch(ProgramWindow *window);
+    void endProgram();
+    void restoreTogether(ProgramWindow *restored);
     // The player ends the session: the save question decides what becomes of it.
     void endSession(AfterSession next);
     void goOnAfterSession();
 
-    GameModel m_game;
-    Session m_session{ m_game };
+    Services m_services;
+    GameModel m_game{ m_services.clock };
+    Session m_session{ m_game, m_services.clock, m_services.regional };
+    QList<QPointer<ProgramWindow>> m_minimizedTogether;
     AfterSession m_afterSession = AfterSession::StartScreen;
     std::unique_ptr<StartScreen> m_startScreen;
     std::unique_ptr<GameWindow> m_gameWindow;

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/WindowSet.h"
+#include "platform/Clock.h"
 #include "platform/FolderLock.h"
+#include "platform/Launcher.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
+#include "platform/Printer.h"
 #include "platform/Regional.h"
 #include "platform/system/Desktop.h"
 
@@ -18,14 +21,14 @@ namespace {
 
 // Whether a program on another computer still runs cannot be seen from here; the player can
 // go and look, or knows that it crashed or lost its power.
-QString takeOverQuestion(const FolderLock::Holder &holder)
+QString takeOverQuestion(const FolderLock::Holder &holder, const Regional &regional)
 {
     const QString computer = holder.computer.isEmpty()
             ? QStringLiteral("another computer")
             : QStringLiteral("the computer \"%1\"").arg(holder.computer);
     const QString since = holder.since.isValid()
             ? QStringLiteral(" since %1 on %2")
-                      .arg(Regional::longTime(holder.since), Regional::shortDate(holder.since))
+                      .arg(regional.longTime(holder.since), regional.shortDate(holder.since))
             : QString();
     return QStringLiteral("Clairdeck on %1 has held this folder%2.\n\n"
                           "If it is still running there, starting here would empty the session "
@@ -52,13 +55,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.clairdeck.Clairdeck"));
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
-    Regional::reload();
+    const Regional regional;
     // Before anything is written: a second program here would empty the first one's log.
     FolderLock folderLock;
     FolderLock::Outcome lock = folderLock.tryLock();
     while (lock == FolderLock::Outcome::HeldElsewhere) {
-        if (!askQuestion(takeOverQuestion(folderLock.holder()), QStringLiteral("Yes, start here"),
-                         QStringLiteral("No, quit")))
+        if (!askQuestion(takeOverQuestion(folderLock.holder(), regional),
+                         QStringLiteral("Yes, start here"), QStringLiteral("No, quit")))
             return EXIT_FAILURE;
         lock = folderLock.takeOver();
     }
@@ -66,6 +69,9 @@ int main(int argc, char *argv[])
         showMessage(QStringLiteral("Clairdeck is already running in this folder."));
         return EXIT_FAILURE;
     }
-    WindowSet windows;
+    const SystemClock clock;
+    SystemLauncher launcher;
+    Printer printer;
+    WindowSet windows({ clock, regional, launcher, printer });
     return windows.run();
 }

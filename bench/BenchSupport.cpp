@@ -5,7 +5,6 @@
 
 #include "app/WindowSet.h"
 #include "platform/Look.h"
-#include "platform/Regional.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,8 +42,7 @@ BenchProgram::BenchProgram()
     m_boxWatch.start(50);
 
     installProgramLook();
-    Regional::reload();
-    m_windows = std::make_unique<WindowSet>();
+    m_windows = std::make_unique<WindowSet>(Services{ m_clock, m_regional, m_launcher, m_printer });
 }
 
 BenchProgram::~BenchProgram()

@@ -3,6 +3,11 @@
 
 #pragma once
 
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/Printer.h"
+#include "platform/Regional.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +35,10 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
     QTimer m_boxWatch;
+    SystemClock m_clock;
+    Regional m_regional;
+    SystemLauncher m_launcher;
+    Printer m_printer;
     std::unique_ptr<WindowSet> m_windows;
 };
 

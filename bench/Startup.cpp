@@ -7,8 +7,11 @@
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
 #include "bench/FirstPaint.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
 #include "platform/Look.h"
 #include "platform/Pictures.h"
+#include "platform/Printer.h"
 #include "platform/Regional.h"
 
 #include <QApplication>
@@ -20,14 +23,17 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
-    Regional::reload();
+    const Regional regional;
 #ifdef BENCH_START_SCREEN_ONLY
     StartScreen startScreen;
     QuitAfterFirstPaint quit(&startScreen);
     startScreen.showInFront();
     return QApplication::exec();
 #else
-    WindowSet windows;
+    const SystemClock clock;
+    SystemLauncher launcher;
+    Printer printer;
+    WindowSet windows({ clock, regional, launcher, printer });
     QuitAfterFirstPaint quit(&windows.startScreen());
     return windows.run();
 #endif

@@ -5,7 +5,6 @@
 
 #include "game/Symbols.h"
 #include "platform/Conversions.h"
-#include "platform/Random.h"
 
 // Announces the change when the outermost changing call ends, also by an exception, so that
 // the windows show what took effect before an error.
@@ -30,9 +29,9 @@ void GameModel::dealCards()
     m_spreadNo = wrappingAdd(m_spreadNo, 1);
     m_spreadScored = false;
     // Reseeding at every deal, so two deals in the same millisecond give the same spread.
-    Random::randomize();
+    m_random.randomize();
     for (std::int32_t &card : m_cards)
-        card = Random::next(Symbols::kCount);
+        card = m_random.next(Symbols::kCount);
 }
 
 void GameModel::deal()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/Random.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,6 +23,9 @@ class GameModel : public QObject
 
 public:
     static constexpr int kCards = 5;
+    // Every deal seeds the generator from `clock`.
+    explicit GameModel(const Clock &clock) : m_random(clock) { }
+
     using Guess = std::optional<std::int32_t>; // a symbol code, or none yet
 
     struct RevealOutcome
@@ -80,6 +85,7 @@ private:
     RevealOutcome scoreSpread();
 
     int m_changeDepth = 0;
+    Random m_random;
 
     QString m_playerName;
     std::int32_t m_spreadNo = 0;

@@ -5,12 +5,17 @@
 
 #include <QDateTime>
 
-// The system clock, which tests can stop at a chosen instant.
-namespace Clock {
+// Where the program takes the time from: the system, or in tests a clock they set.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime nowUtc() const = 0;
+    QDateTime now() const { return nowUtc().toLocalTime(); }
+};
 
-QDateTime now(); // local time
-QDateTime nowUtc();
-void freezeAt(const QDateTime &instant);
-void release();
-
-} // namespace Clock
+class SystemClock final : public Clock
+{
+public:
+    QDateTime nowUtc() const override { return QDateTime::currentDateTimeUtc(); }
+};

@@ -8,46 +8,20 @@
 
 #include <QFileInfo>
 
-namespace {
-
-Launcher::Launch &recorded()
+void Launcher::openInTextEditor(const QString &fileName)
 {
-    static Launcher::Launch launch;
-    return launch;
+#if defined(Q_OS_WIN)
+    start({ QStringLiteral("C:\\windows\\notepad.exe"), { fileName } });
+#else
+    // The desktop's own opener picks the user's text editor for a .txt file.
+    start({ QStringLiteral("xdg-open"), { QFileInfo(fileName).absoluteFilePath() } });
+#endif
 }
 
-bool startingPrograms = true;
-
-// Unchecked, as the editor is: the player sees whether it came up.
-void startDetached(const Launcher::Launch &launch)
+void SystemLauncher::start(const Launch &launch)
 {
     std::vector<std::string> arguments;
     for (const QString &argument : launch.arguments)
         arguments.push_back(toSystemText(argument));
     sys::startDetached(toSystemText(launch.program), arguments);
-}
-
-} // namespace
-
-void Launcher::openInTextEditor(const QString &fileName)
-{
-#if defined(Q_OS_WIN)
-    const Launch launch{ QStringLiteral("C:\\windows\\notepad.exe"), { fileName } };
-#else
-    // The desktop's own opener picks the user's text editor for a .txt file.
-    const Launch launch{ QStringLiteral("xdg-open"), { QFileInfo(fileName).absoluteFilePath() } };
-#endif
-    recorded() = launch;
-    if (startingPrograms)
-        startDetached(launch);
-}
-
-Launcher::Launch Launcher::lastLaunch()
-{
-    return recorded();
-}
-
-void Launcher::setStartingPrograms(bool enabled)
-{
-    startingPrograms = enabled;
 }

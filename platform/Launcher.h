@@ -6,20 +6,28 @@
 #include <QString>
 #include <QStringList>
 
-// Starts the system's text editor on a file beside the program, detached: the program
-// neither waits for it nor checks whether it started.
-namespace Launcher {
-
-void openInTextEditor(const QString &fileName);
-
-struct Launch
+// Starts other programs: the system's text editor on a file beside the program.
+class Launcher
 {
-    QString program;
-    QStringList arguments;
-};
-// The last program started this way, so that callers can be checked without an editor.
-Launch lastLaunch();
-// Tests turn real starting off; the launch is still recorded.
-void setStartingPrograms(bool enabled);
+public:
+    struct Launch
+    {
+        QString program;
+        QStringList arguments;
+    };
 
-} // namespace Launcher
+    virtual ~Launcher() = default;
+
+    void openInTextEditor(const QString &fileName);
+
+protected:
+    virtual void start(const Launch &launch) = 0;
+};
+
+// Starts programs detached: the program neither waits for them nor checks whether they
+// started, as the player sees whether the editor came up.
+class SystemLauncher final : public Launcher
+{
+protected:
+    void start(const Launch &launch) override;
+};

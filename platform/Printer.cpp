@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <utility>
 
 namespace {
 
@@ -20,18 +21,6 @@ namespace {
 // otherwise take, 12-point lines set 100 dots apart overlap, and the opaque background of
 // each line wipes out half of the line above.
 constexpr int kCanvasDpi = 300;
-
-QString &pdfRedirect()
-{
-    static QString fileName;
-    return fileName;
-}
-
-std::function<void()> &jobEndObserver()
-{
-    static std::function<void()> observer;
-    return observer;
-}
 
 PlatformError invalidPrinter()
 {
@@ -112,23 +101,17 @@ QFont canvasFont(int points, bool bold, int dotsPerInch)
 
 } // namespace
 
-Printer &Printer::instance()
-{
-    static Printer printer;
-    return printer;
-}
-
 Printer::Printer() = default;
 Printer::~Printer() = default;
 
 void Printer::redirectToPdf(const QString &fileName)
 {
-    pdfRedirect() = fileName;
+    m_pdfRedirect = fileName;
 }
 
 void Printer::setJobEndObserver(std::function<void()> observer)
 {
-    jobEndObserver() = std::move(observer);
+    m_jobEndObserver = std::move(observer);
 }
 
 bool Printer::printing() const
@@ -141,11 +124,11 @@ void Printer::beginJob(const QString &documentName)
     if (printing())
         throw PlatformError(QStringLiteral("Printing in progress"));
     const Destination destination =
-            pdfRedirect().isEmpty() ? defaultPrinterDestination() : pdfFileDestination();
+            m_pdfRedirect.isEmpty() ? defaultPrinterDestination() : pdfFileDestination();
 
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     std::unique_ptr<PrintQueue::Job> job = destination.queue.isEmpty()
-            ? PrintQueue::toPdfFile(*printer, pdfRedirect())
+            ? PrintQueue::toPdfFile(*printer, m_pdfRedirect)
             : PrintQueue::toQueue(*printer, destination.queue, jobOptions(destination));
     if (!job)
         throw invalidPrinter();
@@ -170,8 +153,8 @@ void Printer::endJob()
 {
     if (!printing())
         throw PlatformError(QStringLiteral("Printer is not currently printing"));
-    if (jobEndObserver())
-        jobEndObserver()();
+    if (m_jobEndObserver)
+        m_jobEndObserver();
     const QString title = m_printer->docName();
     std::string reason;
     const bool sent = m_job->finish(*m_painter, title, reason);

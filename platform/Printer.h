@@ -15,12 +15,14 @@ class QPrinter;
 
 // The default printer and its canvas. Texts are placed in the canvas's dots (300 per inch)
 // with their top-left corner at the given point, on an opaque white background. The canvas
-// font keeps its size and style from one job to the next.
+// font keeps its size and style from one job to the next. The program has one.
 class Printer
 {
 public:
-    static Printer &instance();
+    Printer();
     ~Printer();
+    Printer(const Printer &) = delete;
+    Printer &operator=(const Printer &) = delete;
 
     // Raises "There is no default printer currently selected" or "Printer selected is not
     // valid" when the job cannot start.
@@ -38,14 +40,14 @@ public:
 
     // Sends the next jobs to a PDF file instead of the default printer (empty: stop doing so).
     // The file stands in for a printer whose printable area is the whole A4 page.
-    static void redirectToPdf(const QString &fileName);
+    void redirectToPdf(const QString &fileName);
     // Called when a page is complete, just before the job ends and goes to the printer, so
     // that tests can look at the screen while the program prints (empty: nothing is called).
-    static void setJobEndObserver(std::function<void()> observer);
+    void setJobEndObserver(std::function<void()> observer);
 
 private:
-    Printer();
-
+    QString m_pdfRedirect;
+    std::function<void()> m_jobEndObserver;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<PrintQueue::Job> m_job; // where the page goes when it is done

@@ -3,8 +3,6 @@
 
 #include "platform/ProgramWindow.h"
 
-#include "platform/WindowList.h"
-
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QThread>
@@ -41,7 +39,6 @@ ProgramWindow::ProgramWindow(const QString &caption, BorderStyle border, QSize c
 {
     setWindowTitle(caption);
     setAttribute(Qt::WA_QuitOnClose, false);
-    WindowList::add(this);
     if (border == BorderStyle::Sizeable)
         resize(clientSize);
     else
@@ -51,11 +48,6 @@ ProgramWindow::ProgramWindow(const QString &caption, BorderStyle border, QSize c
 QSize ProgramWindow::clientForOuterSize(QSize outer)
 {
     return outer - QSize(2 * 4, 2 * 4 + 19);
-}
-
-bool ProgramWindow::isMainWindow() const
-{
-    return WindowList::mainWindow() == this;
 }
 
 void ProgramWindow::centreForFirstShow()
@@ -98,8 +90,7 @@ void ProgramWindow::showPainted()
 
 void ProgramWindow::closeEvent(QCloseEvent *event)
 {
-    if (isMainWindow())
-        WindowList::endProgram();
+    emit closed();
     event->accept();
 }
 
@@ -127,7 +118,7 @@ void ProgramWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         const auto *change = static_cast<QWindowStateChangeEvent *>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !isMinimized())
-            WindowList::restoreTogether(this);
+            emit restored();
     }
     QWidget::changeEvent(event);
 }

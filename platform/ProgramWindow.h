@@ -11,9 +11,9 @@ class QPushButton;
 
 enum class BorderStyle { None, Dialog, Sizeable };
 
-// A top-level window of the program. Closing it hides it (closing the main window ends the
-// program), and a hidden window keeps its contents for the next showing. It is centred on
-// the screen the first time it is shown and stays where it was put afterwards.
+// A top-level window of the program. Closing it hides it, and a hidden window keeps its
+// contents for the next showing. It is centred on the screen the first time it is shown and
+// stays where it was put afterwards.
 class ProgramWindow : public QWidget
 {
     Q_OBJECT
@@ -27,11 +27,15 @@ public:
     // must be seen while its own handler keeps the program busy.
     void showPainted();
 
-    bool isMainWindow() const;
-
     // The client area a sizeable window of the given outer size has on the desktop the
     // program was designed for (4-pixel frame, 19-pixel title bar).
     static QSize clientForOuterSize(QSize outer);
+
+signals:
+    // Closed, by the player or the program; the program ends when its main window closes.
+    void closed();
+    // Back from the minimised state, which brings the windows minimised with it back too.
+    void restored();
 
 protected:
     // Enter presses the focused button, otherwise this window's default button.

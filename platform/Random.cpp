@@ -5,30 +5,14 @@
 
 #include "platform/Clock.h"
 
-namespace {
-
-std::uint32_t state = 0;
-
-} // namespace
-
-std::uint32_t Random::seed()
-{
-    return state;
-}
-
-void Random::setSeed(std::uint32_t seed)
-{
-    state = seed;
-}
-
 void Random::randomize()
 {
-    state = static_cast<std::uint32_t>(Clock::nowUtc().time().msecsSinceStartOfDay());
+    m_state = static_cast<std::uint32_t>(m_clock.nowUtc().time().msecsSinceStartOfDay());
 }
 
 std::int32_t Random::next(std::int32_t range)
 {
-    state = state * 134775813u + 1u;
-    const std::uint64_t product = std::uint64_t{ state } * static_cast<std::uint32_t>(range);
+    m_state = m_state * 134775813u + 1u;
+    const std::uint64_t product = std::uint64_t{ m_state } * static_cast<std::uint32_t>(range);
     return static_cast<std::int32_t>(product >> 32);
 }

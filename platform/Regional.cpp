@@ -4,24 +4,8 @@
 #include "platform/Regional.h"
 
 #include "platform/SystemText.h"
-#include "platform/system/RegionalFormats.h"
-
-#include <optional>
 
 namespace {
-
-std::optional<sys::RegionalFormats> &formats()
-{
-    static std::optional<sys::RegionalFormats> current;
-    return current;
-}
-
-const sys::RegionalFormats &loadedFormats()
-{
-    if (!formats())
-        Regional::reload();
-    return *formats();
-}
 
 sys::LocalDateTime partsOf(const QDateTime &localTime)
 {
@@ -33,17 +17,14 @@ sys::LocalDateTime partsOf(const QDateTime &localTime)
 
 } // namespace
 
-void Regional::reload()
+Regional::Regional() : m_formats(sys::RegionalFormats::ofUser()) { }
+
+QString Regional::longTime(const QDateTime &localTime) const
 {
-    formats() = sys::RegionalFormats::ofUser();
+    return fromSystemText(m_formats.longTime(partsOf(localTime)));
 }
 
-QString Regional::longTime(const QDateTime &localTime)
+QString Regional::shortDate(const QDateTime &localTime) const
 {
-    return fromSystemText(loadedFormats().longTime(partsOf(localTime)));
-}
-
-QString Regional::shortDate(const QDateTime &localTime)
-{
-    return fromSystemText(loadedFormats().shortDate(partsOf(localTime)));
+    return fromSystemText(m_formats.shortDate(partsOf(localTime)));
 }

@@ -3,15 +3,22 @@
 
 #pragma once
 
+#include "platform/system/RegionalFormats.h"
+
 #include <QDateTime>
 #include <QString>
 
 // The user's long time and short date formats, taken from the process's regional settings
-// (LC_TIME on POSIX, the user's regional settings on Windows) when the program starts.
-namespace Regional {
+// (LC_TIME on POSIX, the user's regional settings on Windows) when the object is made: the
+// program makes it once, as it starts.
+class Regional
+{
+public:
+    Regional();
 
-void reload();
-QString longTime(const QDateTime &localTime);
-QString shortDate(const QDateTime &localTime);
+    QString longTime(const QDateTime &localTime) const;
+    QString shortDate(const QDateTime &localTime) const;
 
-} // namespace Regional
+private:
+    sys::RegionalFormats m_formats;
+};

@@ -31,12 +31,12 @@ QString savedFileName(const QString &sessionName)
 
 } // namespace
 
-Session::Session(GameModel &game) : m_game(game)
+Session::Session(GameModel &game, const Clock &clock, const Regional &regional)
+    : m_game(game), m_clock(clock), m_regional(regional)
 {
     // Direct, so that a log that cannot be written is reported by the handler of the click
     // that scored the spread.
-    connect(&m_game, &GameModel::scored, this, &Session::appendScoredSpread,
-            Qt::DirectConnection);
+    connect(&m_game, &GameModel::scored, this, &Session::appendScoredSpread, Qt::DirectConnection);
 }
 
 void Session::startLog()
@@ -81,9 +81,10 @@ void Session::appendScoredSpread()
 void Session::appendClosingBlock()
 {
     // One reading of the clock, so that time and date cannot straddle midnight.
-    const QDateTime now = Clock::now();
-    appendLines({ QString(),
-                  SessionLogFormat::summaryLine(m_game.playerName(), m_game.overallPercent(),
-                                                Regional::longTime(now), Regional::shortDate(now)),
-                  QString(), SessionLogFormat::closingLine() });
+    const QDateTime now = m_clock.now();
+    appendLines(
+            { QString(),
+              SessionLogFormat::summaryLine(m_game.playerName(), m_game.overallPercent(),
+                                            m_regional.longTime(now), m_regional.shortDate(now)),
+              QString(), SessionLogFormat::closingLine() });
 }

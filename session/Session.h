@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 
+class Clock;
 class GameModel;
+class Regional;
 
 // The player's session and its running record, "mid.cdk" in the current directory: the only
 // writer of that file. Every write opens, writes and closes the file in one go.
@@ -17,8 +19,9 @@ class Session : public QObject
 public:
     static inline const QString kLogFileName = QStringLiteral("mid.cdk");
 
-    // Writes the line of every spread the game scores.
-    explicit Session(GameModel &game);
+    // Writes the line of every spread the game scores; a saved session's closing block is
+    // dated by `clock` in the user's `regional` formats.
+    Session(GameModel &game, const Clock &clock, const Regional &regional);
 
     // Creates the log anew and empty.
     void startLog();
@@ -36,4 +39,6 @@ private:
     void appendClosingBlock();
 
     GameModel &m_game;
+    const Clock &m_clock;
+    const Regional &m_regional;
 };

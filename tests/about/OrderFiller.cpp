@@ -4,11 +4,10 @@
 #include "OrderFiller.h"
 
 #include "support/ProgramWindows.h"
-#include "platform/Clock.h"
 
 void fillSampleOrder()
 {
-    Clock::freezeAt(sampleOrderTime());
+    services().clock.freezeAt(sampleOrderTime());
     orderForm().nameEdit->setText(QStringLiteral("Jane Q. Player"));
     orderForm().streetEdit->setText(QStringLiteral("12 Elm Row"));
     orderForm().secondStreetEdit->setText(QStringLiteral("Flat 3"));

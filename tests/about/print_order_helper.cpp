@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     options.process(application);
 
     const ProgramFixture program;
-    Printer::redirectToPdf(options.value(QStringLiteral("pdf")));
+    services().printer.redirectToPdf(options.value(QStringLiteral("pdf")));
     fillSampleOrder();
     orderForm().showInFront();
     const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });

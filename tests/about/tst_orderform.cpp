@@ -54,11 +54,7 @@ private slots:
         aboutWindow().showInFront();
     }
 
-    void cleanup()
-    {
-        Printer::redirectToPdf(QString());
-        m_program.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void aboutOpensOrderFormAndCloses()
     {
@@ -167,7 +163,7 @@ private slots:
                 field(name)->clear();
         }
         const QString pdf = QStringLiteral("order.pdf");
-        Printer::redirectToPdf(pdf);
+        services().printer.redirectToPdf(pdf);
 
         const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
         QCOMPARE(textsOf(boxes), message.isEmpty() ? QStringList() : QStringList{ message });
@@ -196,7 +192,7 @@ private slots:
     {
         QFETCH(QString, pdf);
         QFETCH(QString, message);
-        Printer::redirectToPdf(pdf);
+        services().printer.redirectToPdf(pdf);
         fillRequiredFields(QStringLiteral("x"));
         orderForm().quantityEdit->setText(QStringLiteral("4"));
         orderForm().showInFront();
@@ -212,7 +208,7 @@ private slots:
     void creditCardsOpenInTheTextEditor()
     {
         QTest::mouseClick(orderForm().creditCardsButton, Qt::LeftButton);
-        const QStringList arguments = Launcher::lastLaunch().arguments;
+        const QStringList arguments = services().launcher.lastLaunch().arguments;
         QVERIFY(!arguments.isEmpty());
         QVERIFY2(arguments.last().endsWith(QStringLiteral("CreditCards.txt")),
                  qPrintable(arguments.join(u' ')));

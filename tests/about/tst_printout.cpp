@@ -5,7 +5,6 @@
 // read back from the PDF Qt produces with poppler's pdftotext.
 #include "OrderFiller.h"
 #include "about/Credits.h"
-#include "platform/Clock.h"
 #include "platform/Look.h"
 #include "platform/Printer.h"
 #include "platform/Regional.h"
@@ -85,7 +84,8 @@ QList<PageText> expectedPage(const QString &payment)
     const QString b = QStringLiteral(" ");
     QList<PageText> page = {
         { 900, 75, 10, false,
-          "Time: " + Regional::longTime(at) + "  Date: " + Regional::shortDate(at) },
+          "Time: " + services().regional.longTime(at)
+                  + "  Date: " + services().regional.shortDate(at) },
         { 200, 300, 20, false, b.repeated(19) + "Clairdeck 1.0  Registrationform" },
         { 200, 700, 14, false,
           b.repeated(11) + "Qty:   12" + b.repeated(54) + "Total:   84 Dollars" },
@@ -166,13 +166,7 @@ private slots:
         fillSampleOrder();
     }
 
-    void cleanup()
-    {
-        Printer::setJobEndObserver({});
-        Printer::redirectToPdf(QString());
-        Clock::release();
-        m_program.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void pageHasEveryTextAtItsPlaceInItsSizeAndStyle()
     {
@@ -215,7 +209,7 @@ private slots:
     {
         // What the screen shows of the notice at the moment the page goes to the printer.
         QImage onScreen;
-        Printer::setJobEndObserver([&onScreen] {
+        services().printer.setJobEndObserver([&onScreen] {
             if (printingNotice().isVisible())
                 onScreen =
                         printingNotice().screen()->grabWindow(printingNotice().winId()).toImage();
@@ -288,7 +282,7 @@ private:
     QString printToPdf(const QString &name)
     {
         const QString pdf = QDir(m_program->directory()).filePath(name);
-        Printer::redirectToPdf(pdf);
+        services().printer.redirectToPdf(pdf);
         orderForm().showInFront();
         const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
         [&] {

@@ -4,8 +4,8 @@
 // The game model on its own, without a window: dealing from the clock-seeded generator,
 // guessing, revealing and scoring, and the resets.
 #include "game/GameModel.h"
-#include "platform/Clock.h"
 #include "platform/PlatformError.h"
+#include "support/TestClock.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -56,6 +56,8 @@ class GameModelTest : public QObject
 {
     Q_OBJECT
 
+    TestClock m_clock;
+
 private slots:
     // Away from UTC, so that a seed taken from local time would show.
     void initTestCase()
@@ -63,8 +65,6 @@ private slots:
         qputenv("TZ", "XST-5");
         tzset();
     }
-
-    void cleanup() { Clock::release(); }
 
     // Expected cards worked out independently from the generator's formula:
     // state = state * 134775813 + 1 (mod 2^32), card = (state * 5) >> 32,
@@ -87,8 +87,8 @@ private slots:
     {
         QFETCH(QDateTime, instant);
         QFETCH(QList<int>, cards);
-        Clock::freezeAt(instant);
-        GameModel model;
+        m_clock.freezeAt(instant);
+        GameModel model(m_clock);
         QCOMPARE(model.spreadNumber(), 1); // nothing dealt yet, and the board reads 1
         QCOMPARE(model.rawSpreadNumber(), 0);
         model.deal();
@@ -107,14 +107,14 @@ private slots:
 
     void dealtSymbolsAreUniform()
     {
-        GameModel model;
+        GameModel model(m_clock);
         constexpr int deals = 20000;
         QList<QList<int>> byPosition(5, QList<int>(5, 0));
         QList<int> neighbours(25, 0); // card k followed by card k + 1
         for (int i = 0; i < deals; ++i) {
             const int msecs = (i * 4321 + 17) % 86'400'000;
-            Clock::freezeAt(QDateTime(QDate(2026, 12, 15), QTime::fromMSecsSinceStartOfDay(msecs),
-                                      QTimeZone::utc()));
+            m_clock.freezeAt(QDateTime(QDate(2026, 12, 15), QTime::fromMSecsSinceStartOfDay(msecs),
+                                       QTimeZone::utc()));
             model.deal();
             const auto &cards = model.cards();
             for (size_t k = 0; k < 5; ++k) {
@@ -152,7 +152,7 @@ private slots:
     void scoresASession()
     {
         QFETCH(QList<int>, hitsPerSpread);
-        GameModel model;
+        GameModel model(m_clock);
         startUp(model, { 4, 4, 0, 2, 4 }); // repeated symbols score card by card
         for (qsizetype i = 0; i < hitsPerSpread.size(); ++i) {
             if (i > 0) {
@@ -190,7 +190,7 @@ private slots:
     void refusesAMissingGuess()
     {
         QFETCH(QList<int>, guessedCards);
-        GameModel model;
+        GameModel model(m_clock);
         startUp(model);
         for (int card : guessedCards)
             model.guess(card, 2);
@@ -209,7 +209,7 @@ private slots:
     // After Exit or New session gave "Reveal cards" back, a scored spread is not counted again.
     void countsASpreadOnce()
     {
-        GameModel model;
+        GameModel model(m_clock);
         startUp(model);
         guessWithHits(model, 3);
         const QSignalSpy scored(&model, &GameModel::scored);
@@ -230,7 +230,7 @@ private slots:
     // and the totals were taken, and the error reaches the caller; the change is still announced.
     void divisionByZeroKeepsWhatWasDone()
     {
-        GameModel model; // the start-up deal was skipped
+        GameModel model(m_clock); // the start-up deal was skipped
         guessWithHits(model, 2);
         const QSignalSpy announced(&model, &GameModel::changed);
         const QSignalSpy scored(&model, &GameModel::scored);
@@ -252,7 +252,7 @@ private slots:
 
     void newSpreadKeepsTheSession()
     {
-        GameModel model;
+        GameModel model(m_clock);
         startUp(model);
         guessWithHits(model, 4);
         QVERIFY(model.reveal().scored);
@@ -273,7 +273,7 @@ private slots:
     // clearing the totals leaves the scores shown.
     void resetsAndClears()
     {
-        GameModel model;
+        GameModel model(m_clock);
         startUp(model);
         model.setPlayerName(QStringLiteral("Anna"));
         guessWithHits(model, 5);

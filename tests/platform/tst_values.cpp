@@ -3,12 +3,12 @@
 
 // Whole numbers, division, the title and full-stop rules, the generator and regional formats.
 #include "platform/ProgramTitle.h"
-#include "platform/Clock.h"
 #include "platform/Conversions.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
 #include "platform/Random.h"
 #include "platform/Regional.h"
+#include "support/TestClock.h"
 
 #include <QtTest>
 #include <clocale>
@@ -140,23 +140,26 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(QList<int>, draws);
         QFETCH(quint32, finalState);
-        Random::setSeed(seed);
+        const TestClock clock;
+        Random random(clock);
+        random.setSeed(seed);
         QList<int> got;
         for (int i = 0; i < draws.size(); ++i)
-            got.append(Random::next(5));
+            got.append(random.next(5));
         QCOMPARE(got, draws);
-        QCOMPARE(Random::seed(), finalState);
+        QCOMPARE(random.seed(), finalState);
     }
 
     void randomizeSeedsFromMillisecondsSinceMidnightUtc()
     {
-        Clock::freezeAt(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 27, 890), Qt::UTC));
-        Random::randomize();
-        QCOMPARE(Random::seed(), 50607890u);
-        Clock::freezeAt(QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::UTC));
-        Random::randomize();
-        QCOMPARE(Random::seed(), 0u);
-        Clock::release();
+        TestClock clock;
+        Random random(clock);
+        clock.freezeAt(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 27, 890), Qt::UTC));
+        random.randomize();
+        QCOMPARE(random.seed(), 50607890u);
+        clock.freezeAt(QDateTime(QDate(2026, 12, 15), QTime(0, 0), Qt::UTC));
+        random.randomize();
+        QCOMPARE(random.seed(), 0u);
     }
 
     void regionalFormats_data()
@@ -183,12 +186,11 @@ private slots:
 #endif
         if (!std::setlocale(LC_TIME, locale.constData()))
             QSKIP("locale not generated on this machine (the test set-up generates it)");
-        Regional::reload();
-        const QDateTime at(QDate(2026, 12, 15), QTime(14, 3, 27));
-        QCOMPARE(Regional::longTime(at), time);
-        QCOMPARE(Regional::shortDate(at), date);
+        const Regional regional;
         std::setlocale(LC_TIME, "C");
-        Regional::reload();
+        const QDateTime at(QDate(2026, 12, 15), QTime(14, 3, 27));
+        QCOMPARE(regional.longTime(at), time);
+        QCOMPARE(regional.shortDate(at), date);
     }
 };
 

@@ -4,7 +4,6 @@
 // The window set (the start screen at start-up, the others when first shown), window operations,
 // and how failures reach the player.
 #include "platform/ProgramTitle.h"
-#include "platform/WindowList.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
@@ -104,8 +103,8 @@ private slots:
         };
         ProgramWindow *window = &windowOf[index]();
         QCOMPARE(windows().builtWindows().contains(window), true);
-        QCOMPARE(WindowList::mainWindow(), &startScreen());
-        QVERIFY(window->isMainWindow() == (index == 0));
+        QCOMPARE(windows().mainWindow(), &startScreen());
+        QCOMPARE(windows().mainWindow() == window, index == 0);
         QCOMPARE(window->windowTitle(), caption);
         QVERIFY(window->isHidden());
         const Qt::WindowFlags flags = window->windowFlags();
@@ -272,9 +271,11 @@ private slots:
         if (!locked.ok())
             QSKIP("chattr +i is not permitted here");
         QDir::setCurrent(QStringLiteral("locked"));
+        TestServices services;
         std::unique_ptr<WindowSet> program;
-        const auto boxes =
-                answerMessageBoxes([&program] { program = std::make_unique<WindowSet>(); });
+        const auto boxes = answerMessageBoxes([&program, &services] {
+            program = std::make_unique<WindowSet>(services.services());
+        });
         QDir::setCurrent(outer.path());
         locked.release();
 

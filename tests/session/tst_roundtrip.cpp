@@ -3,8 +3,6 @@
 
 // What the game saves is what the chance report reads: sessions played through the windows,
 // saved, then read by the report's reader.
-#include "platform/Clock.h"
-#include "platform/Regional.h"
 #include "report/SessionParser.h"
 #include "support/Player.h"
 #include "support/ProgramWindows.h"
@@ -29,7 +27,6 @@ class RoundTripTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Clock::release(); }
 
     void reportReadsWhatTheGameSaved_data()
     {
@@ -48,8 +45,7 @@ private slots:
         QFETCH(QString, player);
         QFETCH(QList<int>, hitsPerSpread);
         const QDateTime instant(QDate(2026, 12, 15), QTime(14, 3, 27));
-        Clock::freezeAt(instant);
-        ProgramFixture program;
+        ProgramFixture program([&instant] { services().clock.freezeAt(instant); });
         startSessionAs(player);
         qint64 hits = 0;
         for (qsizetype i = 0; i < hitsPerSpread.size(); ++i) {
@@ -69,8 +65,8 @@ private slots:
         QCOMPARE(session.player, player);
         QCOMPARE(session.spreads, hitsPerSpread.size());
         QCOMPARE(session.hits, hits);
-        QCOMPARE(session.time, Regional::longTime(instant));
-        QCOMPARE(session.date, Regional::shortDate(instant));
+        QCOMPARE(session.time, services().regional.longTime(instant));
+        QCOMPARE(session.date, services().regional.shortDate(instant));
     }
 };
 

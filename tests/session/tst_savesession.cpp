@@ -4,8 +4,6 @@
 // Ending a session: the save question, the session-name window, where the player goes next,
 // and what a failed save leaves behind.
 #include "game/Symbols.h"
-#include "platform/Clock.h"
-#include "platform/Regional.h"
 #include "session/Session.h"
 #include "support/ProgramWindows.h"
 #include "support/Player.h"
@@ -41,10 +39,10 @@ void endSession(bool newSession)
 
 QByteArray closingBlock(const QString &player, const QString &overall)
 {
-    const QDateTime now = Clock::now();
+    const QDateTime now = services().clock.now();
     return (QStringLiteral("\r\n") + player + QStringLiteral(" has scored ") + overall
-            + QStringLiteral(" overall. Time: ") + Regional::longTime(now)
-            + QStringLiteral(". Date ") + Regional::shortDate(now)
+            + QStringLiteral(" overall. Time: ") + services().regional.longTime(now)
+            + QStringLiteral(". Date ") + services().regional.shortDate(now)
             + QStringLiteral(".\r\n\r\nPrintet by Clairdeck 1.0.\r\n"))
             .toLocal8Bit();
 }
@@ -119,15 +117,12 @@ class SaveSessionTest : public QObject
 private slots:
     void init()
     {
-        Clock::freezeAt(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 27)));
-        m_program = std::make_unique<ProgramFixture>();
+        m_program = std::make_unique<ProgramFixture>([] {
+            services().clock.freezeAt(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 27)));
+        });
         QVERIFY(m_program->startupBoxes().isEmpty());
     }
-    void cleanup()
-    {
-        m_program.reset();
-        Clock::release();
-    }
+    void cleanup() { m_program.reset(); }
 
     void savedNames_data()
     {

@@ -5,8 +5,6 @@
 // reset, and the options window.
 #include "game/Symbols.h"
 #include "platform/ProgramTitle.h"
-#include "platform/WindowList.h"
-#include "platform/Launcher.h"
 #include "session/Session.h"
 #include "support/GameDriver.h"
 #include "support/Player.h"
@@ -249,7 +247,7 @@ private slots:
         clickOn(gameWindow().optionsButton);
         clickOn(optionsWindow().helpButton);
         QVERIFY(optionsWindow().isVisible());
-        const QStringList arguments = Launcher::lastLaunch().arguments;
+        const QStringList arguments = services().launcher.lastLaunch().arguments;
         QCOMPARE(arguments.size(), 1);
         QCOMPARE(QFileInfo(arguments[0]).fileName(), QStringLiteral("QuickHelp.txt"));
         QCOMPARE(QFileInfo(arguments[0]).absolutePath(), QDir::currentPath());

@@ -4,9 +4,7 @@
 // The session log's closing block, written when a session played in the game window is saved.
 #include "support/GameDriver.h"
 
-#include "platform/Clock.h"
 #include "platform/HandlerGuard.h"
-#include "platform/Regional.h"
 #include "session/Session.h"
 #include "support/ProgramWindows.h"
 
@@ -20,8 +18,6 @@ class SessionLogTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Clock::release(); }
-
     void closingBlock_data()
     {
         QTest::addColumn<QString>("player");
@@ -54,14 +50,14 @@ private slots:
             QVERIFY(reveal().isEmpty());
         }
         const QDateTime instant(QDate(2001, 3, 12), QTime(14, 3, 27));
-        Clock::freezeAt(instant);
+        services().clock.freezeAt(instant);
         for (int i = 0; i < saves; ++i)
             windows().session().saveAs(QStringLiteral("saved%1").arg(i));
 
         const auto block = [&instant](const QString &name, const QString &score) {
             return "\r\n" + name.toLocal8Bit() + " has scored " + score.toLocal8Bit()
-                    + " overall. Time: " + Regional::longTime(instant).toLocal8Bit() + ". Date "
-                    + Regional::shortDate(instant).toLocal8Bit()
+                    + " overall. Time: " + services().regional.longTime(instant).toLocal8Bit()
+                    + ". Date " + services().regional.shortDate(instant).toLocal8Bit()
                     + ".\r\n\r\nPrintet by Clairdeck 1.0.\r\n";
         };
         QByteArray expected = spreadLines + block(player, overall);

@@ -7,8 +7,6 @@
 #include "FailureText.h"
 #include "SoakEvent.h"
 
-#include "platform/Clock.h"
-#include "platform/Regional.h"
 #include "support/GameDriver.h"
 
 #include <QDir>
@@ -333,10 +331,11 @@ void SessionModel::expectSave()
     }
     count(QStringLiteral("session saved"));
     m_expected.spreadScored = false;
-    const QDateTime now = Clock::now();
+    const QDateTime now = services().clock.now();
     const QString summary = gameWindow().playerNameLabel->caption() + QStringLiteral(" has scored ")
             + gameWindow().overallScoreLabel->caption() + QStringLiteral(" overall. Time: ")
-            + Regional::longTime(now) + QStringLiteral(". Date ") + Regional::shortDate(now) + u'.';
+            + services().regional.longTime(now) + QStringLiteral(". Date ")
+            + services().regional.shortDate(now) + u'.';
     m_expected.log = m_log + logLine(QString()) + logLine(summary) + logLine(QString())
             + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
     m_expected.savedFile = asListed(fileName);

@@ -8,7 +8,6 @@
 #include "SoakEvent.h"
 #include "SoakRandom.h"
 
-#include "platform/Clock.h"
 #include "support/ProgramWindows.h"
 
 #include <QElapsedTimer>
@@ -77,7 +76,6 @@ class SoakTest : public QObject
 private slots:
     void initTestCase() { passOnMessage = qInstallMessageHandler(dropPlatformNotes); }
     void cleanupTestCase() { qInstallMessageHandler(passOnMessage); }
-    void cleanup() { Clock::release(); }
 
     void randomEventsKeepEveryRule()
     {
@@ -93,8 +91,7 @@ private slots:
         // run. The clock stands still within an event and moves on between events, so the
         // dealt cards too follow from the seed.
         QDateTime clock(QDate(2026, 12, 15), QTime(23, 50, 0));
-        Clock::freezeAt(clock);
-        ProgramFixture program;
+        ProgramFixture program([&clock] { services().clock.freezeAt(clock); });
         startScreen().showInFront();
 
         SessionModel model;
@@ -106,7 +103,7 @@ private slots:
         while (failure.isEmpty() && number < total) {
             ++number;
             clock = clock.addMSecs(random.between(1, 60000));
-            Clock::freezeAt(clock);
+            program.services().clock.freezeAt(clock);
             const SoakEvent event = randomEvent(random);
             history << QStringLiteral("#%1 %2").arg(number).arg(event.describe());
             if (event.window.isEmpty()) {

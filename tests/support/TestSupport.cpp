@@ -5,7 +5,6 @@
 
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
-#include "platform/Launcher.h"
 #include "platform/Look.h"
 #include "platform/PictureView.h"
 
@@ -55,19 +54,19 @@ ProgramFixture *currentFixture = nullptr;
 
 ProgramFixture::ProgramFixture(const std::function<void()> &beforeStart)
 {
+    currentFixture = this;
     if (beforeStart)
         beforeStart();
-    // Launches are recorded for the tests to check; no editor opens on the desktop.
-    Launcher::setStartingPrograms(false);
     installProgramLook();
-    m_startupBoxes = answerMessageBoxes([this] { m_windows = std::make_unique<WindowSet>(); });
-    currentFixture = this;
+    m_startupBoxes = answerMessageBoxes(
+            [this] { m_windows = std::make_unique<WindowSet>(m_services.services()); });
 }
 
 QList<SeenBox> ProgramFixture::restart()
 {
     m_windows.reset();
-    return answerMessageBoxes([this] { m_windows = std::make_unique<WindowSet>(); });
+    return answerMessageBoxes(
+            [this] { m_windows = std::make_unique<WindowSet>(m_services.services()); });
 }
 
 ProgramFixture::~ProgramFixture()
@@ -80,6 +79,13 @@ WindowSet &windows()
     if (!currentFixture)
         qFatal("no program fixture lives now");
     return currentFixture->windows();
+}
+
+TestServices &services()
+{
+    if (!currentFixture)
+        qFatal("no program fixture lives now");
+    return currentFixture->services();
 }
 
 GameModel &game()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "support/TestServices.h"
+
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -48,15 +50,18 @@ class SaveSessionWindow;
 class StartScreen;
 class WindowSet;
 
-// The program's look and its windows, started up as the program starts in a fresh directory.
-// Programs the windows would start (the text editor) are recorded, never started.
+// The program's look and its windows, started up as the program starts in a fresh directory,
+// with the test's own services: programs the windows would start (the text editor) are
+// recorded, never started, and the clock can be stopped.
 class ProgramFixture
 {
 public:
-    // `beforeStart` runs in the fresh directory before the program starts up there.
+    // `beforeStart` runs in the fresh directory before the program starts up there; it may
+    // already set the services (services(): stop the clock for the first deal).
     explicit ProgramFixture(const std::function<void()> &beforeStart = {});
     ~ProgramFixture();
     WindowSet &windows() { return *m_windows; }
+    TestServices &services() { return m_services; }
     // Ends the program and starts it again in the same directory; returns the start-up boxes.
     QList<SeenBox> restart();
     ProgramFixture(const ProgramFixture &) = delete;
@@ -67,6 +72,7 @@ public:
 
 private:
     TemporaryWorkingDirectory m_dir;
+    TestServices m_services;
     QList<SeenBox> m_startupBoxes;
     std::unique_ptr<WindowSet> m_windows;
 };
@@ -74,6 +80,7 @@ private:
 // The windows and the game of the ProgramFixture that lives now; a window is built when first
 // asked for, as the program builds it when it is first shown.
 WindowSet &windows();
+TestServices &services();
 GameModel &game();
 StartScreen &startScreen();
 GameWindow &gameWindow();

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/Launcher.h"
+#include "platform/Printer.h"
+#include "platform/Regional.h"
+#include "platform/Services.h"
+#include "support/TestClock.h"
+
+// Records what would have been started, so that a test can check the command line; no
+// program opens on the desktop.
+class RecordingLauncher final : public Launcher
+{
+public:
+    Launch lastLaunch() const { return m_lastLaunch; }
+
+protected:
+    void start(const Launch &launch) override { m_lastLaunch = launch; }
+
+private:
+    Launch m_lastLaunch;
+};
+
+// The services a test hands to the program. The printer is the real one: tests send its
+// pages to a PDF file, or to the private printing service some of them start.
+struct TestServices
+{
+    TestClock clock;
+    Regional regional;
+    RecordingLauncher launcher;
+    Printer printer;
+
+    Services services() { return { clock, regional, launcher, printer }; }
+};

@@ -7,6 +7,8 @@
 #include "platform/FittedLabel.h"
 #include "platform/Look.h"
 
+// "Form10" is the notice's own caption, as the program has always had it: never shown on
+// the borderless window, but it is what the taskbar and screen readers name it by.
 PrintingNotice::PrintingNotice()
     : ProgramWindow(QStringLiteral("Form10"), BorderStyle::None, QSize(163, 94))
 {

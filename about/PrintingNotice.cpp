@@ -3,9 +3,9 @@
 
 #include "about/PrintingNotice.h"
 
-#include "platform/BevelPanel.h"
-#include "platform/FittedLabel.h"
-#include "platform/Look.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/Look.h"
 
 PrintingNotice::PrintingNotice()
     : ProgramWindow(QStringLiteral("Form10"), BorderStyle::None, QSize(163, 94))

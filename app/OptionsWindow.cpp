@@ -4,11 +4,11 @@
 #include "app/OptionsWindow.h"
 
 #include "game/GameModel.h"
-#include "platform/BevelPanel.h"
-#include "platform/Controls.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Launcher.h"
-#include "platform/WindowList.h"
+#include "platform/runtime/Launcher.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/WindowList.h"
 
 OptionsWindow::OptionsWindow(GameModel &model)
     : ProgramWindow(QStringLiteral("Options"), BorderStyle::Dialog, QSize(161, 158)), m_model(model)

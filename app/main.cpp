@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/WindowSet.h"
-#include "platform/FolderLock.h"
-#include "platform/Look.h"
-#include "platform/MessageBox.h"
-#include "platform/Pictures.h"
-#include "platform/Regional.h"
+#include "platform/runtime/FolderLock.h"
+#include "platform/runtime/Regional.h"
 #include "platform/system/Desktop.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "bench/BenchSupport.h"
 
 #include "app/WindowSet.h"
-#include "platform/Look.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Regional.h"
+#include "platform/widgets/Look.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,10 +3,10 @@
 
 // Plays spreads through the game window's own buttons and watches the resident memory: a
 // long session must not make the program grow.
-#include "bench/BenchSupport.h"
 #include "app/WindowSet.h"
+#include "bench/BenchSupport.h"
 #include "game/GameWindow.h"
-#include "platform/GlyphButton.h"
+#include "platform/widgets/GlyphButton.h"
 #include "session/SessionLog.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
 #include "bench/FirstPaint.h"
-#include "platform/Look.h"
-#include "platform/Pictures.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Regional.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "game/GameModel.h"
 
 #include "game/Symbols.h"
-#include "platform/Conversions.h"
-#include "platform/Random.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Random.h"
 
 #include <utility>
 

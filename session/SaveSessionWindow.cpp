@@ -4,12 +4,12 @@
 #include "session/SaveSessionWindow.h"
 
 #include "game/GameModel.h"
-#include "platform/BevelPanel.h"
-#include "platform/Controls.h"
-#include "platform/FileOps.h"
-#include "platform/FittedLabel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/MessageBox.h"
+#include "platform/runtime/FileOps.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/MessageBox.h"
 #include "session/SessionLog.h"
 
 namespace {

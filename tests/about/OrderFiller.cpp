@@ -3,8 +3,8 @@
 
 #include "OrderFiller.h"
 
+#include "platform/runtime/Clock.h"
 #include "support/ProgramWindows.h"
-#include "platform/Clock.h"
 
 void fillSampleOrder()
 {

@@ -4,8 +4,8 @@
 // The game model on its own, without a window: dealing from the clock-seeded generator,
 // guessing, revealing and scoring, and the resets.
 #include "game/GameModel.h"
-#include "platform/Clock.h"
-#include "platform/PlatformError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/PlatformError.h"
 
 #include <QTimeZone>
 #include <QtTest>

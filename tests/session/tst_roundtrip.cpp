@@ -3,8 +3,8 @@
 
 // What the game saves is what the chance report reads: sessions played through the windows,
 // saved, then read by the report's reader.
-#include "platform/Clock.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Regional.h"
 #include "report/SessionParser.h"
 #include "support/Player.h"
 #include "support/ProgramWindows.h"

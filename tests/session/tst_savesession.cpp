@@ -4,11 +4,11 @@
 // Ending a session: the save question, the session-name window, where the player goes next,
 // and what a failed save leaves behind.
 #include "game/Symbols.h"
-#include "platform/Clock.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Regional.h"
 #include "session/SessionLog.h"
-#include "support/ProgramWindows.h"
 #include "support/Player.h"
+#include "support/ProgramWindows.h"
 
 #include <QDirIterator>
 #include <QtTest>

@@ -4,9 +4,9 @@
 // Starting a session: the start screen's lighting words, the name window with the session
 // reset, and the options window.
 #include "game/Symbols.h"
-#include "platform/ProgramTitle.h"
-#include "platform/WindowList.h"
-#include "platform/Launcher.h"
+#include "platform/runtime/Launcher.h"
+#include "platform/runtime/ProgramTitle.h"
+#include "platform/widgets/WindowList.h"
 #include "session/SessionLog.h"
 #include "support/GameDriver.h"
 #include "support/Player.h"

@@ -4,9 +4,9 @@
 // The session log's closing block, written after spreads played in the game window.
 #include "support/GameDriver.h"
 
-#include "platform/Clock.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Regional.h"
+#include "platform/widgets/HandlerGuard.h"
 #include "session/SessionLog.h"
 #include "support/ProgramWindows.h"
 

@@ -7,8 +7,8 @@
 #include "FailureText.h"
 #include "SoakEvent.h"
 
-#include "platform/Clock.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Regional.h"
 #include "support/GameDriver.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "SoakEvent.h"
 #include "SoakRandom.h"
 
-#include "platform/Clock.h"
+#include "platform/runtime/Clock.h"
 #include "support/ProgramWindows.h"
 
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
-#include "platform/Launcher.h"
-#include "platform/Look.h"
-#include "platform/PictureView.h"
+#include "platform/runtime/Launcher.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/PictureView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

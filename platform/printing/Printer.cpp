@@ -1,0 +1,210 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/printing/Printer.h"
+
+#include "platform/runtime/PlatformError.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPalette>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+// Qt hands every printer a vector page, so the canvas resolution is ours to choose: that of a
+// 300-dpi printer, for which the order page's positions were made. At the 1200 dpi Qt would
+// otherwise take, 12-point lines set 100 dots apart overlap, and the opaque background of
+// each line wipes out half of the line above.
+constexpr int kCanvasDpi = 300;
+
+QString &pdfRedirect()
+{
+    static QString fileName;
+    return fileName;
+}
+
+std::function<void()> &jobEndObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
+PlatformError invalidPrinter()
+{
+    return PlatformError(QStringLiteral("Printer selected is not valid"));
+}
+
+// Windows' MulDiv: a 64-bit product divided with halves rounded away from zero.
+int mulDiv(int number, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long half = denominator / 2;
+    const long long rounded = (product < 0) == (denominator < 0) ? product + half : product - half;
+    return static_cast<int>(rounded / denominator);
+}
+
+// Where a printout goes. The page is always drawn into a PDF file, laid out as the printer
+// lays out its pages; a printer's job then hands that file to the printer's queue.
+struct Destination
+{
+    QString queue; // empty: the PDF file itself is the printout
+    QPageLayout layout;
+    QPrinter::ColorMode colorMode = QPrinter::Color;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+};
+
+Destination pdfFileDestination()
+{
+    Destination destination;
+    destination.layout =
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    return destination;
+}
+
+Destination defaultPrinterDestination()
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull())
+        throw PlatformError(QStringLiteral("There is no default printer currently selected"));
+    // The printer's own settings give the page: its default paper, its colour and duplex
+    // defaults.
+    const QPrinter printer(target, QPrinter::HighResolution);
+    if (!printer.isValid())
+        throw invalidPrinter();
+    Destination destination;
+    destination.queue = target.printerName();
+    destination.layout = printer.pageLayout();
+    // The canvas starts at the corner of the printable area, not inside Qt's default margins.
+    destination.layout.setMargins(destination.layout.minimumMargins());
+    destination.colorMode = printer.colorMode();
+    destination.duplex = printer.duplex();
+    return destination;
+}
+
+PrintQueue::Options jobOptions(const Destination &destination)
+{
+    const char *sides = "one-sided";
+    if (destination.duplex == QPrinter::DuplexShortSide)
+        sides = "two-sided-short-edge";
+    else if (destination.duplex != QPrinter::DuplexNone)
+        sides = "two-sided-long-edge";
+    return { { "media", destination.layout.pageSize().key().toStdString() }, { "sides", sides } };
+}
+
+// The size in points becomes a character height in dots.
+QFont canvasFont(int points, bool bold, int dotsPerInch)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+#ifdef Q_OS_WIN
+    // Windows' own "MS Sans Serif" is a bitmap font, which a printer does not draw: the
+    // printer takes its outline twin, as Windows does for its own printouts.
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif") });
+    font.setStyleStrategy(QFont::ForceOutline);
+#endif
+    font.setPixelSize(qMax(1, mulDiv(points, dotsPerInch, 72)));
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Printer &Printer::instance()
+{
+    static Printer printer;
+    return printer;
+}
+
+Printer::Printer() = default;
+Printer::~Printer() = default;
+
+void Printer::redirectToPdf(const QString &fileName)
+{
+    pdfRedirect() = fileName;
+}
+
+void Printer::setJobEndObserver(std::function<void()> observer)
+{
+    jobEndObserver() = std::move(observer);
+}
+
+bool Printer::printing() const
+{
+    return m_painter != nullptr;
+}
+
+void Printer::beginJob(const QString &documentName)
+{
+    if (printing())
+        throw PlatformError(QStringLiteral("Printing in progress"));
+    const Destination destination =
+            pdfRedirect().isEmpty() ? defaultPrinterDestination() : pdfFileDestination();
+
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<PrintQueue::Job> job = destination.queue.isEmpty()
+            ? PrintQueue::toPdfFile(*printer, pdfRedirect())
+            : PrintQueue::toQueue(*printer, destination.queue, jobOptions(destination));
+    if (!job)
+        throw invalidPrinter();
+    printer->setPageLayout(destination.layout);
+    printer->setColorMode(destination.colorMode);
+    printer->setDocName(documentName);
+    printer->setResolution(kCanvasDpi);
+
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(printer.get()))
+        throw invalidPrinter();
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    painter->setBackground(Qt::white);
+    painter->setPen(QApplication::palette().color(QPalette::WindowText));
+    m_printer = std::move(printer);
+    m_painter = std::move(painter);
+    m_job = std::move(job);
+    m_queue = destination.queue;
+}
+
+void Printer::endJob()
+{
+    if (!printing())
+        throw PlatformError(QStringLiteral("Printer is not currently printing"));
+    if (jobEndObserver())
+        jobEndObserver()();
+    const QString title = m_printer->docName();
+    std::string reason;
+    const bool sent = m_job->finish(*m_painter, title, reason);
+    m_painter.reset();
+    m_printer.reset();
+    m_job.reset();
+    if (!sent) {
+        if (!reason.empty())
+            qWarning("The printer queue %s refused the order page: %s", qPrintable(m_queue),
+                     reason.c_str());
+        throw invalidPrinter();
+    }
+}
+
+void Printer::setFontSize(int points)
+{
+    m_points = points;
+}
+
+void Printer::setFontBold(bool bold)
+{
+    m_bold = bold;
+}
+
+int Printer::verticalDpi() const
+{
+    return m_printer ? m_printer->logicalDpiY() : 0;
+}
+
+void Printer::drawText(int x, int y, const QString &text)
+{
+    if (!printing())
+        throw PlatformError(QStringLiteral("Printer is not currently printing"));
+    m_painter->setFont(canvasFont(m_points, m_bold, verticalDpi()));
+    m_painter->drawText(x, y + m_painter->fontMetrics().ascent(), text);
+}

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/printing/PrintQueue.h"
+
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+// The default printer and its canvas. Texts are placed in the canvas's dots (300 per inch)
+// with their top-left corner at the given point, on an opaque white background. The canvas
+// font keeps its size and style from one job to the next.
+class Printer
+{
+public:
+    static Printer &instance();
+    ~Printer();
+
+    // Raises "There is no default printer currently selected" or "Printer selected is not
+    // valid" when the job cannot start.
+    void beginJob(const QString &documentName = QString());
+    // Hands the page to the printer's queue; raises "Printer selected is not valid" when the
+    // queue does not take it. A queue that takes the job and holds it (a stopped printer)
+    // prints it later: that is not a failure.
+    void endJob();
+    bool printing() const;
+
+    void setFontSize(int points);
+    void setFontBold(bool bold);
+    int verticalDpi() const;
+    void drawText(int x, int y, const QString &text);
+
+    // Sends the next jobs to a PDF file instead of the default printer (empty: stop doing so).
+    // The file stands in for a printer whose printable area is the whole A4 page.
+    static void redirectToPdf(const QString &fileName);
+    // Called when a page is complete, just before the job ends and goes to the printer, so
+    // that tests can look at the screen while the program prints (empty: nothing is called).
+    static void setJobEndObserver(std::function<void()> observer);
+
+private:
+    Printer();
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<PrintQueue::Job> m_job; // where the page goes when it is done
+    QString m_queue;
+    int m_points = 8;
+    bool m_bold = false;
+};

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/widgets/Look.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace {
+
+class ProgramStyle : public QProxyStyle
+{
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return kHintDelayMs;
+        // Message boxes show a plain "OK", without a symbol on the button.
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void installProgramLook()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               { QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               { QStringLiteral("Liberation Serif") });
+    QFont::insertSubstitutions(QStringLiteral("Garamond"),
+                               { QStringLiteral("EB Garamond 12"), QStringLiteral("EB Garamond"),
+                                 QStringLiteral("Liberation Serif") });
+    QApplication::setStyle(new ProgramStyle);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setFont(defaultWindowFont());
+}
+
+QFont programFont(const QString &family, int pixelHeight, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+QFont defaultWindowFont()
+{
+    return programFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+void setHint(QWidget *control, const QString &hint)
+{
+    control->setToolTip(hint);
+    control->setToolTipDuration(kHintDurationMs);
+}

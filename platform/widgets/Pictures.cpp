@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/widgets/Pictures.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
+#include <QImageReader>
+#include <QResource>
+#include <QtEndian>
+
+#include <cctype>
+
+struct Picture::Shared
+{
+    QString path;
+    qreal ratio = 1.0;
+    QSize size;
+    bool decoded = false;
+    QPixmap pixmap;
+};
+
+namespace {
+
+// The pixels of a binary PPM file ("P6", 8-bit RGB) stored uncompressed in the program's
+// resources, used where they lie: the start screen's pictures need no reading at all before
+// the first paint. Null for anything else.
+QImage storedPpmPixels(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const auto *data = resource.data();
+    const qint64 size = resource.size();
+    const auto isSpace = [&](qint64 i) { return std::isspace(uchar(data[i])) != 0; };
+    const auto isDigit = [&](qint64 i) { return std::isdigit(uchar(data[i])) != 0; };
+    qint64 at = 0;
+    // The header: "P6", width, height and largest value, each after white space or comments,
+    // then one white-space byte before the pixels.
+    const auto nextNumber = [&]() -> qint64 {
+        while (at < size && (isSpace(at) || data[at] == '#')) {
+            if (data[at] == '#')
+                while (at < size && data[at] != '\n')
+                    ++at;
+            else
+                ++at;
+        }
+        qint64 value = -1;
+        for (; at < size && isDigit(at) && value < 100000; ++at)
+            value = (value < 0 ? 0 : value * 10) + (data[at] - '0');
+        return value;
+    };
+    if (size < 2 || data[0] != 'P' || data[1] != '6')
+        return {};
+    at = 2;
+    const qint64 width = nextNumber();
+    const qint64 height = nextNumber();
+    const qint64 largest = nextNumber();
+    if (width <= 0 || height <= 0 || largest != 255 || at >= size || !isSpace(at))
+        return {};
+    ++at;
+    if (size - at < width * height * 3)
+        return {};
+    return QImage(data + at, int(width), int(height), int(width * 3), QImage::Format_RGB888);
+}
+
+// The pixel size from a PNG file's header, or from a stored PPM's, without decoding the
+// picture; other formats ask the image reader.
+QSize storedSize(const QString &path)
+{
+    if (const QImage stored = storedPpmPixels(path); !stored.isNull())
+        return stored.size();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(24);
+    if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
+        const auto *p = reinterpret_cast<const uchar *>(head.constData());
+        return { int(qFromBigEndian<quint32>(p + 16)), int(qFromBigEndian<quint32>(p + 20)) };
+    }
+    file.close();
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
+// Decodes with the reader its file name calls for. Left to guess, Qt's reader first loads
+// every image-format plug-in to ask each whether it knows the file better than the built-in
+// readers do.
+QPixmap decode(const QString &path)
+{
+    if (const QImage stored = storedPpmPixels(path); !stored.isNull())
+        return QPixmap::fromImage(stored);
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
+Picture::Picture(const QPixmap &pixmap) : m_shared(std::make_shared<Shared>())
+{
+    m_shared->ratio = pixmap.devicePixelRatio();
+    m_shared->size = pixmap.deviceIndependentSize().toSize();
+    m_shared->decoded = true;
+    m_shared->pixmap = pixmap;
+}
+
+bool Picture::isNull() const
+{
+    return !m_shared || m_shared->size.isEmpty();
+}
+
+QSize Picture::size() const
+{
+    return m_shared ? m_shared->size : QSize();
+}
+
+const QPixmap &Picture::pixmap() const
+{
+    static const QPixmap none;
+    if (!m_shared)
+        return none;
+    Shared &shared = *m_shared;
+    if (!shared.decoded) {
+        shared.decoded = true;
+        shared.pixmap = decode(shared.path);
+        if (!shared.pixmap.isNull())
+            shared.pixmap.setDevicePixelRatio(shared.ratio);
+    }
+    return shared.pixmap;
+}
+
+Picture loadPicture(const QString &name)
+{
+    const QString base = QStringLiteral(":/pictures/%1").arg(name);
+    QString path = base + QStringLiteral(".png");
+    if (const QString uncompressed = base + QStringLiteral(".ppm"); QFile::exists(uncompressed))
+        path = uncompressed;
+    qreal ratio = 1.0;
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        const QString doubled = base + QStringLiteral("@2x.png");
+        if (QFile::exists(doubled)) {
+            path = doubled;
+            ratio = 2.0;
+        }
+    }
+
+    // Held weakly: a picture no control shows any more is freed.
+    static QHash<QString, std::weak_ptr<Picture::Shared>> loaded;
+    Picture picture;
+    picture.m_shared = loaded.value(path).lock();
+    if (picture.m_shared)
+        return picture;
+    picture.m_shared = std::make_shared<Picture::Shared>();
+    picture.m_shared->path = path;
+    picture.m_shared->ratio = ratio;
+    const QSize stored = storedSize(path);
+    if (stored.isEmpty())
+        picture.m_shared->decoded = true; // nothing to decode: a null picture
+    else
+        picture.m_shared->size = (QSizeF(stored) / ratio).toSize();
+    loaded.insert(path, picture.m_shared);
+    return picture;
+}
+
+QIcon programIcon()
+{
+    const QString base = QStringLiteral(":/pictures/icon");
+    QIcon icon;
+    icon.addPixmap(decode(base + QStringLiteral(".png")));
+    // As an icon made from the file name would, it takes the double-size drawing on a
+    // high-density screen too.
+    const QString doubled = base + QStringLiteral("@2x.png");
+    if (qApp && qApp->devicePixelRatio() > 1.0 && QFile::exists(doubled))
+        icon.addPixmap(decode(doubled));
+    return icon;
+}

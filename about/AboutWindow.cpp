@@ -4,12 +4,12 @@
 #include "about/AboutWindow.h"
 
 #include "about/Credits.h"
-#include "platform/BevelPanel.h"
-#include "platform/Controls.h"
-#include "platform/FittedLabel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Look.h"
-#include "platform/PictureView.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/PictureView.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 
 #include "about/Credits.h"
 #include "about/PrintingNotice.h"
-#include "platform/BevelPanel.h"
-#include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/Conversions.h"
-#include "platform/FittedLabel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Launcher.h"
-#include "platform/MessageBox.h"
-#include "platform/Printer.h"
-#include "platform/Regional.h"
+#include "platform/printing/Printer.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Launcher.h"
+#include "platform/runtime/Regional.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/MessageBox.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "platform/ProgramWindow.h"
-#include "platform/Services.h"
+#include "platform/widgets/ProgramWindow.h"
+#include "platform/runtime/Services.h"
 
 #include <QComboBox>
 #include <QGroupBox>

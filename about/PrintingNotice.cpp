@@ -3,9 +3,9 @@
 
 #include "about/PrintingNotice.h"
 
-#include "platform/BevelPanel.h"
-#include "platform/FittedLabel.h"
-#include "platform/Look.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/Look.h"
 
 // "Form10" is the notice's own caption, as the program has always had it: never shown on
 // the borderless window, but it is what the taskbar and screen readers name it by.

@@ -4,10 +4,10 @@
 #include "app/OptionsWindow.h"
 
 #include "game/GameModel.h"
-#include "platform/BevelPanel.h"
-#include "platform/Controls.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Launcher.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/runtime/Launcher.h"
 
 OptionsWindow::OptionsWindow(GameModel &model, Launcher &launcher)
     : ProgramWindow(QStringLiteral("Options"), BorderStyle::Dialog, QSize(161, 158)),

@@ -3,9 +3,9 @@
 
 #include "app/StartScreen.h"
 
-#include "platform/BevelPanel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/PictureView.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/PictureView.h"
 
 StartScreen::StartScreen()
     : ProgramWindow(QStringLiteral("Clairdeck 1.0"), BorderStyle::None, QSize(515, 356))

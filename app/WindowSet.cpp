@@ -9,7 +9,7 @@
 #include "app/OptionsWindow.h"
 #include "app/StartScreen.h"
 #include "game/GameWindow.h"
-#include "platform/HandlerGuard.h"
+#include "platform/widgets/HandlerGuard.h"
 #include "session/NameWindow.h"
 #include "session/SaveQuestion.h"
 #include "session/SaveSessionWindow.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/GameModel.h"
-#include "platform/Services.h"
+#include "platform/runtime/Services.h"
 #include "session/Session.h"
 
 #include <QList>

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/WindowSet.h"
-#include "platform/Clock.h"
-#include "platform/FolderLock.h"
-#include "platform/Launcher.h"
-#include "platform/Look.h"
-#include "platform/MessageBox.h"
-#include "platform/Pictures.h"
-#include "platform/Printer.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FolderLock.h"
+#include "platform/runtime/Launcher.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/Pictures.h"
+#include "platform/printing/Printer.h"
+#include "platform/runtime/Regional.h"
 #include "platform/system/Desktop.h"
 
 #include <QApplication>

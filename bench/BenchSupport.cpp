@@ -4,7 +4,7 @@
 #include "bench/BenchSupport.h"
 
 #include "app/WindowSet.h"
-#include "platform/Look.h"
+#include "platform/widgets/Look.h"
 
 #include <QApplication>
 #include <QDir>

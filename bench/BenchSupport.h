@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/Launcher.h"
-#include "platform/Printer.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Launcher.h"
+#include "platform/printing/Printer.h"
+#include "platform/runtime/Regional.h"
 
 #include <QString>
 #include <QTemporaryDir>

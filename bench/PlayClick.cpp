@@ -9,8 +9,8 @@
 #include "app/WindowSet.h"
 #include "bench/BenchSupport.h"
 #include "game/GameWindow.h"
-#include "platform/PictureView.h"
-#include "platform/Pictures.h"
+#include "platform/widgets/PictureView.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "bench/BenchSupport.h"
 #include "app/WindowSet.h"
 #include "game/GameWindow.h"
-#include "platform/GlyphButton.h"
+#include "platform/widgets/GlyphButton.h"
 #include "session/Session.h"
 
 #include <QApplication>

@@ -7,12 +7,12 @@
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
 #include "bench/FirstPaint.h"
-#include "platform/Clock.h"
-#include "platform/Launcher.h"
-#include "platform/Look.h"
-#include "platform/Pictures.h"
-#include "platform/Printer.h"
-#include "platform/Regional.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Launcher.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/Pictures.h"
+#include "platform/printing/Printer.h"
+#include "platform/runtime/Regional.h"
 
 #include <QApplication>
 #include <QGuiApplication>

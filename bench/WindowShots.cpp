@@ -6,19 +6,19 @@
 // (its first showing), saves what the screen holds and what the window renders, and hides it.
 //   bench_window_shots FOLDER   writes FOLDER/<window>-screen.png, <window>-widget.png and
 //                               <window>-controls.txt (every control's place and size)
-#include "bench/BenchSupport.h"
 #include "about/AboutWindow.h"
 #include "about/OrderForm.h"
 #include "about/PrintingNotice.h"
 #include "app/OptionsWindow.h"
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
+#include "bench/BenchSupport.h"
 #include "game/GameWindow.h"
+#include "platform/widgets/Pictures.h"
+#include "platform/widgets/ProgramWindow.h"
 #include "session/NameWindow.h"
 #include "session/SaveQuestion.h"
 #include "session/SaveSessionWindow.h"
-#include "platform/ProgramWindow.h"
-#include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Pictures.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QString>
 #include <cstdint>

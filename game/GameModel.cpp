@@ -4,7 +4,7 @@
 #include "game/GameModel.h"
 
 #include "game/Symbols.h"
-#include "platform/Conversions.h"
+#include "platform/runtime/Conversions.h"
 
 // Announces the change when the outermost changing call ends, also by an exception, so that
 // the windows show what took effect before an error.

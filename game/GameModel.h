@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Random.h"
+#include "platform/runtime/Random.h"
 
 #include <QObject>
 #include <QString>

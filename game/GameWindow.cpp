@@ -6,14 +6,14 @@
 #include "game/CardPictures.h"
 #include "game/GameModel.h"
 #include "game/Symbols.h"
-#include "platform/BevelPanel.h"
-#include "platform/Controls.h"
-#include "platform/FittedLabel.h"
-#include "platform/GlyphButton.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Look.h"
-#include "platform/MessageBox.h"
-#include "platform/PictureView.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/PictureView.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/ProgramWindow.h"
+#include "platform/widgets/ProgramWindow.h"
 
 #include <QPushButton>
 #include <array>

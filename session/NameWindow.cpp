@@ -3,11 +3,11 @@
 
 #include "session/NameWindow.h"
 
-#include "platform/BevelPanel.h"
-#include "platform/Controls.h"
-#include "platform/FittedLabel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/MessageBox.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/MessageBox.h"
 
 NameWindow::NameWindow()
     : ProgramWindow(QStringLiteral("Name"), BorderStyle::Dialog, QSize(275, 132))

@@ -3,11 +3,11 @@
 
 #include "session/SaveQuestion.h"
 
-#include "platform/BevelPanel.h"
-#include "platform/Controls.h"
-#include "platform/FittedLabel.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Look.h"
+#include "platform/widgets/BevelPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/Look.h"
 
 SaveQuestion::SaveQuestion()
     : ProgramWindow(QStringLiteral("Save session?"), BorderStyle::None, QSize(306, 158))

@@ -4,10 +4,10 @@
 #include "session/Session.h"
 
 #include "game/GameModel.h"
-#include "platform/Clock.h"
-#include "platform/FileOps.h"
-#include "platform/Regional.h"
-#include "platform/TextFile.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FileOps.h"
+#include "platform/runtime/Regional.h"
+#include "platform/runtime/TextFile.h"
 #include "session/SessionLogFormat.h"
 
 #include <QStringList>

@@ -3,6 +3,7 @@
 
 #include "OrderFiller.h"
 
+#include "platform/runtime/Clock.h"
 #include "support/ProgramWindows.h"
 
 void fillSampleOrder()

@@ -6,7 +6,7 @@
 // CUPS printing test; --pdf sends the page to a PDF file instead of the default printer.
 
 #include "OrderFiller.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "support/ProgramWindows.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 // The about window and the order form: price, required fields, payment text file, and a
 // printer failure.
-#include "platform/Launcher.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
+#include "platform/runtime/Launcher.h"
 #include "support/ProgramWindows.h"
 
 #include <QtTest>

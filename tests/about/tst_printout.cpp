@@ -5,9 +5,9 @@
 // read back from the PDF Qt produces with poppler's pdftotext.
 #include "OrderFiller.h"
 #include "about/Credits.h"
-#include "platform/Look.h"
-#include "platform/Printer.h"
-#include "platform/Regional.h"
+#include "platform/widgets/Look.h"
+#include "platform/printing/Printer.h"
+#include "platform/runtime/Regional.h"
 #include "support/ProgramWindows.h"
 
 #include <QFontMetricsF>

@@ -4,8 +4,8 @@
 // Any text in the order form's number boxes: it is read as a whole number or refused with
 // the one message, and either way as a plain model of the rules reads it.
 #include "FuzzCheck.h"
-#include "platform/Conversions.h"
-#include "platform/PlatformError.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/PlatformError.h"
 
 #include <charconv>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // The game model on its own, without a window: dealing from the clock-seeded generator,
 // guessing, revealing and scoring, and the resets.
 #include "game/GameModel.h"
-#include "platform/PlatformError.h"
+#include "platform/runtime/PlatformError.h"
 #include "support/TestClock.h"
 
 #include <QTimeZone>

@@ -5,7 +5,7 @@
 // the log line each reveal leaves behind.
 #include "support/GameDriver.h"
 
-#include "platform/ProgramTitle.h"
+#include "platform/runtime/ProgramTitle.h"
 #include "support/ProgramWindows.h"
 
 #include <QDir>

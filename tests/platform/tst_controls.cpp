@@ -3,11 +3,11 @@
 
 // Labels that measure their caption only once shown, and pictures decoded only when drawn:
 // what the player sees must be what measuring and decoding at once would give.
-#include "platform/FittedLabel.h"
-#include "platform/GlyphButton.h"
-#include "platform/PictureView.h"
-#include "platform/Look.h"
-#include "platform/Pictures.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/PictureView.h"
+#include "platform/widgets/Pictures.h"
 
 #include <QIcon>
 #include <QtTest>

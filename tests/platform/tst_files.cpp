@@ -3,10 +3,10 @@
 
 // Checked text files, the file-existence test and the copy through memory, against real
 // faults of the file system.
-#include "platform/FileOps.h"
-#include "platform/FolderLock.h"
-#include "platform/PlatformError.h"
-#include "platform/TextFile.h"
+#include "platform/runtime/FileOps.h"
+#include "platform/runtime/FolderLock.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/runtime/TextFile.h"
 #include "support/ProgramWindows.h"
 
 #include <QSysInfo>

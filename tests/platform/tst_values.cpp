@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whole numbers, division, the title and full-stop rules, the generator and regional formats.
-#include "platform/ProgramTitle.h"
-#include "platform/Conversions.h"
-#include "platform/MessageBox.h"
-#include "platform/PlatformError.h"
-#include "platform/Random.h"
-#include "platform/Regional.h"
+#include "platform/runtime/ProgramTitle.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Regional.h"
 #include "support/TestClock.h"
 
 #include <QtTest>

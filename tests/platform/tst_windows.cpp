@@ -3,11 +3,11 @@
 
 // The window set (the start screen at start-up, the others when first shown), window operations,
 // and how failures reach the player.
-#include "platform/ProgramTitle.h"
-#include "platform/HandlerGuard.h"
-#include "platform/Look.h"
-#include "platform/MessageBox.h"
-#include "platform/PlatformError.h"
+#include "platform/runtime/ProgramTitle.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/runtime/PlatformError.h"
 #include "support/ProgramWindows.h"
 
 #include <QMessageBox>

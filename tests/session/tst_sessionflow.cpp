@@ -4,7 +4,7 @@
 // Starting a session: the start screen's lighting words, the name window with the session
 // reset, and the options window.
 #include "game/Symbols.h"
-#include "platform/ProgramTitle.h"
+#include "platform/runtime/ProgramTitle.h"
 #include "session/Session.h"
 #include "support/GameDriver.h"
 #include "support/Player.h"

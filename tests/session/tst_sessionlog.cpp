@@ -4,7 +4,7 @@
 // The session log's closing block, written when a session played in the game window is saved.
 #include "support/GameDriver.h"
 
-#include "platform/HandlerGuard.h"
+#include "platform/widgets/HandlerGuard.h"
 #include "session/Session.h"
 #include "support/ProgramWindows.h"
 

@@ -6,9 +6,9 @@
 #include "game/CardPictures.h"
 #include "game/GameModel.h"
 #include "game/GameWindow.h"
-#include "platform/FittedLabel.h"
-#include "platform/GlyphButton.h"
-#include "platform/PictureView.h"
+#include "platform/widgets/FittedLabel.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/PictureView.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/GlyphButton.h"
+#include "platform/widgets/GlyphButton.h"
 #include "support/TestSupport.h"
 
 #include <QList>

@@ -5,8 +5,8 @@
 
 #include "app/StartScreen.h"
 #include "game/GameWindow.h"
-#include "platform/GlyphButton.h"
-#include "platform/PictureView.h"
+#include "platform/widgets/GlyphButton.h"
+#include "platform/widgets/PictureView.h"
 #include "session/NameWindow.h"
 #include "support/GameDriver.h"
 

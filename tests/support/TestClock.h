@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Clock.h"
+#include "platform/runtime/Clock.h"
 
 #include <optional>
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "platform/Launcher.h"
-#include "platform/Printer.h"
-#include "platform/Regional.h"
-#include "platform/Services.h"
+#include "platform/runtime/Launcher.h"
+#include "platform/printing/Printer.h"
+#include "platform/runtime/Regional.h"
+#include "platform/runtime/Services.h"
 #include "support/TestClock.h"
 
 // Records what would have been started, so that a test can check the command line; no

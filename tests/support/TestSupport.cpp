@@ -5,8 +5,8 @@
 
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
-#include "platform/Look.h"
-#include "platform/PictureView.h"
+#include "platform/widgets/Look.h"
+#include "platform/widgets/PictureView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/FileOps.h"
+#include "platform/runtime/FileOps.h"
 
-#include "platform/PlatformError.h"
-#include "platform/SystemText.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/runtime/SystemText.h"
 #include "platform/system/Files.h"
 
 bool fileExists(const QString &fileName)

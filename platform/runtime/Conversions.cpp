@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/Conversions.h"
+#include "platform/runtime/Conversions.h"
 
-#include "platform/PlatformError.h"
+#include "platform/runtime/PlatformError.h"
 
 #include <limits>
 

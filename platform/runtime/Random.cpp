@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/Random.h"
+#include "platform/runtime/Random.h"
 
-#include "platform/Clock.h"
+#include "platform/runtime/Clock.h"
 
 void Random::randomize()
 {

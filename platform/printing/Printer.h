@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/PrintQueue.h"
+#include "platform/printing/PrintQueue.h"
 
 #include <QFont>
 #include <QString>

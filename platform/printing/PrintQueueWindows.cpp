@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/PrintQueue.h"
+#include "platform/printing/PrintQueue.h"
 
-#include "platform/PrintEngineFailures.h"
+#include "platform/printing/PrintEngineFailures.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/FolderLock.h"
+#include "platform/runtime/FolderLock.h"
 
-#include "platform/SystemText.h"
+#include "platform/runtime/SystemText.h"
 #include "platform/system/Desktop.h"
 #include "platform/system/Files.h"
 

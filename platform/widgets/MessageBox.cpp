@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/MessageBox.h"
+#include "platform/widgets/MessageBox.h"
 
-#include "platform/ProgramTitle.h"
+#include "platform/runtime/ProgramTitle.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/HandlerGuard.h"
+#include "platform/widgets/HandlerGuard.h"
 
-#include "platform/MessageBox.h"
-#include "platform/PlatformError.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/widgets/MessageBox.h"
 
 #include <QString>
 #include <exception>

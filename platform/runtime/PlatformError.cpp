@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/PlatformError.h"
+#include "platform/runtime/PlatformError.h"
 
-#include "platform/SystemText.h"
+#include "platform/runtime/SystemText.h"
 
 PlatformError::PlatformError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)

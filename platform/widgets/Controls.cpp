@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 
 QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry,
                         const QString &caption)

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/TextFile.h"
+#include "platform/runtime/TextFile.h"
 
-#include "platform/PlatformError.h"
-#include "platform/SystemText.h"
+#include "platform/runtime/PlatformError.h"
+#include "platform/runtime/SystemText.h"
 
 #include <utility>
 

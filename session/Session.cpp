@@ -5,9 +5,11 @@
 
 #include "game/GameModel.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/FileOps.h"
+#include "platform/runtime/PlatformError.h"
 #include "platform/runtime/Regional.h"
+#include "platform/runtime/SystemText.h"
 #include "platform/runtime/TextFile.h"
+#include "platform/system/Files.h"
 #include "session/SessionLogFormat.h"
 
 #include <QStringList>
@@ -27,6 +29,32 @@ void appendLines(const QStringList &lines)
 QString savedFileName(const QString &sessionName)
 {
     return sessionName + QStringLiteral(".txt");
+}
+
+// The saved file appears only complete: a copy that fails part-way leaves no file under its
+// name (and an earlier one untouched). A failure names the file it concerns.
+void copyLogTo(const QString &fileName)
+{
+    const sys::FileResult result =
+            sys::copyFileThroughMemory(toSystemText(Session::kLogFileName), toSystemText(fileName));
+    checkFileResult(result,
+                    result.fault == sys::FileFault::CannotOpenSource ? Session::kLogFileName
+                                                                     : fileName);
+}
+
+qint64 logSize()
+{
+    std::int64_t size = 0;
+    checkFileResult(sys::fileSize(toSystemText(Session::kLogFileName), size),
+                    Session::kLogFileName);
+    return size;
+}
+
+// Undoes appends made after the size was taken.
+void cutLogBackTo(qint64 size)
+{
+    checkFileResult(sys::truncateFile(toSystemText(Session::kLogFileName), size),
+                    Session::kLogFileName);
 }
 
 } // namespace
@@ -56,17 +84,17 @@ void Session::startFor(const QString &playerName)
 
 bool Session::savedUnder(const QString &sessionName)
 {
-    return fileExists(savedFileName(sessionName));
+    return sys::fileExists(toSystemText(savedFileName(sessionName)));
 }
 
 void Session::saveAs(const QString &sessionName)
 {
-    const qint64 sizeBefore = fileSize(kLogFileName);
+    const qint64 sizeBefore = logSize();
     try {
         appendClosingBlock();
-        copyFileThroughMemory(kLogFileName, savedFileName(sessionName));
+        copyLogTo(savedFileName(sessionName));
     } catch (...) {
-        truncateFile(kLogFileName, sizeBefore);
+        cutLogBackTo(sizeBefore);
         throw;
     }
     m_game.setPlayerName(QString());

@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Checked text files, the file-existence test and the copy through memory, against real
-// faults of the file system.
-#include "platform/runtime/FileOps.h"
+// Checked text files and the folder lock, against real faults of the file system.
 #include "platform/runtime/FolderLock.h"
 #include "platform/runtime/PlatformError.h"
 #include "platform/runtime/TextFile.h"
@@ -90,12 +88,6 @@ private slots:
             QSKIP("chattr +i is not permitted here");
         QCOMPARE(failureOf([] { TextFile(QStringLiteral("locked/mid.cdk")).create(); }),
                  QStringLiteral("File access denied"));
-        writeFile(QStringLiteral("mid.cdk"), "log\r\n");
-        QCOMPARE(failureOf([] {
-                     copyFileThroughMemory(QStringLiteral("mid.cdk"),
-                                           QStringLiteral("locked/s.txt"));
-                 }),
-                 QStringLiteral("Cannot create file locked/s.txt"));
     }
 
     void tooManyOpenFiles()
@@ -113,115 +105,6 @@ private slots:
             ::close(fd);
         setrlimit(RLIMIT_NOFILE, &saved);
         QCOMPARE(message, QStringLiteral("Too many open files"));
-    }
-
-    void existence_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("exists");
-        // clang-format off
-        QTest::newRow("file")                             << "anna.txt"      << true;
-        QTest::newRow("missing")                          << "bert.txt"      << false;
-        QTest::newRow("folder")                           << "folder.txt"    << false;
-        QTest::newRow("star")                             << "an*.txt"       << true;
-        QTest::newRow("question mark")                    << "ann?.txt"      << true;
-        QTest::newRow("star over everything")             << "*"             << true;
-        QTest::newRow("wildcard matching only a folder")  << "fold*"         << false;
-        QTest::newRow("no match")                         << "x*.txt"        << false;
-        QTest::newRow("too short for ?")                  << "anna?.txt"     << false;
-        QTest::newRow("subfolder")                        << "sub/carl.txt"  << true;
-        QTest::newRow("wildcard in subfolder")            << "sub/c*"        << true;
-        QTest::newRow("missing folder")                   << "nowhere/*.txt" << false;
-        QTest::newRow("empty")                            << ""              << false;
-        QTest::newRow("brackets are plain")               << "[a]*"          << false;
-        QTest::newRow("star against a star in a name")    << "*.dat"         << true;
-        QTest::newRow("name holding the wildcards")       << "a*?.dat"       << true;
-        // clang-format on
-    }
-
-    void existence()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, exists);
-        writeFile(QStringLiteral("anna.txt"), "x");
-        writeFile(QStringLiteral("*x.dat"), "x");
-        writeFile(QStringLiteral("a*?.dat"), "x");
-        QDir().mkdir(QStringLiteral("folder.txt"));
-        QDir().mkdir(QStringLiteral("sub"));
-        writeFile(QStringLiteral("sub/carl.txt"), "x");
-        QCOMPARE(fileExists(name), exists);
-    }
-
-    void copyThroughMemory()
-    {
-        const QByteArray content("1 Score: 40 %\r\n\r\nAnna has scored 40 % overall.\r\n");
-        writeFile(QStringLiteral("mid.cdk"), content);
-        writeFile(QStringLiteral("old.txt"), "something much longer than the log ...........");
-        copyFileThroughMemory(QStringLiteral("mid.cdk"), QStringLiteral("old.txt"));
-        QCOMPARE(fileBytes(QStringLiteral("old.txt")), content);
-        QCOMPARE(QDir().entryList(QDir::Files).size(), 2);
-    }
-
-    void copyFaults()
-    {
-        writeFile(QStringLiteral("mid.cdk"), "log\r\n");
-        QDir().mkdir(QStringLiteral("folder.txt"));
-        QCOMPARE(failureOf([] {
-                     copyFileThroughMemory(QStringLiteral("gone.cdk"), QStringLiteral("a.txt"));
-                 }),
-                 QStringLiteral("Cannot open file gone.cdk"));
-        QCOMPARE(failureOf([] {
-                     copyFileThroughMemory(QStringLiteral("mid.cdk"),
-                                           QStringLiteral("nowhere/a.txt"));
-                 }),
-                 QStringLiteral("Cannot create file nowhere/a.txt"));
-        QCOMPARE(failureOf([] {
-                     copyFileThroughMemory(QStringLiteral("mid.cdk"), QStringLiteral("folder.txt"));
-                 }),
-                 QStringLiteral("Cannot create file folder.txt"));
-        // Nothing but the log, the folder and no half-written leftovers.
-        QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList({ QStringLiteral("folder.txt"), QStringLiteral("mid.cdk") }));
-    }
-
-    // The message names the file as it is, also when its name holds "%1".
-    void copyFaultsNameTheFile_data()
-    {
-        QTest::addColumn<QString>("name");
-        // clang-format off
-        QTest::newRow("plain") << "anna";
-        QTest::newRow("%1")    << "a%1";
-        QTest::newRow("%2")    << "%2";
-        QTest::newRow("%L1")   << "%L1 b";
-        QTest::newRow("%%")    << "c%%";
-        QTest::newRow("%1 %2") << "%1 %2";
-        // clang-format on
-    }
-
-    void copyFaultsNameTheFile()
-    {
-        QFETCH(QString, name);
-        writeFile(QStringLiteral("mid.cdk"), "log\r\n");
-        const QString missing = name + QStringLiteral(".cdk");
-        QCOMPARE(failureOf([&] { copyFileThroughMemory(missing, QStringLiteral("a.txt")); }),
-                 QStringLiteral("Cannot open file ") + missing);
-        const QString unreachable = QStringLiteral("nowhere/") + name + QStringLiteral(".txt");
-        QCOMPARE(failureOf([&] { copyFileThroughMemory(QStringLiteral("mid.cdk"), unreachable); }),
-                 QStringLiteral("Cannot create file ") + unreachable);
-    }
-
-    void truncateUndoesAppends()
-    {
-        writeFile(QStringLiteral("mid.cdk"), "1 Score: 0 %\r\n");
-        const qint64 before = fileSize(QStringLiteral("mid.cdk"));
-        TextFile log(QStringLiteral("mid.cdk"));
-        log.openForAppend();
-        log.writeLine(QStringLiteral("closing"));
-        log.close();
-        truncateFile(QStringLiteral("mid.cdk"), before);
-        QCOMPARE(fileBytes(QStringLiteral("mid.cdk")), QByteArray("1 Score: 0 %\r\n"));
-        QCOMPARE(failureOf([] { fileSize(QStringLiteral("gone.cdk")); }),
-                 QStringLiteral("File not found"));
     }
 
     // One program per folder: a second one finds the folder held while the first runs, and

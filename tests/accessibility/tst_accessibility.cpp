@@ -81,11 +81,11 @@ private slots:
         const auto role = [](QObject *control) {
             return QAccessible::queryAccessibleInterface(control)->role();
         };
-        QCOMPARE(spokenName(startScreen().artwork), QStringLiteral("Clairdeck"));
+        QCOMPARE(spokenName(picture(startScreen(), "artwork")), QStringLiteral("Clairdeck"));
         const QList<std::pair<PictureView *, PictureView *>> words = {
-            { startScreen().testTrainWord, startScreen().testTrainLit },
-            { startScreen().aboutWord, startScreen().aboutLit },
-            { startScreen().exitWord, startScreen().exitLit }
+            { picture(startScreen(), "testTrainWord"), picture(startScreen(), "testTrainLit") },
+            { picture(startScreen(), "aboutWord"), picture(startScreen(), "aboutLit") },
+            { picture(startScreen(), "exitWord"), picture(startScreen(), "exitLit") }
         };
         const QStringList names = { "Test & Train", "About", "Exit" };
         for (qsizetype i = 0; i < words.size(); ++i) {
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, word);
         startScreen().showInFront();
         QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
-        QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
+        QCOMPARE(startScreen().focusWidget(), picture(startScreen(), "testTrainWord"));
         QCOMPARE(litStartWords(), QStringList());
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(startScreen().windowHandle(), Qt::Key_Tab);
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&nameWindow()));
         nameWindow().cancelButton->click(); // "Cancle"
         QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
-        QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
+        QCOMPARE(startScreen().focusWidget(), picture(startScreen(), "testTrainWord"));
         QCOMPARE(litStartWords(), QStringList());
     }
 };

@@ -90,8 +90,8 @@ void takeStep(const QString &step)
     } else if (step == u"Save") {
         QVERIFY(saveAs(QStringLiteral("s1")).isEmpty());
     } else if (step == u"Test & Train") {
-        moveMouseOver(startScreen().testTrainWord);
-        pressOn(startScreen().testTrainLit);
+        moveMouseOver(picture(startScreen(), "testTrainWord"));
+        pressOn(picture(startScreen(), "testTrainLit"));
     } else if (step == u"name Cancle") {
         clickOn(nameWindow().cancelButton);
     } else {

@@ -21,13 +21,13 @@ namespace {
 QWidget *startControl(const QString &name)
 {
     if (name == u"Test & Train")
-        return startScreen().testTrainWord;
+        return picture(startScreen(), "testTrainWord");
     if (name == u"About")
-        return startScreen().aboutWord;
+        return picture(startScreen(), "aboutWord");
     if (name == u"Exit")
-        return startScreen().exitWord;
+        return picture(startScreen(), "exitWord");
     if (name == u"lit Test & Train")
-        return startScreen().testTrainLit;
+        return picture(startScreen(), "testTrainLit");
     return nullptr;
 }
 
@@ -101,12 +101,12 @@ private slots:
     {
         QFETCH(Qt::MouseButton, button);
         startScreen().showInFront();
-        moveMouseOver(startScreen().testTrainWord);
-        pressOn(startScreen().testTrainLit, button);
+        moveMouseOver(picture(startScreen(), "testTrainWord"));
+        pressOn(picture(startScreen(), "testTrainLit"), button);
         QVERIFY(gameWindow().isVisible());
         QVERIFY(nameWindow().isVisible());
         QVERIFY(startScreen().isHidden());
-        QVERIFY(startScreen().testTrainLit->isHidden());
+        QVERIFY(picture(startScreen(), "testTrainLit")->isHidden());
     }
 
     void playerNames_data()
@@ -198,14 +198,14 @@ private slots:
         QVERIFY(answerMessageBoxes([] { playSpread(3); }).isEmpty());
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         startScreen().showInFront();
-        moveMouseOver(startScreen().testTrainWord);
-        pressOn(startScreen().testTrainLit);
+        moveMouseOver(picture(startScreen(), "testTrainWord"));
+        pressOn(picture(startScreen(), "testTrainLit"));
         clickOn(nameWindow().cancelButton);
 
         QVERIFY(nameWindow().isHidden());
         QVERIFY(gameWindow().isHidden());
         QVERIFY(startScreen().isVisible());
-        QVERIFY(startScreen().testTrainLit->isHidden());
+        QVERIFY(picture(startScreen(), "testTrainLit")->isHidden());
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
         // The captions and the log wait for the next Ok.

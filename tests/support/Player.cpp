@@ -9,6 +9,7 @@
 #include "platform/PictureView.h"
 #include "session/NameWindow.h"
 #include "support/GameDriver.h"
+#include "support/WindowControls.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -71,8 +72,8 @@ void pressEnterIn(QWidget *control)
 void startSessionAs(const QString &name)
 {
     startScreen().showInFront();
-    moveMouseOver(startScreen().testTrainWord);
-    pressOn(startScreen().testTrainLit);
+    moveMouseOver(picture(startScreen(), "testTrainWord"));
+    pressOn(picture(startScreen(), "testTrainLit"));
     nameWindow().nameEdit->selectAll();
     typeInto(nameWindow().nameEdit, name);
     clickOn(nameWindow().okButton);

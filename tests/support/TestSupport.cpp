@@ -8,6 +8,7 @@
 #include "platform/Launcher.h"
 #include "platform/Look.h"
 #include "platform/PictureView.h"
+#include "support/WindowControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,10 +136,11 @@ SaveSessionWindow &saveSessionWindow()
 QStringList litStartWords()
 {
     QStringList lit;
-    for (PictureView *twin :
-         { startScreen().testTrainLit, startScreen().aboutLit, startScreen().exitLit })
+    for (const char *name : { "testTrainLit", "aboutLit", "exitLit" }) {
+        const PictureView *twin = picture(startScreen(), QString::fromLatin1(name));
         if (!twin->isHidden())
             lit << twin->description();
+    }
     return lit;
 }
 

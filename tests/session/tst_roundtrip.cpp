@@ -15,7 +15,7 @@ namespace {
 
 void saveSessionAs(const QString &name)
 {
-    clickOn(gameWindow().exitButton);
+    clickOn(button(gameWindow(), "exitButton"));
     clickOn(saveQuestion().yesButton);
     saveSessionWindow().sessionNameEdit->selectAll();
     typeInto(saveSessionWindow().sessionNameEdit, name);
@@ -54,7 +54,7 @@ private slots:
         qint64 hits = 0;
         for (qsizetype i = 0; i < hitsPerSpread.size(); ++i) {
             if (i > 0)
-                clickOn(gameWindow().newSpreadButton);
+                clickOn(button(gameWindow(), "newSpreadButton"));
             QVERIFY(answerMessageBoxes([&] { playSpread(hitsPerSpread[i]); }).isEmpty());
             hits += hitsPerSpread[i];
         }

@@ -23,7 +23,7 @@ void playTwoSpreads()
 {
     startSessionAs(kPlayer);
     QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-    clickOn(gameWindow().newSpreadButton);
+    clickOn(button(gameWindow(), "newSpreadButton"));
     QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
 }
 
@@ -31,10 +31,10 @@ void playTwoSpreads()
 void endSession(bool newSession)
 {
     if (newSession) {
-        clickOn(gameWindow().optionsButton);
+        clickOn(button(gameWindow(), "optionsButton"));
         clickOn(optionsWindow().newSessionButton);
     } else {
-        clickOn(gameWindow().exitButton);
+        clickOn(button(gameWindow(), "exitButton"));
     }
     QVERIFY(saveQuestion().isVisible());
 }
@@ -102,9 +102,9 @@ void takeStep(const QString &step)
 void verifyAnnasSessionGoesOn()
 {
     QVERIFY(saveSessionWindow().isVisible());
-    QCOMPARE(gameWindow().playerNameLabel->caption(), kPlayer);
-    QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("2"));
-    QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
+    QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), kPlayer);
+    QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("2"));
+    QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
     QCOMPARE(game().hitsTotal(), 3);
 }
 
@@ -170,17 +170,17 @@ private slots:
         QCOMPARE(fileBytes(fileName), expected);
         QCOMPARE(fileBytes(Session::kLogFileName), expected);
         QVERIFY(saveSessionWindow().isHidden());
-        QCOMPARE(gameWindow().playerNameLabel->caption(), QString());
-        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(gameWindow().cards[0].guessLabel->caption(), Symbols::kNoGuess);
+        QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QString());
+        QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1"));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("0 %"));
+        QCOMPARE(guessLabel(gameWindow(), 1)->caption(), Symbols::kNoGuess);
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
         QCOMPARE(game().overallPercent(), 0);
         QCOMPARE(game().rawSpreadNumber(), 1);
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         QCOMPARE(nameWindow().isVisible(), newSession);
         QCOMPARE(gameWindow().isVisible(), newSession);
         QCOMPARE(startScreen().isVisible(), !newSession);
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(startScreen().isVisible(), !newSession);
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
     }
 
     // Exit and New session give "Reveal cards" back while the scored spread lies face up; on
@@ -341,33 +341,37 @@ private slots:
         for (const QString &step : road)
             takeStep(step);
         QVERIFY(gameWindow().isVisible());
-        QVERIFY(gameWindow().revealButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
-        const QString spreadScore = gameWindow().spreadScoreLabel->caption();
-        const QString overall = gameWindow().overallScoreLabel->caption();
+        const QString spreadScore = label(gameWindow(), "spreadScoreLabel")->caption();
+        const QString overall = label(gameWindow(), "overallScoreLabel")->caption();
         const int hits = game().hitsTotal();
         const int cards = game().cardsTotal();
 
         if (counts) {
             QVERIFY(answerMessageBoxes([] { playSpread(4); }).isEmpty());
             QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "1 Score: 80 %\r\n");
-            QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("80 %"));
+            QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("80 %"));
             return;
         }
-        QVERIFY(answerMessageBoxes([] { clickOn(gameWindow().revealButton); }).isEmpty());
+        QVERIFY(answerMessageBoxes([] {
+                    clickOn(button(gameWindow(), "revealButton"));
+                }).isEmpty());
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScore);
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), overall);
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), spreadScore);
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), overall);
         QCOMPARE(game().hitsTotal(), hits);
         QCOMPARE(game().cardsTotal(), cards);
-        QVERIFY(!gameWindow().revealButton->isEnabled());
-        QVERIFY(gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(button(gameWindow(), "newSpreadButton")->isEnabled());
 
         // "New spread" leads on, and the new spread counts once.
-        clickOn(gameWindow().newSpreadButton);
+        clickOn(button(gameWindow(), "newSpreadButton"));
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "3 Score: 100 %\r\n");
-        QVERIFY(answerMessageBoxes([] { clickOn(gameWindow().revealButton); }).isEmpty());
+        QVERIFY(answerMessageBoxes([] {
+                    clickOn(button(gameWindow(), "revealButton"));
+                }).isEmpty());
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "3 Score: 100 %\r\n");
     }
 
@@ -375,7 +379,7 @@ private slots:
     void cancleGoesBackToTheGame()
     {
         playTwoSpreads();
-        QVERIFY(!gameWindow().revealButton->isEnabled());
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
         clickOn(saveQuestion().yesButton);
@@ -385,13 +389,13 @@ private slots:
         QVERIFY(saveSessionWindow().isHidden());
         QVERIFY(gameWindow().isVisible());
         QVERIFY(startScreen().isHidden());
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QVERIFY(!QFile::exists(QStringLiteral("s1.txt")));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
         // The name typed stays for the next save.
-        clickOn(gameWindow().exitButton);
+        clickOn(button(gameWindow(), "exitButton"));
         clickOn(saveQuestion().yesButton);
         QCOMPARE(saveSessionWindow().sessionNameEdit->text(), QStringLiteral("s1"));
     }

@@ -134,7 +134,7 @@ private slots:
         // A session in progress: a spread revealed, the next one half guessed.
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        clickOn(gameWindow().newSpreadButton);
+        clickOn(button(gameWindow(), "newSpreadButton"));
         guessCard(1, 4);
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         QVERIFY(!logBefore.isEmpty());
@@ -152,9 +152,9 @@ private slots:
             QCOMPARE(boxes[0].text, QStringLiteral("Please enter your name."));
             QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
             QVERIFY(nameWindow().isVisible());
-            QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
-            QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("2"));
-            QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("40 %"));
+            QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QStringLiteral("Bo"));
+            QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("2"));
+            QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("40 %"));
             QCOMPARE(GameDriver::guessCaptions().first(), QStringLiteral("Star"));
             QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
             return;
@@ -162,33 +162,33 @@ private slots:
         QVERIFY(boxes.isEmpty());
         QVERIFY(nameWindow().isHidden());
         QVERIFY(gameWindow().isVisible());
-        QCOMPARE(gameWindow().playerNameLabel->caption(), name);
+        QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), name);
         QCOMPARE(fileBytes(Session::kLogFileName), QByteArray(""));
-        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
+        QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1"));
         QCOMPARE(game().rawSpreadNumber(), 1);
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("0 %"));
         QCOMPARE(GameDriver::guessCaptions(), QStringList(5, Symbols::kNoGuess));
         QVERIFY(GameDriver::showsBacks());
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
         QCOMPARE(game().overallPercent(), 0);
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
     }
 
     void okEnablesRevealAfterARevealedSpread()
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
-        QVERIFY(!gameWindow().revealButton->isEnabled());
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
         nameWindow().showInFront();
         clickOn(nameWindow().okButton);
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         // The first reveal of the new session counts its own cards only.
         QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("20 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("20 %"));
         QCOMPARE(fileBytes(Session::kLogFileName), QByteArray("1 Score: 20 %\r\n"));
     }
 
@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
         // The captions and the log wait for the next Ok.
-        QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("60 %"));
+        QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QStringLiteral("Bo"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("60 %"));
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
     }
 
@@ -218,8 +218,8 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        QVERIFY(!gameWindow().revealButton->isEnabled());
-        clickOn(gameWindow().optionsButton);
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
+        clickOn(button(gameWindow(), "optionsButton"));
         QVERIFY(optionsWindow().isVisible());
         clickOn(optionsWindow().newSessionButton);
 
@@ -227,17 +227,17 @@ private slots:
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
         QVERIFY(windows().afterSession() == WindowSet::AfterSession::NameWindow);
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         // Nothing is reset before the player answers.
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("40 %"));
-        QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("40 %"));
+        QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QStringLiteral("Bo"));
     }
 
     void minimizeHidesTheProgramBehindItsButton()
     {
         startSessionAs(QStringLiteral("Bo"));
-        clickOn(gameWindow().optionsButton);
+        clickOn(button(gameWindow(), "optionsButton"));
         clickOn(optionsWindow().minimizeButton);
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(gameWindow().isMinimized());
@@ -246,7 +246,7 @@ private slots:
     void helpOpensQuickHelpAndStays()
     {
         startSessionAs(QStringLiteral("Bo"));
-        clickOn(gameWindow().optionsButton);
+        clickOn(button(gameWindow(), "optionsButton"));
         clickOn(optionsWindow().helpButton);
         QVERIFY(optionsWindow().isVisible());
         const QStringList arguments = Launcher::lastLaunch().arguments;
@@ -259,14 +259,14 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        clickOn(gameWindow().optionsButton);
+        clickOn(button(gameWindow(), "optionsButton"));
         clickOn(optionsWindow().cancelButton);
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(gameWindow().isVisible());
         QVERIFY(windows().afterSession() == WindowSet::AfterSession::StartScreen);
-        QVERIFY(!gameWindow().revealButton->isEnabled());
-        QVERIFY(gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(button(gameWindow(), "newSpreadButton")->isEnabled());
     }
 };
 

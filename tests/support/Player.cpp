@@ -81,7 +81,7 @@ void startSessionAs(const QString &name)
 
 void guessCard(int card, int code)
 {
-    clickOn(gameWindow().guessButton(card, code));
+    clickOn(guessButton(gameWindow(), card, code));
 }
 
 void playSpread(int hits)
@@ -89,5 +89,5 @@ void playSpread(int hits)
     const auto codes = GameDriver::guessesWithHits(hits);
     for (int k = 0; k < 5; ++k)
         guessCard(k + 1, codes[k]);
-    clickOn(gameWindow().revealButton);
+    clickOn(button(gameWindow(), "revealButton"));
 }

@@ -18,12 +18,6 @@ class OptionsWindow : public ProgramWindow
 public:
     explicit OptionsWindow(GameModel &model);
 
-    BevelPanel *background;
-    QPushButton *newSessionButton;
-    QPushButton *minimizeButton;
-    QPushButton *helpButton;
-    QPushButton *cancelButton;
-
 signals:
     // New session: the save question is to be asked.
     void newSessionRequested();
@@ -35,5 +29,11 @@ private slots:
     void onCancelClicked();
 
 private:
+    BevelPanel *background;
+    QPushButton *newSessionButton;
+    QPushButton *minimizeButton;
+    QPushButton *helpButton;
+    QPushButton *cancelButton;
+
     GameModel &m_model;
 };

@@ -266,7 +266,7 @@ private slots:
 
         guessWithHits(1);
         QVERIFY(reveal().isEmpty());
-        click(optionsWindow().newSessionButton);
+        click(button(optionsWindow(), "newSessionButton"));
         QVERIFY(windows().afterSession() == WindowSet::AfterSession::NameWindow);
         saveQuestion().close();
         click(button(gameWindow(), "exitButton"));

@@ -32,7 +32,7 @@ void endSession(bool newSession)
 {
     if (newSession) {
         clickOn(button(gameWindow(), "optionsButton"));
-        clickOn(optionsWindow().newSessionButton);
+        clickOn(button(optionsWindow(), "newSessionButton"));
     } else {
         clickOn(button(gameWindow(), "exitButton"));
     }

@@ -221,7 +221,7 @@ private slots:
         QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
         clickOn(button(gameWindow(), "optionsButton"));
         QVERIFY(optionsWindow().isVisible());
-        clickOn(optionsWindow().newSessionButton);
+        clickOn(button(optionsWindow(), "newSessionButton"));
 
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isVisible());
@@ -238,7 +238,7 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         clickOn(button(gameWindow(), "optionsButton"));
-        clickOn(optionsWindow().minimizeButton);
+        clickOn(button(optionsWindow(), "minimizeButton"));
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(gameWindow().isMinimized());
     }
@@ -247,7 +247,7 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         clickOn(button(gameWindow(), "optionsButton"));
-        clickOn(optionsWindow().helpButton);
+        clickOn(button(optionsWindow(), "helpButton"));
         QVERIFY(optionsWindow().isVisible());
         const QStringList arguments = Launcher::lastLaunch().arguments;
         QCOMPARE(arguments.size(), 1);
@@ -260,7 +260,7 @@ private slots:
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
         clickOn(button(gameWindow(), "optionsButton"));
-        clickOn(optionsWindow().cancelButton);
+        clickOn(button(optionsWindow(), "cancelButton"));
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(gameWindow().isVisible());

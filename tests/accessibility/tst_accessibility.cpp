@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(litStartWords(), QStringList{ "Test & Train" });
         QTest::keyClick(startScreen().windowHandle(), Qt::Key_Space);
         QVERIFY(QTest::qWaitForWindowActive(&nameWindow()));
-        nameWindow().cancelButton->click(); // "Cancle"
+        button(nameWindow(), "cancelButton")->click(); // "Cancle"
         QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
         QCOMPARE(startScreen().focusWidget(), picture(startScreen(), "testTrainWord"));
         QCOMPARE(litStartWords(), QStringList());

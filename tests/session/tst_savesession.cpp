@@ -93,7 +93,7 @@ void takeStep(const QString &step)
         moveMouseOver(picture(startScreen(), "testTrainWord"));
         pressOn(picture(startScreen(), "testTrainLit"));
     } else if (step == u"name Cancle") {
-        clickOn(nameWindow().cancelButton);
+        clickOn(button(nameWindow(), "cancelButton"));
     } else {
         QFAIL(qPrintable(QStringLiteral("no step ") + step));
     }

@@ -140,11 +140,12 @@ private slots:
         QVERIFY(!logBefore.isEmpty());
 
         nameWindow().showInFront();
-        nameWindow().nameEdit->selectAll();
-        QTest::keyClick(nameWindow().nameEdit, Qt::Key_Delete);
-        typeInto(nameWindow().nameEdit, name);
+        edit(nameWindow(), "nameEdit")->selectAll();
+        QTest::keyClick(edit(nameWindow(), "nameEdit"), Qt::Key_Delete);
+        typeInto(edit(nameWindow(), "nameEdit"), name);
         const QList<SeenBox> boxes = answerMessageBoxes([byEnter] {
-            byEnter ? pressEnterIn(nameWindow().nameEdit) : clickOn(nameWindow().okButton);
+            byEnter ? pressEnterIn(edit(nameWindow(), "nameEdit"))
+                    : clickOn(button(nameWindow(), "okButton"));
         });
 
         if (!accepted) {
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
         QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
         nameWindow().showInFront();
-        clickOn(nameWindow().okButton);
+        clickOn(button(nameWindow(), "okButton"));
         QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
         QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         // The first reveal of the new session counts its own cards only.
@@ -200,7 +201,7 @@ private slots:
         startScreen().showInFront();
         moveMouseOver(picture(startScreen(), "testTrainWord"));
         pressOn(picture(startScreen(), "testTrainLit"));
-        clickOn(nameWindow().cancelButton);
+        clickOn(button(nameWindow(), "cancelButton"));
 
         QVERIFY(nameWindow().isHidden());
         QVERIFY(gameWindow().isHidden());

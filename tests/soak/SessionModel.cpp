@@ -264,7 +264,7 @@ void SessionModel::expectReveal()
 
 void SessionModel::expectNameOk()
 {
-    const QString name = nameWindow().nameEdit->text();
+    const QString name = edit(nameWindow(), "nameEdit")->text();
     if (name.isEmpty()) {
         count(QStringLiteral("name refused, empty"));
         m_expected.boxes = { { QString(), QStringLiteral("Please enter your name.") } };

@@ -74,9 +74,9 @@ void startSessionAs(const QString &name)
     startScreen().showInFront();
     moveMouseOver(picture(startScreen(), "testTrainWord"));
     pressOn(picture(startScreen(), "testTrainLit"));
-    nameWindow().nameEdit->selectAll();
-    typeInto(nameWindow().nameEdit, name);
-    clickOn(nameWindow().okButton);
+    edit(nameWindow(), "nameEdit")->selectAll();
+    typeInto(edit(nameWindow(), "nameEdit"), name);
+    clickOn(button(nameWindow(), "okButton"));
 }
 
 void guessCard(int card, int code)

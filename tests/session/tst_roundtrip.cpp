@@ -16,7 +16,7 @@ namespace {
 void saveSessionAs(const QString &name)
 {
     clickOn(button(gameWindow(), "exitButton"));
-    clickOn(saveQuestion().yesButton);
+    clickOn(button(saveQuestion(), "yesButton"));
     saveSessionWindow().sessionNameEdit->selectAll();
     typeInto(saveSessionWindow().sessionNameEdit, name);
     QVERIFY(answerMessageBoxes([] { clickOn(saveSessionWindow().saveButton); }).isEmpty());

@@ -82,9 +82,9 @@ void takeStep(const QString &step)
     if (step == u"Exit" || step == u"New session") {
         endSession(step == u"New session");
     } else if (step == u"Yes") {
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
     } else if (step == u"No") {
-        clickOn(saveQuestion().noButton);
+        clickOn(button(saveQuestion(), "noButton"));
     } else if (step == u"Cancle") {
         clickOn(saveSessionWindow().cancelButton);
     } else if (step == u"Save") {
@@ -161,7 +161,7 @@ private slots:
         const QByteArray expected =
                 fileBytes(Session::kLogFileName) + closingBlock(kPlayer, "30 %");
         endSession(newSession);
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(saveSessionWindow().isVisible());
 
@@ -212,7 +212,7 @@ private slots:
         playTwoSpreads();
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
         const QStringList filesBefore = everythingInTheFolder();
 
         const QList<SeenBox> boxes = saveAs(typed);
@@ -260,7 +260,7 @@ private slots:
         playTwoSpreads();
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
         const QStringList filesBefore = everythingInTheFolder();
         std::unique_ptr<ImmutableFolder> lock;
         if (!readOnly.isEmpty()) {
@@ -300,7 +300,7 @@ private slots:
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(newSession);
         const QStringList filesBefore = everythingInTheFolder();
-        clickOn(saveQuestion().noButton);
+        clickOn(button(saveQuestion(), "noButton"));
 
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(saveSessionWindow().isHidden());
@@ -382,7 +382,7 @@ private slots:
         QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
         typeInto(saveSessionWindow().sessionNameEdit, QStringLiteral("s1"));
         clickOn(saveSessionWindow().cancelButton);
 
@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
         // The name typed stays for the next save.
         clickOn(button(gameWindow(), "exitButton"));
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
         QCOMPARE(saveSessionWindow().sessionNameEdit->text(), QStringLiteral("s1"));
     }
 };

@@ -17,9 +17,11 @@ void saveSessionAs(const QString &name)
 {
     clickOn(button(gameWindow(), "exitButton"));
     clickOn(button(saveQuestion(), "yesButton"));
-    saveSessionWindow().sessionNameEdit->selectAll();
-    typeInto(saveSessionWindow().sessionNameEdit, name);
-    QVERIFY(answerMessageBoxes([] { clickOn(saveSessionWindow().saveButton); }).isEmpty());
+    edit(saveSessionWindow(), "sessionNameEdit")->selectAll();
+    typeInto(edit(saveSessionWindow(), "sessionNameEdit"), name);
+    QVERIFY(answerMessageBoxes([] {
+                clickOn(button(saveSessionWindow(), "saveButton"));
+            }).isEmpty());
 }
 
 } // namespace

@@ -70,10 +70,10 @@ void writeFile(const QString &name, const QByteArray &bytes)
 
 QList<SeenBox> saveAs(const QString &sessionName)
 {
-    saveSessionWindow().sessionNameEdit->selectAll();
-    QTest::keyClick(saveSessionWindow().sessionNameEdit, Qt::Key_Delete);
-    typeInto(saveSessionWindow().sessionNameEdit, sessionName);
-    return answerMessageBoxes([] { clickOn(saveSessionWindow().saveButton); });
+    edit(saveSessionWindow(), "sessionNameEdit")->selectAll();
+    QTest::keyClick(edit(saveSessionWindow(), "sessionNameEdit"), Qt::Key_Delete);
+    typeInto(edit(saveSessionWindow(), "sessionNameEdit"), sessionName);
+    return answerMessageBoxes([] { clickOn(button(saveSessionWindow(), "saveButton")); });
 }
 
 // One step of the player's road after a game, by the caption pressed.
@@ -86,7 +86,7 @@ void takeStep(const QString &step)
     } else if (step == u"No") {
         clickOn(button(saveQuestion(), "noButton"));
     } else if (step == u"Cancle") {
-        clickOn(saveSessionWindow().cancelButton);
+        clickOn(button(saveSessionWindow(), "cancelButton"));
     } else if (step == u"Save") {
         QVERIFY(saveAs(QStringLiteral("s1")).isEmpty());
     } else if (step == u"Test & Train") {
@@ -383,8 +383,8 @@ private slots:
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
         clickOn(button(saveQuestion(), "yesButton"));
-        typeInto(saveSessionWindow().sessionNameEdit, QStringLiteral("s1"));
-        clickOn(saveSessionWindow().cancelButton);
+        typeInto(edit(saveSessionWindow(), "sessionNameEdit"), QStringLiteral("s1"));
+        clickOn(button(saveSessionWindow(), "cancelButton"));
 
         QVERIFY(saveSessionWindow().isHidden());
         QVERIFY(gameWindow().isVisible());
@@ -397,7 +397,7 @@ private slots:
         // The name typed stays for the next save.
         clickOn(button(gameWindow(), "exitButton"));
         clickOn(button(saveQuestion(), "yesButton"));
-        QCOMPARE(saveSessionWindow().sessionNameEdit->text(), QStringLiteral("s1"));
+        QCOMPARE(edit(saveSessionWindow(), "sessionNameEdit")->text(), QStringLiteral("s1"));
     }
 };
 

@@ -303,7 +303,7 @@ QString SessionModel::existingMatch(const QString &fileName) const
 
 void SessionModel::expectSave()
 {
-    const QString name = saveSessionWindow().sessionNameEdit->text();
+    const QString name = edit(saveSessionWindow(), "sessionNameEdit")->text();
     const QString fileName = name + QStringLiteral(".txt");
     const auto staysOpen = [] {
         return holds(saveSessionWindow().isVisible(),

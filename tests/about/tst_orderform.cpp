@@ -62,10 +62,10 @@ private slots:
 
     void aboutOpensOrderFormAndCloses()
     {
-        QTest::mouseClick(aboutWindow().orderButton, Qt::LeftButton);
+        QTest::mouseClick(button(aboutWindow(), "orderButton"), Qt::LeftButton);
         QVERIFY(orderForm().isVisible());
         QVERIFY(aboutWindow().isVisible());
-        QTest::mouseClick(aboutWindow().closeButton, Qt::LeftButton);
+        QTest::mouseClick(button(aboutWindow(), "closeButton"), Qt::LeftButton);
         QVERIFY(!aboutWindow().isVisible());
         QTest::mouseClick(orderForm().closeButton, Qt::LeftButton);
         QVERIFY(!orderForm().isVisible());

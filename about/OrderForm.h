@@ -25,6 +25,13 @@ public:
     // `printingNotice` gives the notice that stands on the screen while the page prints.
     explicit OrderForm(std::function<PrintingNotice &()> printingNotice);
 
+private slots:
+    void onQuantityChanged();
+    void onPrintClicked();
+    void onCloseClicked();
+    void onCreditCardsClicked();
+
+private:
     BevelPanel *background;
     FittedLabel *nameLabel;
     QLineEdit *nameEdit;
@@ -54,13 +61,6 @@ public:
     QPushButton *closeButton;
     QPushButton *creditCardsButton;
 
-private slots:
-    void onQuantityChanged();
-    void onPrintClicked();
-    void onCloseClicked();
-    void onCreditCardsClicked();
-
-private:
     bool contactDetailsComplete();
     QString paymentText() const;
     void printOrderPage();

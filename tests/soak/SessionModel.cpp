@@ -155,8 +155,8 @@ void SessionModel::expect(const SoakEvent &event)
     const bool typing = event.act == SoakEvent::Act::Type || event.act == SoakEvent::Act::Paste
             || event.act == SoakEvent::Act::Clear;
     const bool space = event.act == SoakEvent::Act::Key && event.key == Qt::Key_Space;
-    m_expected.quantityErrors = (typing && controlOf(event) == orderForm().quantityEdit)
-            || (space && keyTarget(&orderForm()) == orderForm().quantityEdit
+    m_expected.quantityErrors = (typing && controlOf(event) == edit(orderForm(), "quantityEdit"))
+            || (space && keyTarget(&orderForm()) == edit(orderForm(), "quantityEdit")
                 && event.window == QLatin1String("orderForm"));
 
     if (handler == QLatin1String("gameWindow.revealButton")) {
@@ -364,12 +364,12 @@ void SessionModel::expectSave()
 void SessionModel::expectPrint()
 {
     const QList<QPair<QLineEdit *, QString>> required = {
-        { orderForm().nameEdit, QStringLiteral("Please enter your name.") },
-        { orderForm().streetEdit, QStringLiteral("Please enter your street name.") },
-        { orderForm().cityEdit, QStringLiteral("Please enter your City/state name.") },
-        { orderForm().postCodeEdit, QStringLiteral("Please enter your postcode.") },
-        { orderForm().countryEdit, QStringLiteral("Please enter your country name.") },
-        { orderForm().emailEdit, QStringLiteral("Please enter your Email address.") }
+        { edit(orderForm(), "nameEdit"), QStringLiteral("Please enter your name.") },
+        { edit(orderForm(), "streetEdit"), QStringLiteral("Please enter your street name.") },
+        { edit(orderForm(), "cityEdit"), QStringLiteral("Please enter your City/state name.") },
+        { edit(orderForm(), "postCodeEdit"), QStringLiteral("Please enter your postcode.") },
+        { edit(orderForm(), "countryEdit"), QStringLiteral("Please enter your country name.") },
+        { edit(orderForm(), "emailEdit"), QStringLiteral("Please enter your Email address.") }
     };
     for (const auto &[edit, message] : required) {
         if (edit->text().isEmpty()) {

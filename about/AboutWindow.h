@@ -19,6 +19,14 @@ class AboutWindow : public ProgramWindow
 public:
     AboutWindow();
 
+signals:
+    void orderRequested();
+
+private slots:
+    void onOrderClicked();
+    void onCloseClicked();
+
+private:
     BevelPanel *background;
     FittedLabel *titleLabel; // "Clairdeck 1.0"
     FittedLabel *writtenByLabel;
@@ -28,11 +36,4 @@ public:
     FittedLabel *webAddressLabel;
     QPushButton *orderButton;
     QPushButton *closeButton;
-
-signals:
-    void orderRequested();
-
-private slots:
-    void onOrderClicked();
-    void onCloseClicked();
 };

@@ -28,6 +28,13 @@ public:
     // stands on the screen while the page prints.
     OrderForm(const Services &services, std::function<PrintingNotice &()> printingNotice);
 
+private slots:
+    void onQuantityChanged();
+    void onPrintClicked();
+    void onCloseClicked();
+    void onCreditCardsClicked();
+
+private:
     BevelPanel *background;
     FittedLabel *nameLabel;
     QLineEdit *nameEdit;
@@ -57,13 +64,6 @@ public:
     QPushButton *closeButton;
     QPushButton *creditCardsButton;
 
-private slots:
-    void onQuantityChanged();
-    void onPrintClicked();
-    void onCloseClicked();
-    void onCreditCardsClicked();
-
-private:
     bool contactDetailsComplete();
     QString paymentText() const;
     void printOrderPage();

@@ -16,6 +16,7 @@ class PrintingNotice : public ProgramWindow
 public:
     PrintingNotice();
 
+private:
     BevelPanel *background;
     FittedLabel *printingLabel; // "Printing..."
 };

@@ -20,12 +20,6 @@ public:
     // Help opens the quick help through `launcher`.
     OptionsWindow(GameModel &model, Launcher &launcher);
 
-    BevelPanel *background;
-    QPushButton *newSessionButton;
-    QPushButton *minimizeButton;
-    QPushButton *helpButton;
-    QPushButton *cancelButton;
-
 signals:
     // New session: the save question is to be asked.
     void newSessionRequested();
@@ -39,6 +33,12 @@ private slots:
     void onCancelClicked();
 
 private:
+    BevelPanel *background;
+    QPushButton *newSessionButton;
+    QPushButton *minimizeButton;
+    QPushButton *helpButton;
+    QPushButton *cancelButton;
+
     GameModel &m_model;
     Launcher &m_launcher;
 };

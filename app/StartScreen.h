@@ -17,16 +17,6 @@ class StartScreen : public ProgramWindow
 public:
     StartScreen();
 
-    BevelPanel *background;
-    PictureView *artwork;
-    // The plain words, and their lit twins that cover them when the mouse comes over.
-    PictureView *testTrainWord;
-    PictureView *aboutWord;
-    PictureView *exitWord;
-    PictureView *testTrainLit;
-    PictureView *aboutLit;
-    PictureView *exitLit;
-
 signals:
     // "Test & Train": the game window and the name window are to be shown.
     void playRequested();
@@ -40,4 +30,15 @@ private slots:
     void onTestTrainPressed();
     void onAboutPressed();
     void onExitPressed();
+
+private:
+    BevelPanel *background;
+    PictureView *artwork;
+    // The plain words, and their lit twins that cover them when the mouse comes over.
+    PictureView *testTrainWord;
+    PictureView *aboutWord;
+    PictureView *exitWord;
+    PictureView *testTrainLit;
+    PictureView *aboutLit;
+    PictureView *exitLit;
 };

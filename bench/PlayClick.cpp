@@ -11,6 +11,7 @@
 #include "game/GameWindow.h"
 #include "platform/widgets/PictureView.h"
 #include "platform/widgets/Pictures.h"
+#include "support/WindowControls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,12 +68,13 @@ int main(int argc, char *argv[])
         fail(QStringLiteral("the start screen was not shown"));
     QTest::qWait(100);
 
+    PictureView *testTrainLit = picture(start, QStringLiteral("testTrainLit"));
     QElapsedTimer clock;
     const FirstPaintOf gamePainted(QStringLiteral("Clairdeck 1.0..."), clock);
     QTimer::singleShot(0, &start, [&] {
-        start.testTrainLit->show();
+        testTrainLit->show();
         clock.start();
-        QTest::mousePress(start.testTrainLit, Qt::LeftButton);
+        QTest::mousePress(testTrainLit, Qt::LeftButton);
     });
     return QApplication::exec();
 }

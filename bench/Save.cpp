@@ -8,12 +8,15 @@
 #include "app/WindowSet.h"
 #include "session/Session.h"
 #include "session/SaveSessionWindow.h"
+#include "support/WindowControls.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cstdio>
 #include <functional>
 
@@ -64,8 +67,11 @@ int main(int argc, char *argv[])
     program.windows().game().setPlayerName(QStringLiteral("Bench"));
     const QByteArray log = longLog();
 
+    SaveSessionWindow &saveWindow = program.windows().saveSessionWindow();
+    QLineEdit *sessionNameEdit = edit(saveWindow, QStringLiteral("sessionNameEdit"));
+    QPushButton *saveButton = button(saveWindow, QStringLiteral("saveButton"));
     std::vector<double> sessionSave;
-    std::vector<double> saveButton;
+    std::vector<double> buttonSave;
     for (int run = 0; run < kRuns; ++run) {
         writeLog(log);
         const QString copyName = QStringLiteral("copy%1").arg(run);
@@ -73,15 +79,13 @@ int main(int argc, char *argv[])
         expectSaved(copyName + QStringLiteral(".txt"), log.size());
 
         writeLog(log);
-        program.windows().saveSessionWindow().sessionNameEdit->setText(
-                QStringLiteral("save%1").arg(run));
-        saveButton.push_back(
-                timedMs([&] { program.windows().saveSessionWindow().saveButton->click(); }));
+        sessionNameEdit->setText(QStringLiteral("save%1").arg(run));
+        buttonSave.push_back(timedMs([&] { saveButton->click(); }));
         expectSaved(QStringLiteral("save%1.txt").arg(run), log.size());
         QCoreApplication::processEvents();
     }
 
-    const double wholeSave = median(saveButton);
+    const double wholeSave = median(buttonSave);
     std::printf("save: log of %d spreads, %.2f MiB, in %s; medians of %d runs\n", kSpreads,
                 static_cast<double>(log.size()) / (1024.0 * 1024.0),
                 qPrintable(QDir::currentPath()), kRuns);

@@ -8,6 +8,7 @@
 #include "game/GameWindow.h"
 #include "platform/widgets/GlyphButton.h"
 #include "session/Session.h"
+#include "support/WindowControls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,24 +23,32 @@ constexpr int kWarmUpSpreads = 100;
 constexpr int kMeasuredSpreads = 1000;
 constexpr double kMiB = 1024.0 * 1024.0;
 
-QList<GlyphButton *> guessButtons(const GameWindow &window)
+// The game window's buttons, found once so that the spreads time the clicks alone.
+struct GameButtons
 {
-    QList<GlyphButton *> buttons;
-    for (int card = 1; card <= 5; ++card)
-        for (int code = 0; code < 5; ++code)
-            buttons.append(window.guessButton(card, code));
-    return buttons;
-}
+    explicit GameButtons(const GameWindow &window)
+        : reveal(button(window, QStringLiteral("revealButton"))),
+          newSpread(button(window, QStringLiteral("newSpreadButton")))
+    {
+        for (int card = 1; card <= 5; ++card)
+            for (int code = 0; code < 5; ++code)
+                guesses.append(guessButton(window, card, code));
+    }
+
+    QList<GlyphButton *> guesses; // card 1's five first
+    QPushButton *reveal;
+    QPushButton *newSpread;
+};
 
 // Five guesses, Reveal cards, New spread, then what the event loop would do in between.
-void playSpread(GameWindow &window, const QList<GlyphButton *> &guesses, int spread)
+void playSpread(const GameButtons &buttons, int spread)
 {
     for (int card = 0; card < 5; ++card)
-        guesses[card * 5 + (spread + card) % 5]->click();
-    window.revealButton->click();
-    if (!window.newSpreadButton->isEnabled())
+        buttons.guesses[card * 5 + (spread + card) % 5]->click();
+    buttons.reveal->click();
+    if (!buttons.newSpread->isEnabled())
         fail(QStringLiteral("Reveal cards did not enable New spread in spread %1").arg(spread));
-    window.newSpreadButton->click();
+    buttons.newSpread->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -61,15 +70,15 @@ int main(int argc, char *argv[])
     BenchProgram program;
     GameWindow &window = program.windows().gameWindow();
     window.showInFront();
-    const QList<GlyphButton *> guesses = guessButtons(window);
+    const GameButtons buttons(window);
 
     for (int spread = 0; spread < kWarmUpSpreads; ++spread)
-        playSpread(window, guesses, spread);
+        playSpread(buttons, spread);
     const long long before = residentBytes();
     QElapsedTimer clock;
     clock.start();
     for (int spread = kWarmUpSpreads; spread < kWarmUpSpreads + kMeasuredSpreads; ++spread)
-        playSpread(window, guesses, spread);
+        playSpread(buttons, spread);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const long long after = residentBytes();
 

@@ -187,11 +187,6 @@ void GameWindow::buildButtons()
             QStringLiteral("When you have placed your guess on all 5 cards, press this button."));
 }
 
-GlyphButton *GameWindow::guessButton(int card, int code) const
-{
-    return cards.at(static_cast<size_t>(card - 1)).guessButtons.at(static_cast<size_t>(code));
-}
-
 void GameWindow::showModel()
 {
     spreadNumberLabel->setCaption(QString::number(m_model.spreadNumber()));

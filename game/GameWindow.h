@@ -23,32 +23,6 @@ class GameWindow : public ProgramWindow
 public:
     explicit GameWindow(GameModel &model);
 
-    struct Card
-    {
-        BevelPanel *panel;
-        PictureView *image;
-        FittedLabel *guessHeading; // "Guess:"
-        FittedLabel *guessLabel;
-        std::array<GlyphButton *, 5> guessButtons; // Square to Star
-    };
-    std::array<Card, 5> cards; // card 1 leftmost
-    // The guess button of card 1 to 5 for a symbol code 0 to 4.
-    GlyphButton *guessButton(int card, int code) const;
-
-    BevelPanel *background;
-    FittedLabel *spreadHeading;
-    FittedLabel *spreadNumberLabel;
-    FittedLabel *nameHeading;
-    FittedLabel *playerNameLabel;
-    FittedLabel *spreadScoreHeading;
-    FittedLabel *spreadScoreLabel;
-    FittedLabel *overallScoreHeading;
-    FittedLabel *overallScoreLabel;
-    QPushButton *optionsButton;
-    QPushButton *revealButton;
-    QPushButton *newSpreadButton;
-    QPushButton *exitButton;
-
 signals:
     void optionsRequested();
     // Exit: the session ends and the save question follows.
@@ -66,6 +40,30 @@ private:
     void buildButtons();
     void onGuessClicked(int card, int code);
     void showModel();
+
+    struct Card
+    {
+        BevelPanel *panel;
+        PictureView *image;
+        FittedLabel *guessHeading; // "Guess:"
+        FittedLabel *guessLabel;
+        std::array<GlyphButton *, 5> guessButtons; // Square to Star
+    };
+    std::array<Card, 5> cards; // card 1 leftmost
+
+    BevelPanel *background;
+    FittedLabel *spreadHeading;
+    FittedLabel *spreadNumberLabel;
+    FittedLabel *nameHeading;
+    FittedLabel *playerNameLabel;
+    FittedLabel *spreadScoreHeading;
+    FittedLabel *spreadScoreLabel;
+    FittedLabel *overallScoreHeading;
+    FittedLabel *overallScoreLabel;
+    QPushButton *optionsButton;
+    QPushButton *revealButton;
+    QPushButton *newSpreadButton;
+    QPushButton *exitButton;
 
     GameModel &m_model;
 };

@@ -19,12 +19,6 @@ class NameWindow : public ProgramWindow
 public:
     NameWindow();
 
-    BevelPanel *background;
-    FittedLabel *promptLabel;
-    QLineEdit *nameEdit;
-    QPushButton *okButton;
-    QPushButton *cancelButton;
-
 signals:
     // Ok with a name: a clean session for that player.
     void sessionStartRequested(const QString &playerName);
@@ -34,4 +28,11 @@ signals:
 private slots:
     void onOkClicked();
     void onCancelClicked();
+
+private:
+    BevelPanel *background;
+    FittedLabel *promptLabel;
+    QLineEdit *nameEdit;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
 };

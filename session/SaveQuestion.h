@@ -18,11 +18,6 @@ class SaveQuestion : public ProgramWindow
 public:
     SaveQuestion();
 
-    BevelPanel *background;
-    FittedLabel *questionLabel;
-    QPushButton *yesButton;
-    QPushButton *noButton;
-
 signals:
     // Yes: the session-name window follows.
     void saveChosen();
@@ -33,4 +28,10 @@ signals:
 private slots:
     void onYesClicked();
     void onNoClicked();
+
+private:
+    BevelPanel *background;
+    FittedLabel *questionLabel;
+    QPushButton *yesButton;
+    QPushButton *noButton;
 };

@@ -19,12 +19,6 @@ class SaveSessionWindow : public ProgramWindow
 public:
     SaveSessionWindow();
 
-    BevelPanel *background;
-    FittedLabel *promptLabel;
-    QLineEdit *sessionNameEdit; // at most 10 characters
-    QPushButton *saveButton;
-    QPushButton *cancelButton;
-
 signals:
     // Save with a name not yet taken; the window closes once the session is saved.
     void saveRequested(const QString &sessionName);
@@ -32,4 +26,11 @@ signals:
 private slots:
     void onSaveClicked();
     void onCancelClicked();
+
+private:
+    BevelPanel *background;
+    FittedLabel *promptLabel;
+    QLineEdit *sessionNameEdit; // at most 10 characters
+    QPushButton *saveButton;
+    QPushButton *cancelButton;
 };

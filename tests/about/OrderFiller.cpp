@@ -9,16 +9,16 @@
 void fillSampleOrder()
 {
     services().clock.freezeAt(sampleOrderTime());
-    orderForm().nameEdit->setText(QStringLiteral("Jane Q. Player"));
-    orderForm().streetEdit->setText(QStringLiteral("12 Elm Row"));
-    orderForm().secondStreetEdit->setText(QStringLiteral("Flat 3"));
-    orderForm().cityEdit->setText(QStringLiteral("Springfield"));
-    orderForm().postCodeEdit->setText(QStringLiteral("4021"));
-    orderForm().countryEdit->setText(QStringLiteral("Utopia"));
-    orderForm().emailEdit->setText(QStringLiteral("jane@mail.example"));
-    orderForm().currencyBox->setCurrentIndex(0);
-    orderForm().quantityEdit->setText(QStringLiteral("12"));
-    orderForm().recommendedLetterButton->setChecked(true);
+    edit(orderForm(), "nameEdit")->setText(QStringLiteral("Jane Q. Player"));
+    edit(orderForm(), "streetEdit")->setText(QStringLiteral("12 Elm Row"));
+    edit(orderForm(), "secondStreetEdit")->setText(QStringLiteral("Flat 3"));
+    edit(orderForm(), "cityEdit")->setText(QStringLiteral("Springfield"));
+    edit(orderForm(), "postCodeEdit")->setText(QStringLiteral("4021"));
+    edit(orderForm(), "countryEdit")->setText(QStringLiteral("Utopia"));
+    edit(orderForm(), "emailEdit")->setText(QStringLiteral("jane@mail.example"));
+    control<QComboBox>(orderForm(), "currencyBox")->setCurrentIndex(0);
+    edit(orderForm(), "quantityEdit")->setText(QStringLiteral("12"));
+    control<QRadioButton>(orderForm(), "recommendedLetterButton")->setChecked(true);
 }
 
 QDateTime sampleOrderTime()

@@ -28,10 +28,11 @@ int main(int argc, char *argv[])
     services().printer.redirectToPdf(options.value(QStringLiteral("pdf")));
     fillSampleOrder();
     orderForm().showInFront();
-    const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
+    const QList<SeenBox> boxes =
+            answerMessageBoxes([] { button(orderForm(), "printButton")->click(); });
 
     bool ok = !printingNotice().isVisible()
-            && orderForm().nameEdit->text() == QStringLiteral("Jane Q. Player");
+            && edit(orderForm(), "nameEdit")->text() == QStringLiteral("Jane Q. Player");
     if (options.isSet(QStringLiteral("expect-error")))
         ok = ok && boxes.size() == 1 && boxes[0].icon == QMessageBox::Critical
                 && boxes[0].text == options.value(QStringLiteral("expect-error"));

@@ -17,7 +17,7 @@ const char *const kRequiredFields[] = { "nameEdit",     "streetEdit",  "cityEdit
 
 QLineEdit *field(const char *name)
 {
-    return orderForm().findChild<QLineEdit *>(QString::fromLatin1(name));
+    return edit(orderForm(), QString::fromLatin1(name));
 }
 
 void fillRequiredFields(const QString &text)
@@ -58,12 +58,12 @@ private slots:
 
     void aboutOpensOrderFormAndCloses()
     {
-        QTest::mouseClick(aboutWindow().orderButton, Qt::LeftButton);
+        QTest::mouseClick(button(aboutWindow(), "orderButton"), Qt::LeftButton);
         QVERIFY(orderForm().isVisible());
         QVERIFY(aboutWindow().isVisible());
-        QTest::mouseClick(aboutWindow().closeButton, Qt::LeftButton);
+        QTest::mouseClick(button(aboutWindow(), "closeButton"), Qt::LeftButton);
         QVERIFY(!aboutWindow().isVisible());
-        QTest::mouseClick(orderForm().closeButton, Qt::LeftButton);
+        QTest::mouseClick(button(orderForm(), "closeButton"), Qt::LeftButton);
         QVERIFY(!orderForm().isVisible());
     }
 
@@ -98,41 +98,41 @@ private slots:
         QFETCH(QString, price);
         QFETCH(QString, word);
         QFETCH(QString, error);
-        orderForm().currencyBox->setEditText(currency);
+        control<QComboBox>(orderForm(), "currencyBox")->setEditText(currency);
         QVERIFY(answerMessageBoxes([] {
-                    orderForm().quantityEdit->setText(QStringLiteral("3"));
+                    edit(orderForm(), "quantityEdit")->setText(QStringLiteral("3"));
                 }).isEmpty());
 
         const QList<SeenBox> boxes =
-                answerMessageBoxes([&] { orderForm().quantityEdit->setText(quantity); });
+                answerMessageBoxes([&] { edit(orderForm(), "quantityEdit")->setText(quantity); });
         QCOMPARE(textsOf(boxes), error.isEmpty() ? QStringList() : QStringList{ error });
         if (!error.isEmpty())
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(orderForm().priceEdit->text(), price);
-        QCOMPARE(orderForm().currencyWordLabel->caption(), word);
-        QCOMPARE(orderForm().quantityEdit->text(), quantity);
+        QCOMPARE(edit(orderForm(), "priceEdit")->text(), price);
+        QCOMPARE(label(orderForm(), "currencyWordLabel")->caption(), word);
+        QCOMPARE(edit(orderForm(), "quantityEdit")->text(), quantity);
     }
 
     void quantityTakesTwoCharactersAsTyped()
     {
         orderForm().showInFront();
-        orderForm().quantityEdit->selectAll();
-        QTest::keyClicks(orderForm().quantityEdit, QStringLiteral("123"));
-        QCOMPARE(orderForm().quantityEdit->text(), QStringLiteral("12"));
-        QCOMPARE(orderForm().priceEdit->text(), QStringLiteral("84"));
-        QVERIFY(!orderForm().priceEdit->isEnabled());
+        edit(orderForm(), "quantityEdit")->selectAll();
+        QTest::keyClicks(edit(orderForm(), "quantityEdit"), QStringLiteral("123"));
+        QCOMPARE(edit(orderForm(), "quantityEdit")->text(), QStringLiteral("12"));
+        QCOMPARE(edit(orderForm(), "priceEdit")->text(), QStringLiteral("84"));
+        QVERIFY(!edit(orderForm(), "priceEdit")->isEnabled());
     }
 
     void currencyShowsOnlyAtTheNextQuantityChange()
     {
-        orderForm().quantityEdit->setText(QStringLiteral("12"));
-        orderForm().currencyBox->setCurrentIndex(1);
-        QCOMPARE(orderForm().priceEdit->text(), QStringLiteral("84"));
-        QCOMPARE(orderForm().currencyWordLabel->caption(), QStringLiteral("Dollars"));
-        orderForm().quantityEdit->setText(QStringLiteral("1"));
-        QCOMPARE(orderForm().priceEdit->text(), QStringLiteral("50"));
-        QCOMPARE(orderForm().currencyWordLabel->caption(), QStringLiteral("Kroner"));
-        QCOMPARE(orderForm().currencyBox->count(), 2);
+        edit(orderForm(), "quantityEdit")->setText(QStringLiteral("12"));
+        control<QComboBox>(orderForm(), "currencyBox")->setCurrentIndex(1);
+        QCOMPARE(edit(orderForm(), "priceEdit")->text(), QStringLiteral("84"));
+        QCOMPARE(label(orderForm(), "currencyWordLabel")->caption(), QStringLiteral("Dollars"));
+        edit(orderForm(), "quantityEdit")->setText(QStringLiteral("1"));
+        QCOMPARE(edit(orderForm(), "priceEdit")->text(), QStringLiteral("50"));
+        QCOMPARE(label(orderForm(), "currencyWordLabel")->caption(), QStringLiteral("Kroner"));
+        QCOMPARE(control<QComboBox>(orderForm(), "currencyBox")->count(), 2);
     }
 
     void requiredFields_data()
@@ -165,13 +165,14 @@ private slots:
         const QString pdf = QStringLiteral("order.pdf");
         services().printer.redirectToPdf(pdf);
 
-        const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
+        const QList<SeenBox> boxes =
+                answerMessageBoxes([] { button(orderForm(), "printButton")->click(); });
         QCOMPARE(textsOf(boxes), message.isEmpty() ? QStringList() : QStringList{ message });
         if (!message.isEmpty())
             QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(QFile::exists(pdf), message.isEmpty());
         QVERIFY(!printingNotice().isVisible());
-        QCOMPARE(orderForm().nameEdit->text(),
+        QCOMPARE(edit(orderForm(), "nameEdit")->text(),
                  empty == "nameEdit" ? QString() : QStringLiteral("  "));
     }
 
@@ -194,20 +195,21 @@ private slots:
         QFETCH(QString, message);
         services().printer.redirectToPdf(pdf);
         fillRequiredFields(QStringLiteral("x"));
-        orderForm().quantityEdit->setText(QStringLiteral("4"));
+        edit(orderForm(), "quantityEdit")->setText(QStringLiteral("4"));
         orderForm().showInFront();
-        const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
+        const QList<SeenBox> boxes =
+                answerMessageBoxes([] { button(orderForm(), "printButton")->click(); });
         QCOMPARE(textsOf(boxes), QStringList{ message });
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QVERIFY(!printingNotice().isVisible());
         QVERIFY(orderForm().isVisible());
-        QCOMPARE(orderForm().emailEdit->text(), QStringLiteral("x"));
-        QCOMPARE(orderForm().priceEdit->text(), QStringLiteral("28"));
+        QCOMPARE(edit(orderForm(), "emailEdit")->text(), QStringLiteral("x"));
+        QCOMPARE(edit(orderForm(), "priceEdit")->text(), QStringLiteral("28"));
     }
 
     void creditCardsOpenInTheTextEditor()
     {
-        QTest::mouseClick(orderForm().creditCardsButton, Qt::LeftButton);
+        QTest::mouseClick(button(orderForm(), "creditCardsButton"), Qt::LeftButton);
         const QStringList arguments = services().launcher.lastLaunch().arguments;
         QVERIFY(!arguments.isEmpty());
         QVERIFY2(arguments.last().endsWith(QStringLiteral("CreditCards.txt")),

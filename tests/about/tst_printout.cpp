@@ -267,7 +267,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, payment);
-        QTest::mouseClick(orderForm().findChild<QRadioButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(orderForm(), button), Qt::LeftButton);
         const QString pdf = printToPdf(QStringLiteral("order.pdf"));
         QVERIFY(!QTest::currentTestFailed());
         QStringList line;
@@ -284,7 +284,8 @@ private:
         const QString pdf = QDir(m_program->directory()).filePath(name);
         services().printer.redirectToPdf(pdf);
         orderForm().showInFront();
-        const QList<SeenBox> boxes = answerMessageBoxes([] { orderForm().printButton->click(); });
+        const QList<SeenBox> boxes =
+                answerMessageBoxes([] { button(orderForm(), "printButton")->click(); });
         [&] {
             QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
             QVERIFY(QFile::exists(pdf));

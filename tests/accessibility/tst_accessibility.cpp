@@ -38,11 +38,13 @@ QStringList everythingTold(QWidget *control)
 // The first told text of a face-down card that names a symbol, or nothing.
 QString leakedSymbol()
 {
-    for (const GameWindow::Card &card : gameWindow().cards)
-        for (const QString &text : everythingTold(card.image))
+    for (int card = 1; card <= 5; ++card) {
+        PictureView *image = cardImage(gameWindow(), card);
+        for (const QString &text : everythingTold(image))
             for (const QString &symbol : Symbols::kNames)
                 if (text.contains(symbol))
-                    return card.image->objectName() + QStringLiteral(": ") + text;
+                    return image->objectName() + QStringLiteral(": ") + text;
+    }
     return {};
 }
 
@@ -55,8 +57,8 @@ QStringList faceDownNames()
 QStringList cardNames()
 {
     QStringList names;
-    for (const GameWindow::Card &card : gameWindow().cards)
-        names << spokenName(card.image);
+    for (int card = 1; card <= 5; ++card)
+        names << spokenName(cardImage(gameWindow(), card));
     return names;
 }
 
@@ -81,11 +83,11 @@ private slots:
         const auto role = [](QObject *control) {
             return QAccessible::queryAccessibleInterface(control)->role();
         };
-        QCOMPARE(spokenName(startScreen().artwork), QStringLiteral("Clairdeck"));
+        QCOMPARE(spokenName(picture(startScreen(), "artwork")), QStringLiteral("Clairdeck"));
         const QList<std::pair<PictureView *, PictureView *>> words = {
-            { startScreen().testTrainWord, startScreen().testTrainLit },
-            { startScreen().aboutWord, startScreen().aboutLit },
-            { startScreen().exitWord, startScreen().exitLit }
+            { picture(startScreen(), "testTrainWord"), picture(startScreen(), "testTrainLit") },
+            { picture(startScreen(), "aboutWord"), picture(startScreen(), "aboutLit") },
+            { picture(startScreen(), "exitWord"), picture(startScreen(), "exitLit") }
         };
         const QStringList names = { "Test & Train", "About", "Exit" };
         for (qsizetype i = 0; i < words.size(); ++i) {
@@ -99,7 +101,7 @@ private slots:
                 QCOMPARE(spokenName(guessButton(card, code)),
                          QStringLiteral("%1, card %2").arg(Symbols::kNames[code]).arg(card));
         QCOMPARE(cardNames(), faceDownNames());
-        QCOMPARE(role(gameWindow().cards[0].image), QAccessible::Graphic);
+        QCOMPARE(role(cardImage(gameWindow(), 1)), QAccessible::Graphic);
     }
 
     void cardsTellOnlyWhatTheyShow_data()
@@ -130,7 +132,7 @@ private slots:
             faces << QStringLiteral("Card %1, %2").arg(k + 1).arg(Symbols::kNames[cards[k]]);
         QCOMPARE(cardNames(), faces);
 
-        click(gameWindow().newSpreadButton);
+        click(button(gameWindow(), "newSpreadButton"));
         QCOMPARE(cardNames(), faceDownNames());
         QCOMPARE(leakedSymbol(), QString());
     }
@@ -160,7 +162,7 @@ private slots:
         QFETCH(QString, word);
         startScreen().showInFront();
         QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
-        QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
+        QCOMPARE(startScreen().focusWidget(), picture(startScreen(), "testTrainWord"));
         QCOMPARE(litStartWords(), QStringList());
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(startScreen().windowHandle(), Qt::Key_Tab);
@@ -201,9 +203,9 @@ private slots:
         QCOMPARE(litStartWords(), QStringList{ "Test & Train" });
         QTest::keyClick(startScreen().windowHandle(), Qt::Key_Space);
         QVERIFY(QTest::qWaitForWindowActive(&nameWindow()));
-        nameWindow().cancelButton->click(); // "Cancle"
+        button(nameWindow(), "cancelButton")->click(); // "Cancle"
         QVERIFY(QTest::qWaitForWindowActive(&startScreen()));
-        QCOMPARE(startScreen().focusWidget(), startScreen().testTrainWord);
+        QCOMPARE(startScreen().focusWidget(), picture(startScreen(), "testTrainWord"));
         QCOMPARE(litStartWords(), QStringList());
     }
 };

@@ -5,6 +5,7 @@
 // the log line each reveal leaves behind.
 #include "support/GameDriver.h"
 
+#include "game/Symbols.h"
 #include "platform/runtime/ProgramTitle.h"
 #include "support/ProgramWindows.h"
 
@@ -35,12 +36,12 @@ private slots:
         ProgramFixture program;
         QVERIFY(program.startupBoxes().isEmpty());
         QCOMPARE(game().rawSpreadNumber(), 1);
-        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
+        QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1"));
         QCOMPARE(guessCaptions(), nones());
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
-        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
-        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("0 %"));
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow()));
         QVERIFY(showsBacks());
         QVERIFY(QFile::exists(kLog));
         QCOMPARE(fileBytes(kLog), QByteArray(""));
@@ -56,20 +57,20 @@ private slots:
         QCOMPARE(program.startupBoxes()[0].text, QStringLiteral("File access denied."));
         QCOMPARE(game().rawSpreadNumber(), 0);
         gameWindow().showInFront();
-        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
-        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
-        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
+        QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1"));
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
+        QVERIFY(button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow()));
 
         guessWithHits(3);
         const QList<SeenBox> boxes = reveal();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("Division by zero."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("60 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("60 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("0 %"));
         QCOMPARE(game().hitsTotal(), 3);
         QCOMPARE(game().cardsTotal(), 0);
-        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
         QVERIFY(showsBacks());
         QVERIFY(QFileInfo(kLog).isDir());
     }
@@ -89,11 +90,11 @@ private slots:
         }
         // After a reveal a guess can still be rewritten, but the score stays.
         QVERIFY(reveal().isEmpty());
-        const QString spreadScore = gameWindow().spreadScoreLabel->caption();
+        const QString spreadScore = label(gameWindow(), "spreadScoreLabel")->caption();
         click(guessButton(1, 1));
-        QCOMPARE(gameWindow().cards[0].guessLabel->caption(), QStringLiteral("Circle"));
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScore);
-        QVERIFY(!gameWindow().revealButton->isEnabledTo(&gameWindow()));
+        QCOMPARE(guessLabel(gameWindow(), 1)->caption(), QStringLiteral("Circle"));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), spreadScore);
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
     }
 
     void scoring_data()
@@ -126,29 +127,31 @@ private slots:
         gameWindow().showInFront();
         int hitsSoFar = 0;
         for (int spread = 1; spread <= hits.size(); ++spread) {
-            QCOMPARE(gameWindow().spreadNumberLabel->caption(), QString::number(spread));
+            QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QString::number(spread));
             if (!fixedCards.isEmpty())
                 setDealtCards({ fixedCards[0], fixedCards[1], fixedCards[2], fixedCards[3],
                                 fixedCards[4] });
             guessWithHits(hits[spread - 1]);
             QVERIFY(reveal().isEmpty());
             hitsSoFar += hits[spread - 1];
-            QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScores[spread - 1]);
-            QCOMPARE(gameWindow().overallScoreLabel->caption(), overallScores[spread - 1]);
+            QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), spreadScores[spread - 1]);
+            QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(),
+                     overallScores[spread - 1]);
             QCOMPARE(game().hitsTotal(), hitsSoFar);
             QCOMPARE(game().cardsTotal(), 5 * spread);
-            QVERIFY(!gameWindow().revealButton->isEnabledTo(&gameWindow()));
-            QVERIFY(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
+            QVERIFY(!button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
+            QVERIFY(button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow()));
             QVERIFY(showsDealtFaces());
             if (spread == hits.size())
                 break;
 
-            click(gameWindow().newSpreadButton);
+            click(button(gameWindow(), "newSpreadButton"));
             QCOMPARE(guessCaptions(), nones());
-            QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
-            QCOMPARE(gameWindow().overallScoreLabel->caption(), overallScores[spread - 1]);
-            QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
-            QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
+            QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("0 %"));
+            QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(),
+                     overallScores[spread - 1]);
+            QVERIFY(button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
+            QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow()));
             QVERIFY(showsBacks());
         }
         QCOMPARE(game().overallPercent(), overallScores.last().section(' ', 0, 0).toInt());
@@ -184,12 +187,12 @@ private slots:
         QCOMPARE(boxes[0].title, programTitle());
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(guessCaptions(), guesses);
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("0 %"));
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
-        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
-        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow()));
         QVERIFY(showsBacks());
         QCOMPARE(fileBytes(kLog), QByteArray(""));
     }
@@ -223,10 +226,10 @@ private slots:
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(boxes[0].title, programTitle());
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("100 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("100 %"));
-        QVERIFY(!gameWindow().revealButton->isEnabledTo(&gameWindow()));
-        QVERIFY(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("100 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("100 %"));
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
+        QVERIFY(button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow()));
         QVERIFY(showsDealtFaces());
         if (linkTarget.isEmpty())
             QVERIFY(!QFile::exists(kLog)); // appending never creates the log
@@ -240,12 +243,12 @@ private slots:
         gameWindow().showInFront();
         QVERIFY(QTest::qWaitForWindowActive(&gameWindow()));
         QList<QWidget *> expected;
-        for (const GameWindow::Card &card : gameWindow().cards)
-            for (GlyphButton *button : card.guessButtons)
-                expected.append(button);
-        expected << gameWindow().optionsButton << gameWindow().revealButton
-                 << gameWindow().exitButton;
-        gameWindow().cards[0].guessButtons[0]->setFocus(Qt::TabFocusReason);
+        for (int card = 1; card <= 5; ++card)
+            for (int code = 0; code < Symbols::kCount; ++code)
+                expected.append(guessButton(gameWindow(), card, code));
+        expected << button(gameWindow(), "optionsButton") << button(gameWindow(), "revealButton")
+                 << button(gameWindow(), "exitButton");
+        guessButton(gameWindow(), 1, 0)->setFocus(Qt::TabFocusReason);
         QList<QWidget *> reached{ QApplication::focusWidget() };
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -258,20 +261,20 @@ private slots:
     {
         ProgramFixture program;
         gameWindow().showInFront();
-        click(gameWindow().optionsButton);
+        click(button(gameWindow(), "optionsButton"));
         QVERIFY(optionsWindow().isVisible());
 
         guessWithHits(1);
         QVERIFY(reveal().isEmpty());
-        click(optionsWindow().newSessionButton);
+        click(button(optionsWindow(), "newSessionButton"));
         QVERIFY(windows().afterSession() == WindowSet::AfterSession::NameWindow);
         saveQuestion().close();
-        click(gameWindow().exitButton);
+        click(button(gameWindow(), "exitButton"));
         QVERIFY(windows().afterSession() == WindowSet::AfterSession::StartScreen);
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
-        QVERIFY(gameWindow().revealButton->isEnabledTo(&gameWindow()));
-        QVERIFY(!gameWindow().newSpreadButton->isEnabledTo(&gameWindow()));
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow()));
     }
 };
 

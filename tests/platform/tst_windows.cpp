@@ -260,7 +260,7 @@ private slots:
     void hints()
     {
         ProgramFixture program;
-        QCOMPARE(gameWindow().revealButton->toolTipDuration(), kHintDurationMs);
+        QCOMPARE(button(gameWindow(), "revealButton")->toolTipDuration(), kHintDurationMs);
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), kHintDelayMs);
     }
 

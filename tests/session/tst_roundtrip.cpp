@@ -13,11 +13,13 @@ namespace {
 
 void saveSessionAs(const QString &name)
 {
-    clickOn(gameWindow().exitButton);
-    clickOn(saveQuestion().yesButton);
-    saveSessionWindow().sessionNameEdit->selectAll();
-    typeInto(saveSessionWindow().sessionNameEdit, name);
-    QVERIFY(answerMessageBoxes([] { clickOn(saveSessionWindow().saveButton); }).isEmpty());
+    clickOn(button(gameWindow(), "exitButton"));
+    clickOn(button(saveQuestion(), "yesButton"));
+    edit(saveSessionWindow(), "sessionNameEdit")->selectAll();
+    typeInto(edit(saveSessionWindow(), "sessionNameEdit"), name);
+    QVERIFY(answerMessageBoxes([] {
+                clickOn(button(saveSessionWindow(), "saveButton"));
+            }).isEmpty());
 }
 
 } // namespace
@@ -50,7 +52,7 @@ private slots:
         qint64 hits = 0;
         for (qsizetype i = 0; i < hitsPerSpread.size(); ++i) {
             if (i > 0)
-                clickOn(gameWindow().newSpreadButton);
+                clickOn(button(gameWindow(), "newSpreadButton"));
             QVERIFY(answerMessageBoxes([&] { playSpread(hitsPerSpread[i]); }).isEmpty());
             hits += hitsPerSpread[i];
         }

@@ -21,7 +21,7 @@ void playTwoSpreads()
 {
     startSessionAs(kPlayer);
     QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-    clickOn(gameWindow().newSpreadButton);
+    clickOn(button(gameWindow(), "newSpreadButton"));
     QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
 }
 
@@ -29,10 +29,10 @@ void playTwoSpreads()
 void endSession(bool newSession)
 {
     if (newSession) {
-        clickOn(gameWindow().optionsButton);
-        clickOn(optionsWindow().newSessionButton);
+        clickOn(button(gameWindow(), "optionsButton"));
+        clickOn(button(optionsWindow(), "newSessionButton"));
     } else {
-        clickOn(gameWindow().exitButton);
+        clickOn(button(gameWindow(), "exitButton"));
     }
     QVERIFY(saveQuestion().isVisible());
 }
@@ -68,10 +68,10 @@ void writeFile(const QString &name, const QByteArray &bytes)
 
 QList<SeenBox> saveAs(const QString &sessionName)
 {
-    saveSessionWindow().sessionNameEdit->selectAll();
-    QTest::keyClick(saveSessionWindow().sessionNameEdit, Qt::Key_Delete);
-    typeInto(saveSessionWindow().sessionNameEdit, sessionName);
-    return answerMessageBoxes([] { clickOn(saveSessionWindow().saveButton); });
+    edit(saveSessionWindow(), "sessionNameEdit")->selectAll();
+    QTest::keyClick(edit(saveSessionWindow(), "sessionNameEdit"), Qt::Key_Delete);
+    typeInto(edit(saveSessionWindow(), "sessionNameEdit"), sessionName);
+    return answerMessageBoxes([] { clickOn(button(saveSessionWindow(), "saveButton")); });
 }
 
 // One step of the player's road after a game, by the caption pressed.
@@ -80,18 +80,18 @@ void takeStep(const QString &step)
     if (step == u"Exit" || step == u"New session") {
         endSession(step == u"New session");
     } else if (step == u"Yes") {
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
     } else if (step == u"No") {
-        clickOn(saveQuestion().noButton);
+        clickOn(button(saveQuestion(), "noButton"));
     } else if (step == u"Cancle") {
-        clickOn(saveSessionWindow().cancelButton);
+        clickOn(button(saveSessionWindow(), "cancelButton"));
     } else if (step == u"Save") {
         QVERIFY(saveAs(QStringLiteral("s1")).isEmpty());
     } else if (step == u"Test & Train") {
-        moveMouseOver(startScreen().testTrainWord);
-        pressOn(startScreen().testTrainLit);
+        moveMouseOver(picture(startScreen(), "testTrainWord"));
+        pressOn(picture(startScreen(), "testTrainLit"));
     } else if (step == u"name Cancle") {
-        clickOn(nameWindow().cancelButton);
+        clickOn(button(nameWindow(), "cancelButton"));
     } else {
         QFAIL(qPrintable(QStringLiteral("no step ") + step));
     }
@@ -100,9 +100,9 @@ void takeStep(const QString &step)
 void verifyAnnasSessionGoesOn()
 {
     QVERIFY(saveSessionWindow().isVisible());
-    QCOMPARE(gameWindow().playerNameLabel->caption(), kPlayer);
-    QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("2"));
-    QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
+    QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), kPlayer);
+    QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("2"));
+    QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
     QCOMPARE(game().hitsTotal(), 3);
 }
 
@@ -156,7 +156,7 @@ private slots:
         const QByteArray expected =
                 fileBytes(Session::kLogFileName) + closingBlock(kPlayer, "30 %");
         endSession(newSession);
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(saveSessionWindow().isVisible());
 
@@ -165,17 +165,17 @@ private slots:
         QCOMPARE(fileBytes(fileName), expected);
         QCOMPARE(fileBytes(Session::kLogFileName), expected);
         QVERIFY(saveSessionWindow().isHidden());
-        QCOMPARE(gameWindow().playerNameLabel->caption(), QString());
-        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(gameWindow().cards[0].guessLabel->caption(), Symbols::kNoGuess);
+        QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QString());
+        QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1"));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("0 %"));
+        QCOMPARE(guessLabel(gameWindow(), 1)->caption(), Symbols::kNoGuess);
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
         QCOMPARE(game().overallPercent(), 0);
         QCOMPARE(game().rawSpreadNumber(), 1);
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         QCOMPARE(nameWindow().isVisible(), newSession);
         QCOMPARE(gameWindow().isVisible(), newSession);
         QCOMPARE(startScreen().isVisible(), !newSession);
@@ -207,7 +207,7 @@ private slots:
         playTwoSpreads();
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
         const QStringList filesBefore = everythingInTheFolder();
 
         const QList<SeenBox> boxes = saveAs(typed);
@@ -255,7 +255,7 @@ private slots:
         playTwoSpreads();
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
-        clickOn(saveQuestion().yesButton);
+        clickOn(button(saveQuestion(), "yesButton"));
         const QStringList filesBefore = everythingInTheFolder();
         std::unique_ptr<ImmutableFolder> lock;
         if (!readOnly.isEmpty()) {
@@ -295,7 +295,7 @@ private slots:
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(newSession);
         const QStringList filesBefore = everythingInTheFolder();
-        clickOn(saveQuestion().noButton);
+        clickOn(button(saveQuestion(), "noButton"));
 
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(saveSessionWindow().isHidden());
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(startScreen().isVisible(), !newSession);
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
     }
 
     // Exit and New session give "Reveal cards" back while the scored spread lies face up; on
@@ -336,33 +336,37 @@ private slots:
         for (const QString &step : road)
             takeStep(step);
         QVERIFY(gameWindow().isVisible());
-        QVERIFY(gameWindow().revealButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
-        const QString spreadScore = gameWindow().spreadScoreLabel->caption();
-        const QString overall = gameWindow().overallScoreLabel->caption();
+        const QString spreadScore = label(gameWindow(), "spreadScoreLabel")->caption();
+        const QString overall = label(gameWindow(), "overallScoreLabel")->caption();
         const int hits = game().hitsTotal();
         const int cards = game().cardsTotal();
 
         if (counts) {
             QVERIFY(answerMessageBoxes([] { playSpread(4); }).isEmpty());
             QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "1 Score: 80 %\r\n");
-            QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("80 %"));
+            QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("80 %"));
             return;
         }
-        QVERIFY(answerMessageBoxes([] { clickOn(gameWindow().revealButton); }).isEmpty());
+        QVERIFY(answerMessageBoxes([] {
+                    clickOn(button(gameWindow(), "revealButton"));
+                }).isEmpty());
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), spreadScore);
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), overall);
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), spreadScore);
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), overall);
         QCOMPARE(game().hitsTotal(), hits);
         QCOMPARE(game().cardsTotal(), cards);
-        QVERIFY(!gameWindow().revealButton->isEnabled());
-        QVERIFY(gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(button(gameWindow(), "newSpreadButton")->isEnabled());
 
         // "New spread" leads on, and the new spread counts once.
-        clickOn(gameWindow().newSpreadButton);
+        clickOn(button(gameWindow(), "newSpreadButton"));
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "3 Score: 100 %\r\n");
-        QVERIFY(answerMessageBoxes([] { clickOn(gameWindow().revealButton); }).isEmpty());
+        QVERIFY(answerMessageBoxes([] {
+                    clickOn(button(gameWindow(), "revealButton"));
+                }).isEmpty());
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "3 Score: 100 %\r\n");
     }
 
@@ -370,25 +374,25 @@ private slots:
     void cancleGoesBackToTheGame()
     {
         playTwoSpreads();
-        QVERIFY(!gameWindow().revealButton->isEnabled());
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         endSession(false);
-        clickOn(saveQuestion().yesButton);
-        typeInto(saveSessionWindow().sessionNameEdit, QStringLiteral("s1"));
-        clickOn(saveSessionWindow().cancelButton);
+        clickOn(button(saveQuestion(), "yesButton"));
+        typeInto(edit(saveSessionWindow(), "sessionNameEdit"), QStringLiteral("s1"));
+        clickOn(button(saveSessionWindow(), "cancelButton"));
 
         QVERIFY(saveSessionWindow().isHidden());
         QVERIFY(gameWindow().isVisible());
         QVERIFY(startScreen().isHidden());
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
         QVERIFY(!QFile::exists(QStringLiteral("s1.txt")));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("30 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
         // The name typed stays for the next save.
-        clickOn(gameWindow().exitButton);
-        clickOn(saveQuestion().yesButton);
-        QCOMPARE(saveSessionWindow().sessionNameEdit->text(), QStringLiteral("s1"));
+        clickOn(button(gameWindow(), "exitButton"));
+        clickOn(button(saveQuestion(), "yesButton"));
+        QCOMPARE(edit(saveSessionWindow(), "sessionNameEdit")->text(), QStringLiteral("s1"));
     }
 };
 

@@ -19,13 +19,13 @@ namespace {
 QWidget *startControl(const QString &name)
 {
     if (name == u"Test & Train")
-        return startScreen().testTrainWord;
+        return picture(startScreen(), "testTrainWord");
     if (name == u"About")
-        return startScreen().aboutWord;
+        return picture(startScreen(), "aboutWord");
     if (name == u"Exit")
-        return startScreen().exitWord;
+        return picture(startScreen(), "exitWord");
     if (name == u"lit Test & Train")
-        return startScreen().testTrainLit;
+        return picture(startScreen(), "testTrainLit");
     return nullptr;
 }
 
@@ -99,12 +99,12 @@ private slots:
     {
         QFETCH(Qt::MouseButton, button);
         startScreen().showInFront();
-        moveMouseOver(startScreen().testTrainWord);
-        pressOn(startScreen().testTrainLit, button);
+        moveMouseOver(picture(startScreen(), "testTrainWord"));
+        pressOn(picture(startScreen(), "testTrainLit"), button);
         QVERIFY(gameWindow().isVisible());
         QVERIFY(nameWindow().isVisible());
         QVERIFY(startScreen().isHidden());
-        QVERIFY(startScreen().testTrainLit->isHidden());
+        QVERIFY(picture(startScreen(), "testTrainLit")->isHidden());
     }
 
     void playerNames_data()
@@ -132,17 +132,18 @@ private slots:
         // A session in progress: a spread revealed, the next one half guessed.
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        clickOn(gameWindow().newSpreadButton);
+        clickOn(button(gameWindow(), "newSpreadButton"));
         guessCard(1, 4);
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         QVERIFY(!logBefore.isEmpty());
 
         nameWindow().showInFront();
-        nameWindow().nameEdit->selectAll();
-        QTest::keyClick(nameWindow().nameEdit, Qt::Key_Delete);
-        typeInto(nameWindow().nameEdit, name);
+        edit(nameWindow(), "nameEdit")->selectAll();
+        QTest::keyClick(edit(nameWindow(), "nameEdit"), Qt::Key_Delete);
+        typeInto(edit(nameWindow(), "nameEdit"), name);
         const QList<SeenBox> boxes = answerMessageBoxes([byEnter] {
-            byEnter ? pressEnterIn(nameWindow().nameEdit) : clickOn(nameWindow().okButton);
+            byEnter ? pressEnterIn(edit(nameWindow(), "nameEdit"))
+                    : clickOn(button(nameWindow(), "okButton"));
         });
 
         if (!accepted) {
@@ -150,9 +151,9 @@ private slots:
             QCOMPARE(boxes[0].text, QStringLiteral("Please enter your name."));
             QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
             QVERIFY(nameWindow().isVisible());
-            QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
-            QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("2"));
-            QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("40 %"));
+            QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QStringLiteral("Bo"));
+            QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("2"));
+            QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("40 %"));
             QCOMPARE(GameDriver::guessCaptions().first(), QStringLiteral("Star"));
             QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
             return;
@@ -160,33 +161,33 @@ private slots:
         QVERIFY(boxes.isEmpty());
         QVERIFY(nameWindow().isHidden());
         QVERIFY(gameWindow().isVisible());
-        QCOMPARE(gameWindow().playerNameLabel->caption(), name);
+        QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), name);
         QCOMPARE(fileBytes(Session::kLogFileName), QByteArray(""));
-        QCOMPARE(gameWindow().spreadNumberLabel->caption(), QStringLiteral("1"));
+        QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1"));
         QCOMPARE(game().rawSpreadNumber(), 1);
-        QCOMPARE(gameWindow().spreadScoreLabel->caption(), QStringLiteral("0 %"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("0 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("0 %"));
         QCOMPARE(GameDriver::guessCaptions(), QStringList(5, Symbols::kNoGuess));
         QVERIFY(GameDriver::showsBacks());
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
         QCOMPARE(game().overallPercent(), 0);
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
     }
 
     void okEnablesRevealAfterARevealedSpread()
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
-        QVERIFY(!gameWindow().revealButton->isEnabled());
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
         nameWindow().showInFront();
-        clickOn(nameWindow().okButton);
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        clickOn(button(nameWindow(), "okButton"));
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         // The first reveal of the new session counts its own cards only.
         QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("20 %"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("20 %"));
         QCOMPARE(fileBytes(Session::kLogFileName), QByteArray("1 Score: 20 %\r\n"));
     }
 
@@ -196,19 +197,19 @@ private slots:
         QVERIFY(answerMessageBoxes([] { playSpread(3); }).isEmpty());
         const QByteArray logBefore = fileBytes(Session::kLogFileName);
         startScreen().showInFront();
-        moveMouseOver(startScreen().testTrainWord);
-        pressOn(startScreen().testTrainLit);
-        clickOn(nameWindow().cancelButton);
+        moveMouseOver(picture(startScreen(), "testTrainWord"));
+        pressOn(picture(startScreen(), "testTrainLit"));
+        clickOn(button(nameWindow(), "cancelButton"));
 
         QVERIFY(nameWindow().isHidden());
         QVERIFY(gameWindow().isHidden());
         QVERIFY(startScreen().isVisible());
-        QVERIFY(startScreen().testTrainLit->isHidden());
+        QVERIFY(picture(startScreen(), "testTrainLit")->isHidden());
         QCOMPARE(game().hitsTotal(), 0);
         QCOMPARE(game().cardsTotal(), 0);
         // The captions and the log wait for the next Ok.
-        QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("60 %"));
+        QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QStringLiteral("Bo"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("60 %"));
         QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
     }
 
@@ -216,27 +217,27 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        QVERIFY(!gameWindow().revealButton->isEnabled());
-        clickOn(gameWindow().optionsButton);
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
+        clickOn(button(gameWindow(), "optionsButton"));
         QVERIFY(optionsWindow().isVisible());
-        clickOn(optionsWindow().newSessionButton);
+        clickOn(button(optionsWindow(), "newSessionButton"));
 
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
         QVERIFY(windows().afterSession() == WindowSet::AfterSession::NameWindow);
-        QVERIFY(gameWindow().revealButton->isEnabled());
-        QVERIFY(!gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         // Nothing is reset before the player answers.
-        QCOMPARE(gameWindow().overallScoreLabel->caption(), QStringLiteral("40 %"));
-        QCOMPARE(gameWindow().playerNameLabel->caption(), QStringLiteral("Bo"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("40 %"));
+        QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QStringLiteral("Bo"));
     }
 
     void minimizeHidesTheProgramBehindItsButton()
     {
         startSessionAs(QStringLiteral("Bo"));
-        clickOn(gameWindow().optionsButton);
-        clickOn(optionsWindow().minimizeButton);
+        clickOn(button(gameWindow(), "optionsButton"));
+        clickOn(button(optionsWindow(), "minimizeButton"));
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(gameWindow().isMinimized());
     }
@@ -244,8 +245,8 @@ private slots:
     void helpOpensQuickHelpAndStays()
     {
         startSessionAs(QStringLiteral("Bo"));
-        clickOn(gameWindow().optionsButton);
-        clickOn(optionsWindow().helpButton);
+        clickOn(button(gameWindow(), "optionsButton"));
+        clickOn(button(optionsWindow(), "helpButton"));
         QVERIFY(optionsWindow().isVisible());
         const QStringList arguments = services().launcher.lastLaunch().arguments;
         QCOMPARE(arguments.size(), 1);
@@ -257,14 +258,14 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        clickOn(gameWindow().optionsButton);
-        clickOn(optionsWindow().cancelButton);
+        clickOn(button(gameWindow(), "optionsButton"));
+        clickOn(button(optionsWindow(), "cancelButton"));
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(gameWindow().isVisible());
         QVERIFY(windows().afterSession() == WindowSet::AfterSession::StartScreen);
-        QVERIFY(!gameWindow().revealButton->isEnabled());
-        QVERIFY(gameWindow().newSpreadButton->isEnabled());
+        QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
+        QVERIFY(button(gameWindow(), "newSpreadButton")->isEnabled());
     }
 };
 

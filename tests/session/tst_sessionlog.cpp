@@ -78,7 +78,7 @@ private slots:
         game().setPlayerName(player);
         for (int spread = 0; spread < hits.size(); ++spread) {
             if (spread > 0)
-                click(gameWindow().newSpreadButton);
+                click(button(gameWindow(), "newSpreadButton"));
             guessWithHits(hits[spread]);
             QVERIFY(reveal().isEmpty());
         }

@@ -65,13 +65,13 @@ QString percent(int value)
 QString freshSessionShown()
 {
     return firstFailure(
-            { same(QStringLiteral("the spread number"), gameWindow().spreadNumberLabel->caption(),
-                   QStringLiteral("1")),
+            { same(QStringLiteral("the spread number"),
+                   label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1")),
               holds(game().rawSpreadNumber() == 1, QStringLiteral("the spread number is not 1")),
-              same(QStringLiteral("the spread score"), gameWindow().spreadScoreLabel->caption(),
-                   percent(0)),
-              same(QStringLiteral("the overall score"), gameWindow().overallScoreLabel->caption(),
-                   percent(0)),
+              same(QStringLiteral("the spread score"),
+                   label(gameWindow(), "spreadScoreLabel")->caption(), percent(0)),
+              same(QStringLiteral("the overall score"),
+                   label(gameWindow(), "overallScoreLabel")->caption(), percent(0)),
               same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
                    QStringList(5, kNone).join(u',')) });
 }
@@ -153,8 +153,8 @@ void SessionModel::expect(const SoakEvent &event)
     const bool typing = event.act == SoakEvent::Act::Type || event.act == SoakEvent::Act::Paste
             || event.act == SoakEvent::Act::Clear;
     const bool space = event.act == SoakEvent::Act::Key && event.key == Qt::Key_Space;
-    m_expected.quantityErrors = (typing && controlOf(event) == orderForm().quantityEdit)
-            || (space && keyTarget(&orderForm()) == orderForm().quantityEdit
+    m_expected.quantityErrors = (typing && controlOf(event) == edit(orderForm(), "quantityEdit"))
+            || (space && keyTarget(&orderForm()) == edit(orderForm(), "quantityEdit")
                 && event.window == QLatin1String("orderForm"));
 
     if (handler == QLatin1String("gameWindow.revealButton")) {
@@ -168,7 +168,8 @@ void SessionModel::expect(const SoakEvent &event)
                     { holds(game().rawSpreadNumber() == spread + 1,
                             QStringLiteral("New spread did not advance the spread number")),
                       same(QStringLiteral("the spread number"),
-                           gameWindow().spreadNumberLabel->caption(), QString::number(spread + 1)),
+                           label(gameWindow(), "spreadNumberLabel")->caption(),
+                           QString::number(spread + 1)),
                       same(QStringLiteral("the guesses"), GameDriver::guessCaptions().join(u','),
                            QStringList(5, kNone).join(u',')) });
         };
@@ -215,13 +216,14 @@ void SessionModel::expectReveal()
 {
     if (m_spreadScored) {
         count(QStringLiteral("reveal of a scored spread, nothing counted"));
-        const QString score = gameWindow().spreadScoreLabel->caption();
+        const QString score = label(gameWindow(), "spreadScoreLabel")->caption();
         m_expected.after = [score] {
-            return firstFailure({ same(QStringLiteral("the spread score"),
-                                       gameWindow().spreadScoreLabel->caption(), score),
-                                  holds(gameWindow().newSpreadButton->isEnabledTo(&gameWindow()),
-                                        QStringLiteral("New spread not enabled after Reveal "
-                                                       "cards on a scored spread")) });
+            return firstFailure(
+                    { same(QStringLiteral("the spread score"),
+                           label(gameWindow(), "spreadScoreLabel")->caption(), score),
+                      holds(button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow()),
+                            QStringLiteral("New spread not enabled after Reveal "
+                                           "cards on a scored spread")) });
         };
         return;
     }
@@ -250,16 +252,17 @@ void SessionModel::expectReveal()
     m_expected.revealedCards = spread * 5;
     m_expected.spreadScored = true;
     m_expected.after = [hits] {
-        return firstFailure({ same(QStringLiteral("the spread score"),
-                                   gameWindow().spreadScoreLabel->caption(), percent(hits * 20)),
-                              holds(!gameWindow().revealButton->isEnabledTo(&gameWindow()),
-                                    QStringLiteral("Reveal cards still enabled after a reveal")) });
+        return firstFailure(
+                { same(QStringLiteral("the spread score"),
+                       label(gameWindow(), "spreadScoreLabel")->caption(), percent(hits * 20)),
+                  holds(!button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()),
+                        QStringLiteral("Reveal cards still enabled after a reveal")) });
     };
 }
 
 void SessionModel::expectNameOk()
 {
-    const QString name = nameWindow().nameEdit->text();
+    const QString name = edit(nameWindow(), "nameEdit")->text();
     if (name.isEmpty()) {
         count(QStringLiteral("name refused, empty"));
         m_expected.boxes = { { QString(), QStringLiteral("Please enter your name.") } };
@@ -271,11 +274,11 @@ void SessionModel::expectNameOk()
     m_expected.resetsTotals = true;
     m_expected.after = [name] {
         return firstFailure(
-                { same(QStringLiteral("the player's name"), gameWindow().playerNameLabel->caption(),
-                       name),
+                { same(QStringLiteral("the player's name"),
+                       label(gameWindow(), "playerNameLabel")->caption(), name),
                   freshSessionShown(),
                   holds(!nameWindow().isVisible(), QStringLiteral("the name window stays open")),
-                  holds(gameWindow().revealButton->isEnabledTo(&gameWindow()),
+                  holds(button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()),
                         QStringLiteral("Reveal cards disabled in a new session")) });
     };
 }
@@ -298,7 +301,7 @@ QString SessionModel::existingMatch(const QString &fileName) const
 
 void SessionModel::expectSave()
 {
-    const QString name = saveSessionWindow().sessionNameEdit->text();
+    const QString name = edit(saveSessionWindow(), "sessionNameEdit")->text();
     const QString fileName = name + QStringLiteral(".txt");
     const auto staysOpen = [] {
         return holds(saveSessionWindow().isVisible(),
@@ -332,10 +335,10 @@ void SessionModel::expectSave()
     count(QStringLiteral("session saved"));
     m_expected.spreadScored = false;
     const QDateTime now = services().clock.now();
-    const QString summary = gameWindow().playerNameLabel->caption() + QStringLiteral(" has scored ")
-            + gameWindow().overallScoreLabel->caption() + QStringLiteral(" overall. Time: ")
-            + services().regional.longTime(now) + QStringLiteral(". Date ")
-            + services().regional.shortDate(now) + u'.';
+    const QString summary = label(gameWindow(), "playerNameLabel")->caption()
+            + QStringLiteral(" has scored ") + label(gameWindow(), "overallScoreLabel")->caption()
+            + QStringLiteral(" overall. Time: ") + services().regional.longTime(now)
+            + QStringLiteral(". Date ") + services().regional.shortDate(now) + u'.';
     m_expected.log = m_log + logLine(QString()) + logLine(summary) + logLine(QString())
             + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
     m_expected.savedFile = asListed(fileName);
@@ -348,7 +351,7 @@ void SessionModel::expectSave()
                 : holds(startScreen().isVisible() && !gameWindow().isVisible(),
                         QStringLiteral("no start screen after saving"));
         return firstFailure({ same(QStringLiteral("the player's name"),
-                                   gameWindow().playerNameLabel->caption(), QString()),
+                                   label(gameWindow(), "playerNameLabel")->caption(), QString()),
                               freshSessionShown(),
                               holds(!saveSessionWindow().isVisible(),
                                     QStringLiteral("the session-name window stays open")),
@@ -359,12 +362,12 @@ void SessionModel::expectSave()
 void SessionModel::expectPrint()
 {
     const QList<QPair<QLineEdit *, QString>> required = {
-        { orderForm().nameEdit, QStringLiteral("Please enter your name.") },
-        { orderForm().streetEdit, QStringLiteral("Please enter your street name.") },
-        { orderForm().cityEdit, QStringLiteral("Please enter your City/state name.") },
-        { orderForm().postCodeEdit, QStringLiteral("Please enter your postcode.") },
-        { orderForm().countryEdit, QStringLiteral("Please enter your country name.") },
-        { orderForm().emailEdit, QStringLiteral("Please enter your Email address.") }
+        { edit(orderForm(), "nameEdit"), QStringLiteral("Please enter your name.") },
+        { edit(orderForm(), "streetEdit"), QStringLiteral("Please enter your street name.") },
+        { edit(orderForm(), "cityEdit"), QStringLiteral("Please enter your City/state name.") },
+        { edit(orderForm(), "postCodeEdit"), QStringLiteral("Please enter your postcode.") },
+        { edit(orderForm(), "countryEdit"), QStringLiteral("Please enter your country name.") },
+        { edit(orderForm(), "emailEdit"), QStringLiteral("Please enter your Email address.") }
     };
     for (const auto &[edit, message] : required) {
         if (edit->text().isEmpty()) {
@@ -447,8 +450,8 @@ QString SessionModel::check(const QList<SeenBox> &boxes)
 
 QString SessionModel::checkStanding() const
 {
-    const bool reveal = gameWindow().revealButton->isEnabledTo(&gameWindow());
-    const bool newSpread = gameWindow().newSpreadButton->isEnabledTo(&gameWindow());
+    const bool reveal = button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow());
+    const bool newSpread = button(gameWindow(), "newSpreadButton")->isEnabledTo(&gameWindow());
     if (reveal == newSpread)
         return QStringLiteral("\"Reveal cards\" and \"New spread\" are both %1")
                 .arg(reveal ? QStringLiteral("enabled") : QStringLiteral("disabled"));
@@ -457,7 +460,7 @@ QString SessionModel::checkStanding() const
         if (guess != kNone && !kSymbols.contains(guess))
             return QStringLiteral("a guess label reads '%1'").arg(guess);
     const QString spread = same(QStringLiteral("the spread number shown"),
-                                gameWindow().spreadNumberLabel->caption(),
+                                label(gameWindow(), "spreadNumberLabel")->caption(),
                                 QString::number(game().rawSpreadNumber()));
     if (!spread.isEmpty())
         return spread;
@@ -491,8 +494,8 @@ QString SessionModel::checkStanding() const
                     .arg(m_hits)
                     .arg(m_cards);
         const QString shownOverall =
-                same(QStringLiteral("the overall score"), gameWindow().overallScoreLabel->caption(),
-                     percent(overall));
+                same(QStringLiteral("the overall score"),
+                     label(gameWindow(), "overallScoreLabel")->caption(), percent(overall));
         if (!shownOverall.isEmpty())
             return shownOverall;
     }

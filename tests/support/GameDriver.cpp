@@ -9,6 +9,7 @@
 #include "platform/widgets/FittedLabel.h"
 #include "platform/widgets/GlyphButton.h"
 #include "platform/widgets/PictureView.h"
+#include "support/WindowControls.h"
 
 #include <QtTest>
 
@@ -16,7 +17,7 @@ namespace GameDriver {
 
 GlyphButton *guessButton(int card, int code)
 {
-    return gameWindow().guessButton(card, code);
+    return ::guessButton(gameWindow(), card, code);
 }
 
 void click(QAbstractButton *button)
@@ -53,14 +54,14 @@ void guessWithHits(int hits)
 QStringList guessCaptions()
 {
     QStringList captions;
-    for (const GameWindow::Card &card : gameWindow().cards)
-        captions << card.guessLabel->caption();
+    for (int card = 1; card <= 5; ++card)
+        captions << guessLabel(gameWindow(), card)->caption();
     return captions;
 }
 
 QList<SeenBox> reveal()
 {
-    return answerMessageBoxes([] { click(gameWindow().revealButton); });
+    return answerMessageBoxes([] { click(button(gameWindow(), "revealButton")); });
 }
 
 const QPixmap &storeFace(int code)
@@ -72,7 +73,7 @@ bool showsDealtFaces()
 {
     const auto cards = dealtCards();
     for (int k = 0; k < 5; ++k)
-        if (gameWindow().cards[k].image->picture().toImage() != storeFace(cards[k]).toImage())
+        if (cardImage(gameWindow(), k + 1)->picture().toImage() != storeFace(cards[k]).toImage())
             return false;
     return true;
 }
@@ -80,8 +81,8 @@ bool showsDealtFaces()
 bool showsBacks()
 {
     const QImage back = CardPictures::back().picture.pixmap().toImage();
-    for (const GameWindow::Card &card : gameWindow().cards)
-        if (card.image->picture().toImage() != back)
+    for (int card = 1; card <= 5; ++card)
+        if (cardImage(gameWindow(), card)->picture().toImage() != back)
             return false;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/PictureView.h"
 #include "session/NameWindow.h"
 #include "support/GameDriver.h"
+#include "support/WindowControls.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -71,16 +72,16 @@ void pressEnterIn(QWidget *control)
 void startSessionAs(const QString &name)
 {
     startScreen().showInFront();
-    moveMouseOver(startScreen().testTrainWord);
-    pressOn(startScreen().testTrainLit);
-    nameWindow().nameEdit->selectAll();
-    typeInto(nameWindow().nameEdit, name);
-    clickOn(nameWindow().okButton);
+    moveMouseOver(picture(startScreen(), "testTrainWord"));
+    pressOn(picture(startScreen(), "testTrainLit"));
+    edit(nameWindow(), "nameEdit")->selectAll();
+    typeInto(edit(nameWindow(), "nameEdit"), name);
+    clickOn(button(nameWindow(), "okButton"));
 }
 
 void guessCard(int card, int code)
 {
-    clickOn(gameWindow().guessButton(card, code));
+    clickOn(guessButton(gameWindow(), card, code));
 }
 
 void playSpread(int hits)
@@ -88,5 +89,5 @@ void playSpread(int hits)
     const auto codes = GameDriver::guessesWithHits(hits);
     for (int k = 0; k < 5; ++k)
         guessCard(k + 1, codes[k]);
-    clickOn(gameWindow().revealButton);
+    clickOn(button(gameWindow(), "revealButton"));
 }

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Every window of the program, its controls and the game they show, for tests that press the
-// controls and read what the windows show.
+// Every window of the program, its controls (found by name, support/WindowControls.h) and the
+// game they show, for tests that press the controls and read what the windows show.
 #include "about/AboutWindow.h"
 #include "about/OrderForm.h"
 #include "about/PrintingNotice.h"
@@ -21,3 +21,4 @@
 #include "session/SaveQuestion.h"
 #include "session/SaveSessionWindow.h"
 #include "support/TestSupport.h"
+#include "support/WindowControls.h"

@@ -7,6 +7,7 @@
 #include "app/WindowSet.h"
 #include "platform/widgets/Look.h"
 #include "platform/widgets/PictureView.h"
+#include "support/WindowControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,10 +142,11 @@ SaveSessionWindow &saveSessionWindow()
 QStringList litStartWords()
 {
     QStringList lit;
-    for (PictureView *twin :
-         { startScreen().testTrainLit, startScreen().aboutLit, startScreen().exitLit })
+    for (const char *name : { "testTrainLit", "aboutLit", "exitLit" }) {
+        const PictureView *twin = picture(startScreen(), QString::fromLatin1(name));
         if (!twin->isHidden())
             lit << twin->description();
+    }
     return lit;
 }
 

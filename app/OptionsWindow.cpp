@@ -6,7 +6,6 @@
 #include "game/GameModel.h"
 #include "platform/runtime/Launcher.h"
 #include "platform/widgets/BevelPanel.h"
-#include "platform/widgets/Controls.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/WindowList.h"
 

@@ -6,7 +6,6 @@
 #include "game/GameModel.h"
 #include "platform/runtime/FileOps.h"
 #include "platform/widgets/BevelPanel.h"
-#include "platform/widgets/Controls.h"
 #include "platform/widgets/FittedLabel.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/MessageBox.h"

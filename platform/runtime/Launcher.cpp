@@ -3,10 +3,9 @@
 
 #include "platform/runtime/Launcher.h"
 
+#include "platform/runtime/EditorCommand.h"
 #include "platform/runtime/SystemText.h"
 #include "platform/system/Desktop.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -31,12 +30,7 @@ void startDetached(const Launcher::Launch &launch)
 
 void Launcher::openInTextEditor(const QString &fileName)
 {
-#if defined(Q_OS_WIN)
-    const Launch launch{ QStringLiteral("C:\\windows\\notepad.exe"), { fileName } };
-#else
-    // The desktop's own opener picks the user's text editor for a .txt file.
-    const Launch launch{ QStringLiteral("xdg-open"), { QFileInfo(fileName).absoluteFilePath() } };
-#endif
+    const Launch launch{ editorProgram(), editorArguments(fileName) };
     recorded() = launch;
     if (startingPrograms)
         startDetached(launch);

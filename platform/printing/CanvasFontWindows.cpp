@@ -3,6 +3,8 @@
 
 #include "platform/printing/CanvasFont.h"
 
+#include <QStringList>
+
 // Windows' own "MS Sans Serif" is a bitmap font, which a printer does not draw: the printer
 // takes its outline twin, as Windows does for its own printouts.
 QFont canvasTypeface()

@@ -5,7 +5,6 @@
 
 #include "about/Credits.h"
 #include "platform/widgets/BevelPanel.h"
-#include "platform/widgets/Controls.h"
 #include "platform/widgets/FittedLabel.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/Look.h"

@@ -11,7 +11,6 @@
 #include "platform/runtime/Launcher.h"
 #include "platform/runtime/Regional.h"
 #include "platform/widgets/BevelPanel.h"
-#include "platform/widgets/Controls.h"
 #include "platform/widgets/FittedLabel.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/MessageBox.h"

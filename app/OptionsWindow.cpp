@@ -5,7 +5,6 @@
 
 #include "game/GameModel.h"
 #include "platform/widgets/BevelPanel.h"
-#include "platform/widgets/Controls.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/runtime/Launcher.h"
 

@@ -7,7 +7,6 @@
 #include "game/GameModel.h"
 #include "game/Symbols.h"
 #include "platform/widgets/BevelPanel.h"
-#include "platform/widgets/Controls.h"
 #include "platform/widgets/FittedLabel.h"
 #include "platform/widgets/GlyphButton.h"
 #include "platform/widgets/HandlerGuard.h"

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "platform/system/FileNames.h"
 #include "report/SessionParser.h"
+#include "report/system/FileNames.h"
 
 #include <QIODevice>
 #include <QStringList>

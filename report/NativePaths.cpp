@@ -3,7 +3,7 @@
 
 #include "report/NativePaths.h"
 
-#include "platform/system/FileNames.h"
+#include "report/system/FileNames.h"
 
 #include <QDir>
 

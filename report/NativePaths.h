@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "platform/system/FileNames.h"
+#include "report/system/FileNames.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
-// File names as QStrings over the system layer's file names (platform/system/FileNames.h): a
+// File names as QStrings over the system layer's file names (report/system/FileNames.h): a
 // name read from a folder or from the command line opens again, even when its bytes are not
 // valid UTF-8 (they travel as the lone surrogates U+DC80..U+DCFF).
 namespace report {

@@ -3,7 +3,7 @@
 
 #include "report/TextTable.h"
 
-#include "platform/system/Terminal.h"
+#include "report/system/Terminal.h"
 
 #include <QMap>
 

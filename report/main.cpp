@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/system/Terminal.h"
 #include "report/Cli.h"
 #include "report/NativePaths.h"
+#include "report/system/Terminal.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,6 @@
 #include "session/SaveSessionWindow.h"
 
 #include "platform/widgets/BevelPanel.h"
-#include "platform/widgets/Controls.h"
 #include "platform/widgets/FittedLabel.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/MessageBox.h"

@@ -3,6 +3,7 @@
 
 #include "platform/printing/Printer.h"
 
+#include "platform/printing/CanvasFont.h"
 #include "platform/runtime/PlatformError.h"
 
 #include <QApplication>
@@ -87,13 +88,7 @@ PrintQueue::Options jobOptions(const Destination &destination)
 // The size in points becomes a character height in dots.
 QFont canvasFont(int points, bool bold, int dotsPerInch)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-#ifdef Q_OS_WIN
-    // Windows' own "MS Sans Serif" is a bitmap font, which a printer does not draw: the
-    // printer takes its outline twin, as Windows does for its own printouts.
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif") });
-    font.setStyleStrategy(QFont::ForceOutline);
-#endif
+    QFont font = canvasTypeface();
     font.setPixelSize(qMax(1, mulDiv(points, dotsPerInch, 72)));
     font.setBold(bold);
     return font;

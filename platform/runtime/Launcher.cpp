@@ -3,19 +3,13 @@
 
 #include "platform/runtime/Launcher.h"
 
+#include "platform/runtime/EditorCommand.h"
 #include "platform/runtime/SystemText.h"
 #include "platform/system/Desktop.h"
 
-#include <QFileInfo>
-
 void Launcher::openInTextEditor(const QString &fileName)
 {
-#if defined(Q_OS_WIN)
-    start({ QStringLiteral("C:\\windows\\notepad.exe"), { fileName } });
-#else
-    // The desktop's own opener picks the user's text editor for a .txt file.
-    start({ QStringLiteral("xdg-open"), { QFileInfo(fileName).absoluteFilePath() } });
-#endif
+    start({ editorProgram(), editorArguments(fileName) });
 }
 
 void SystemLauncher::start(const Launch &launch)

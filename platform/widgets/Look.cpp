@@ -40,7 +40,8 @@ void installProgramLook()
                                  QStringLiteral("Liberation Serif") });
     QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QApplication::setFont(defaultWindowFont());
+    // The window default: "MS Sans Serif" 8 point, 11 pixels at 96 dots per inch.
+    QApplication::setFont(programFont(QStringLiteral("MS Sans Serif"), 11));
 }
 
 QFont programFont(const QString &family, int pixelHeight, bool bold)
@@ -49,11 +50,6 @@ QFont programFont(const QString &family, int pixelHeight, bool bold)
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
-}
-
-QFont defaultWindowFont()
-{
-    return programFont(QStringLiteral("MS Sans Serif"), 11);
 }
 
 void setHint(QWidget *control, const QString &hint)

@@ -15,9 +15,6 @@ void installProgramLook();
 // A font by family and character height in pixels, so layouts keep their pixel sizes.
 QFont programFont(const QString &family, int pixelHeight, bool bold = false);
 
-// The window default: "MS Sans Serif" 8 point, 11 pixels at 96 dots per inch.
-QFont defaultWindowFont();
-
 // A control's hint: shown after the mouse has rested half a second, gone after 2.5 s.
 void setHint(QWidget *control, const QString &hint);
 

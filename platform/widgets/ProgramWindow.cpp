@@ -9,7 +9,6 @@
 #include <QWindow>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -92,6 +91,27 @@ void ProgramWindow::closeEvent(QCloseEvent *event)
 {
     emit closed();
     event->accept();
+}
+
+QPushButton *ProgramWindow::makeButton(QWidget *parent, const QString &name, QRect geometry,
+                                       const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *ProgramWindow::makeEditBox(QWidget *parent, const QString &name, QRect geometry,
+                                      int maxLength)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
 }
 
 void ProgramWindow::setDefaultButton(QPushButton *button)

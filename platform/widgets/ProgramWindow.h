@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSize>
 #include <QWidget>
-
-class QPushButton;
 
 enum class BorderStyle { None, Dialog, Sizeable };
 
@@ -38,6 +38,13 @@ signals:
     void restored();
 
 protected:
+    // A push button at a fixed geometry.
+    static QPushButton *makeButton(QWidget *parent, const QString &name, QRect geometry,
+                                   const QString &caption);
+    // An edit box at a fixed geometry; a `maxLength` of 0 leaves its length unlimited.
+    static QLineEdit *makeEditBox(QWidget *parent, const QString &name, QRect geometry,
+                                  int maxLength = 0);
+
     // Enter presses the focused button, otherwise this window's default button.
     void setDefaultButton(QPushButton *button);
 

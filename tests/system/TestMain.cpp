@@ -9,7 +9,7 @@
 #include <doctest.h>
 
 #include "SystemTestSupport.h"
-#include "platform/system/FileNames.h"
+#include "report/system/FileNames.h"
 
 #include <cstring>
 #include <fstream>

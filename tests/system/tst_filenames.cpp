@@ -5,7 +5,7 @@
 // the program's arguments, what a name leads to, a folder's files by suffix, whole files.
 #include "SystemTestSupport.h"
 #include "platform/system/Desktop.h"
-#include "platform/system/FileNames.h"
+#include "report/system/FileNames.h"
 
 #include <doctest.h>
 

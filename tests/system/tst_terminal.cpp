@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How many columns a terminal gives a character, as far as the system can say.
-#include "platform/system/Terminal.h"
+#include "report/system/Terminal.h"
 
 #include <doctest.h>
 

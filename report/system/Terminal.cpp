@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/system/Terminal.h"
+#include "report/system/Terminal.h"
 
 #include <algorithm>
 #include <iterator>

@@ -15,27 +15,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-QString failureOf(const std::function<void()> &operation)
-{
-    try {
-        operation();
-    } catch (const PlatformError &error) {
-        return error.message();
-    }
-    return QStringLiteral("(no error)");
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
-
 class FilesTest : public QObject
 {
     Q_OBJECT

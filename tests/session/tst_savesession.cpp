@@ -59,13 +59,6 @@ QStringList everythingInTheFolder()
     return entries;
 }
 
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QList<SeenBox> saveAs(const QString &sessionName)
 {
     edit(saveSessionWindow(), "sessionNameEdit")->selectAll();

@@ -17,23 +17,6 @@ using namespace GameDriver;
 
 namespace {
 
-QString failureOf(const std::function<void()> &operation)
-{
-    try {
-        operation();
-    } catch (const PlatformError &error) {
-        return error.message();
-    }
-    return QStringLiteral("(no error)");
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A failed save names the file it could not write and leaves the log as it was.
 QString failedSave(const QString &sessionName)
 {

@@ -5,6 +5,7 @@
 
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
+#include "platform/runtime/PlatformError.h"
 #include "platform/widgets/Look.h"
 #include "platform/widgets/PictureView.h"
 #include "support/WindowControls.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
+#include <QtTest>
 
 QList<SeenBox> answerMessageBoxes(const std::function<void()> &action)
 {
@@ -174,4 +176,21 @@ void ImmutableFolder::release()
     if (m_ok)
         QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), m_path });
     m_ok = false;
+}
+
+void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(name));
+    QVERIFY2(file.write(bytes) == bytes.size(), qPrintable(name));
+}
+
+QString failureOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const PlatformError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
 }

@@ -115,3 +115,8 @@ private:
 
 // The whole content of a file, or a null array when it cannot be read.
 QByteArray fileBytes(const QString &fileName);
+// Writes a file whole, failing the test when it cannot.
+void writeFile(const QString &name, const QByteArray &bytes);
+
+// The message of the program's error that `operation` raises, or "(no error)".
+QString failureOf(const std::function<void()> &operation);

@@ -127,8 +127,14 @@ private slots:
         QFETCH(bool, taken);
         const TemporaryWorkingDirectory dir;
         writeFile(QStringLiteral("anna.txt"), "x");
+#ifdef Q_OS_WIN
+        // Windows allows no "*" or "?" in a file's name.
+        if (name == QStringLiteral("*x") || name == QStringLiteral("b*?"))
+            QSKIP("no file on Windows can be named with a wildcard");
+#else
         writeFile(QStringLiteral("*x.txt"), "x");
         writeFile(QStringLiteral("b*?.txt"), "x");
+#endif
         QDir().mkdir(QStringLiteral("folder.txt"));
         QDir().mkdir(QStringLiteral("sub"));
         writeFile(QStringLiteral("sub/carl.txt"), "x");

@@ -36,6 +36,14 @@ WindowSet::WindowSet(const Services &services)
 
 WindowSet::~WindowSet() = default;
 
+template<typename Window, typename... Arguments>
+Window *WindowSet::build(std::unique_ptr<Window> &slot, Arguments &&...arguments)
+{
+    slot = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    watch(slot.get());
+    return slot.get();
+}
+
 void WindowSet::startUp()
 {
     m_session.startLog();
@@ -52,9 +60,7 @@ int WindowSet::run()
 GameWindow &WindowSet::gameWindow()
 {
     if (!m_gameWindow) {
-        m_gameWindow = std::make_unique<GameWindow>(m_game);
-        GameWindow *window = m_gameWindow.get();
-        watch(window);
+        GameWindow *window = build(m_gameWindow, m_game);
         QObject::connect(window, &GameWindow::optionsRequested, window,
                          [this] { optionsWindow().showInFront(); });
         QObject::connect(window, &GameWindow::sessionEndRequested, window,
@@ -66,9 +72,7 @@ GameWindow &WindowSet::gameWindow()
 OptionsWindow &WindowSet::optionsWindow()
 {
     if (!m_optionsWindow) {
-        m_optionsWindow = std::make_unique<OptionsWindow>(m_game, m_services.launcher);
-        OptionsWindow *window = m_optionsWindow.get();
-        watch(window);
+        OptionsWindow *window = build(m_optionsWindow, m_game, m_services.launcher);
         QObject::connect(window, &OptionsWindow::newSessionRequested, window,
                          [this] { endSession(AfterSession::NameWindow); });
         QObject::connect(window, &OptionsWindow::minimizeRequested, window,
@@ -80,9 +84,7 @@ OptionsWindow &WindowSet::optionsWindow()
 NameWindow &WindowSet::nameWindow()
 {
     if (!m_nameWindow) {
-        m_nameWindow = std::make_unique<NameWindow>();
-        NameWindow *window = m_nameWindow.get();
-        watch(window);
+        NameWindow *window = build(m_nameWindow);
         QObject::connect(window, &NameWindow::sessionStartRequested, window,
                          [this](const QString &playerName) { m_session.startFor(playerName); });
         QObject::connect(window, &NameWindow::cancelled, window, [this] {
@@ -98,8 +100,7 @@ NameWindow &WindowSet::nameWindow()
 AboutWindow &WindowSet::aboutWindow()
 {
     if (!m_aboutWindow) {
-        m_aboutWindow = std::make_unique<AboutWindow>();
-        watch(m_aboutWindow.get());
+        build(m_aboutWindow);
         QObject::connect(m_aboutWindow.get(), &AboutWindow::orderRequested, m_aboutWindow.get(),
                          [this] { orderForm().showInFront(); });
     }
@@ -108,28 +109,22 @@ AboutWindow &WindowSet::aboutWindow()
 
 OrderForm &WindowSet::orderForm()
 {
-    if (!m_orderForm) {
-        m_orderForm = std::make_unique<OrderForm>(
-                m_services, [this]() -> PrintingNotice & { return printingNotice(); });
-        watch(m_orderForm.get());
-    }
+    if (!m_orderForm)
+        build(m_orderForm, m_services, [this]() -> PrintingNotice & { return printingNotice(); });
     return *m_orderForm;
 }
 
 PrintingNotice &WindowSet::printingNotice()
 {
-    if (!m_printingNotice) {
-        m_printingNotice = std::make_unique<PrintingNotice>();
-        watch(m_printingNotice.get());
-    }
+    if (!m_printingNotice)
+        build(m_printingNotice);
     return *m_printingNotice;
 }
 
 SaveQuestion &WindowSet::saveQuestion()
 {
     if (!m_saveQuestion) {
-        m_saveQuestion = std::make_unique<SaveQuestion>();
-        watch(m_saveQuestion.get());
+        build(m_saveQuestion);
         QObject::connect(m_saveQuestion.get(), &SaveQuestion::saveChosen, m_saveQuestion.get(),
                          [this] { saveSessionWindow().showInFront(); });
         QObject::connect(m_saveQuestion.get(), &SaveQuestion::discardChosen, m_saveQuestion.get(),
@@ -141,9 +136,7 @@ SaveQuestion &WindowSet::saveQuestion()
 SaveSessionWindow &WindowSet::saveSessionWindow()
 {
     if (!m_saveSessionWindow) {
-        m_saveSessionWindow = std::make_unique<SaveSessionWindow>();
-        SaveSessionWindow *window = m_saveSessionWindow.get();
-        watch(window);
+        SaveSessionWindow *window = build(m_saveSessionWindow);
         QObject::connect(window, &SaveSessionWindow::saveRequested, window,
                          [this, window](const QString &sessionName) {
                              m_session.saveAs(sessionName);

@@ -62,6 +62,9 @@ public:
 
 private:
     void startUp();
+    // Makes a window into `slot`, joined to the others in minimising and restoring.
+    template<typename Window, typename... Arguments>
+    Window *build(std::unique_ptr<Window> &slot, Arguments &&...arguments);
     void watch(ProgramWindow *window);
     void endProgram();
     void restoreTogether(ProgramWindow *restored);

@@ -5,7 +5,8 @@
 # spooler hands the page to a private CUPS scheduler with a PDF printer (cups-pdf). Without a
 # printer the player is told "There is no default printer currently selected."; with the PDF
 # printer as the default, one printout delivers one one-page PDF whose texts stand where Qt's
-# own PDF of the same order has them. The order is filled and printed by the test helper
+# own PDF of the same order has them; a queue that refuses the job gives "Printer selected is
+# not valid." and no page. The order is filled and printed by the test helper
 # (print_order_helper.exe) on the windows platform, on an X server of its own.
 #
 # Usage: printing_under_wine.sh <print_order_helper.exe> [screenshot folder]
@@ -51,5 +52,16 @@ printed=$(convert "$work/printed.pgm" -format '%@' info:)
 direct=$(convert "$work/direct.pgm" -format '%@' info:)
 echo "ink on the printed page: $printed, on the direct PDF: $direct"
 box_near "$printed" "$direct" 4 || fail "the printed page's texts stand elsewhere than on the direct PDF"
+# A queue that refuses jobs: Wine's spooler takes the page, its port cannot hand it to CUPS,
+# and the engine's EndDoc fails; the player is told as on Linux, and nothing comes out.
+echo "-- the PDF printer refusing jobs"
+cupsreject PDF
+before=$(pdfs_now)
+helper_says --expect-error "Printer selected is not valid." ||
+    fail "a job the queue refused did not end in 'Printer selected is not valid.'"
+sleep 1
+[ "$(pdfs_now)" = "$before" ] || fail "a refused job printed"
+cupsaccept PDF
+
 echo "PASS: no default printer reported; one one-page printout through Wine's spooler and CUPS,"
-echo "laid out as Qt's own PDF; the page is $screens/wine-order-page.png"
+echo "laid out as Qt's own PDF; a refused job reported; the page is $screens/wine-order-page.png"

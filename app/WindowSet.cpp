@@ -17,10 +17,19 @@
 #include <QApplication>
 #include <utility>
 
-WindowSet::WindowSet(const Services &services)
-    : m_services(services), m_startScreen(std::make_unique<StartScreen>())
+template<typename Window, typename... Arguments>
+Window *WindowSet::build(std::unique_ptr<Window> &slot, Arguments &&...arguments)
 {
-    watch(m_startScreen.get());
+    slot = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    Window *window = slot.get();
+    QObject::connect(window, &ProgramWindow::restored, window,
+                     [this, window] { restoreTogether(window); });
+    return window;
+}
+
+WindowSet::WindowSet(const Services &services) : m_services(services)
+{
+    build(m_startScreen);
     QObject::connect(m_startScreen.get(), &ProgramWindow::closed, m_startScreen.get(),
                      [this] { endProgram(); });
     QObject::connect(m_startScreen.get(), &StartScreen::playRequested, m_startScreen.get(), [this] {
@@ -35,14 +44,6 @@ WindowSet::WindowSet(const Services &services)
 }
 
 WindowSet::~WindowSet() = default;
-
-template<typename Window, typename... Arguments>
-Window *WindowSet::build(std::unique_ptr<Window> &slot, Arguments &&...arguments)
-{
-    slot = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
-    watch(slot.get());
-    return slot.get();
-}
 
 void WindowSet::startUp()
 {
@@ -185,12 +186,6 @@ QList<ProgramWindow *> WindowSet::builtWindows() const
 ProgramWindow *WindowSet::mainWindow() const
 {
     return m_startScreen.get();
-}
-
-void WindowSet::watch(ProgramWindow *window)
-{
-    QObject::connect(window, &ProgramWindow::restored, window,
-                     [this, window] { restoreTogether(window); });
 }
 
 void WindowSet::endProgram()

@@ -65,7 +65,6 @@ private:
     // Makes a window into `slot`, joined to the others in minimising and restoring.
     template<typename Window, typename... Arguments>
     Window *build(std::unique_ptr<Window> &slot, Arguments &&...arguments);
-    void watch(ProgramWindow *window);
     void endProgram();
     void restoreTogether(ProgramWindow *restored);
     // The player ends the session: the save question decides what becomes of it.

@@ -86,8 +86,10 @@ NameWindow &WindowSet::nameWindow()
 {
     if (!m_nameWindow) {
         NameWindow *window = build(m_nameWindow);
+        QObject::connect(window, &NameWindow::playerNamed, window,
+                         [this](const QString &playerName) { m_game.setPlayerName(playerName); });
         QObject::connect(window, &NameWindow::sessionStartRequested, window,
-                         [this](const QString &playerName) { m_session.startFor(playerName); });
+                         [this] { m_session.start(); });
         QObject::connect(window, &NameWindow::cancelled, window, [this] {
             m_startScreen->showInFront();
             if (m_gameWindow)

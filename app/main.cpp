@@ -13,6 +13,7 @@
 #include "platform/system/Desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,30 @@ QString takeOverQuestion(const FolderLock::Holder &holder, const Regional &regio
             .arg(computer, since);
 }
 
+// Something the program did not make stands where its lock goes; the player is told where,
+// and the program ends rather than start with the folder open to a second one.
+QString obstructionMessage(const FolderLock &lock)
+{
+    QString what;
+    switch (lock.obstruction()) {
+    case FolderLock::Obstruction::Folder:
+        what = QStringLiteral("A folder has that name now.\n\nMove or remove that folder");
+        break;
+    case FolderLock::Obstruction::Link:
+        what = QStringLiteral("A link has that name now.\n\nRemove that link (what it points to "
+                              "is not touched)");
+        break;
+    case FolderLock::Obstruction::SpecialFile:
+    case FolderLock::Obstruction::None:
+        what = QStringLiteral("Something that is not a file has that name now.\n\nMove or "
+                              "remove it");
+        break;
+    }
+    return QStringLiteral("Clairdeck keeps the lock that lets one program at a time work in "
+                          "this folder in the file \"%1\". %2, then start Clairdeck again.")
+            .arg(QDir::toNativeSeparators(lock.path()), what);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,7 +82,8 @@ int main(int argc, char *argv[])
     installProgramLook();
     const Regional regional;
     // Before anything is written: a second program here would empty the first one's log.
-    FolderLock folderLock;
+    const SystemClock clock;
+    FolderLock folderLock(QDir::currentPath(), clock);
     FolderLock::Outcome lock = folderLock.tryLock();
     while (lock == FolderLock::Outcome::HeldElsewhere) {
         if (!askQuestion(takeOverQuestion(folderLock.holder(), regional),
@@ -69,7 +95,10 @@ int main(int argc, char *argv[])
         showMessage(QStringLiteral("Clairdeck is already running in this folder."));
         return EXIT_FAILURE;
     }
-    const SystemClock clock;
+    if (lock == FolderLock::Outcome::Obstructed) {
+        showMessage(obstructionMessage(folderLock));
+        return EXIT_FAILURE;
+    }
     SystemLauncher launcher;
     Printer printer;
     WindowSet windows({ clock, regional, launcher, printer });

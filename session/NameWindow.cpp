@@ -31,8 +31,9 @@ void NameWindow::onOkClicked()
         showMessage(QStringLiteral("Please enter your name."));
         return;
     }
+    emit playerNamed(nameEdit->text());
     close();
-    emit sessionStartRequested(nameEdit->text());
+    emit sessionStartRequested();
 }
 
 void NameWindow::onCancelClicked()

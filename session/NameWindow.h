@@ -20,8 +20,10 @@ public:
     NameWindow();
 
 signals:
-    // Ok with a name: a clean session for that player.
-    void sessionStartRequested(const QString &playerName);
+    // Ok with a name: the player is named while the window is still open, then, once it has
+    // closed, a clean session is asked for.
+    void playerNamed(const QString &playerName);
+    void sessionStartRequested();
     // Cancel: the game window closes, the start screen returns and the totals start again.
     void cancelled();
 

@@ -74,9 +74,8 @@ void Session::startLog()
     log.close();
 }
 
-void Session::startFor(const QString &playerName)
+void Session::start()
 {
-    m_game.setPlayerName(playerName);
     startLog();
     m_game.resetSession();
     m_game.startGuessing();

@@ -25,8 +25,9 @@ public:
 
     // Creates the log anew and empty.
     void startLog();
-    // A clean session for the named player: the log emptied, the game reset, guessing on.
-    void startFor(const QString &playerName);
+    // A clean session for the player the game names: the log emptied, the game reset,
+    // guessing on.
+    void start();
     // Whether a session is already saved under that name ("*" and "?" are wildcards).
     static bool savedUnder(const QString &sessionName);
     // Closes the log with the summary block and copies it to "<sessionName>.txt"; then the

@@ -6,13 +6,18 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QString>
+#include <chrono>
+#include <functional>
 
-// One running program per folder: the program works in its current folder (the session log
-// there is emptied at start-up), so a second program started there would wipe the first
-// one's session. The lock is a file beside the log that names the process holding it and its
-// computer. A lock left on this computer by a program that crashed or was killed is taken
-// over. Whether a program on another computer (a folder on a network share or a USB stick)
-// still runs cannot be seen from here: the player is asked, and takeOver() follows a yes.
+class Clock;
+
+// One running program per folder: the program works in one folder (the session log there is
+// emptied at start-up), so a second program started there would wipe the first one's session.
+// The lock is a file in that folder that names the process holding it and its computer. A lock
+// left on this computer by a program that crashed or was killed is taken over, and so is a
+// lock that names no program at all (a power cut between making the file and writing it).
+// Whether a program on another computer (a folder on a network share or a USB stick) still
+// runs cannot be seen from here: the player is asked, and takeOver() follows a yes.
 class FolderLock
 {
 public:
@@ -21,6 +26,7 @@ public:
         Running, // a program that is running holds it
         HeldElsewhere, // another computer's program holds it, or did: holder() says which
         Unavailable, // no lock can be made here (no write access); nothing to protect either
+        Obstructed, // a folder or a link stands where the lock goes: obstruction() says which
     };
 
     struct Holder
@@ -29,17 +35,40 @@ public:
         QDateTime since; // when it took the folder, in local time
     };
 
-    FolderLock();
+    enum class Obstruction { None, Folder, Link, SpecialFile };
+
+    // A program writes its lock the moment it makes it. One that names no program and is
+    // younger than this may be another program's that is being written; it is waited for. A
+    // USB stick's FAT keeps times to 2 seconds and a network share may be slow to show what
+    // was written: 5 seconds cover both.
+    static constexpr std::chrono::milliseconds kUnwrittenLockAge{ 5000 };
+
+    FolderLock(const QString &folder, const Clock &clock);
     Outcome tryLock();
     // Removes the lock of holder(), whose program the player says has ended, and takes the
     // folder.
     Outcome takeOver();
     const Holder &holder() const { return m_holder; }
+    Obstruction obstruction() const { return m_obstruction; }
+    // The lock's place, as the player would look for it.
+    QString path() const { return m_path; }
+
+    // For tests: what the program does while it waits for an unwritten lock (sleeps), and a
+    // step just before a lock that names no program is removed (none).
+    void setPause(std::function<void(std::chrono::milliseconds)> pause);
+    void setBeforeRemoving(std::function<void()> step);
 
     static inline const QString kFileName = QStringLiteral(".clairdeck.lock");
 
 private:
+    Outcome lockOrJudge(int attemptsLeft);
+    Outcome takeOverUnnamed(int attemptsLeft);
+
     QString m_path;
+    const Clock &m_clock;
     QLockFile m_file;
     Holder m_holder;
+    Obstruction m_obstruction = Obstruction::None;
+    std::function<void(std::chrono::milliseconds)> m_pause;
+    std::function<void()> m_beforeRemoving;
 };

@@ -54,6 +54,27 @@ bool fileExists(const std::string &fileName);
 FileResult fileSize(const std::string &fileName, std::int64_t &size);
 FileResult truncateFile(const std::string &fileName, std::int64_t size);
 // On Windows a file that a program holds open cannot be removed: that is not AccessDenied.
+// A symbolic link is removed itself, never the file it points to.
 FileResult removeFile(const std::string &fileName);
+
+// What stands under a name, looked at without following a link.
+struct Entry
+{
+    enum class Kind { Missing, File, Folder, Link, Other };
+    Kind kind = Kind::Missing;
+    // Of a file: which file it is (device and inode; on Windows volume and file index), its
+    // size and when it was last written, in milliseconds since 1970 (UTC).
+    std::uint64_t device = 0;
+    std::uint64_t fileNumber = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedMs = 0;
+
+    bool sameFileAs(const Entry &other) const
+    {
+        return kind == Kind::File && other.kind == Kind::File && device == other.device
+                && fileNumber == other.fileNumber;
+    }
+};
+Entry entryAt(const std::string &fileName);
 
 } // namespace sys

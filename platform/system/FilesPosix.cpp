@@ -267,6 +267,30 @@ FileResult removeFile(const std::string &fileName)
     return {};
 }
 
+Entry entryAt(const std::string &fileName)
+{
+    struct stat st
+    {
+    };
+    Entry entry;
+    if (::lstat(fileName.c_str(), &st) != 0)
+        return entry;
+    if (S_ISLNK(st.st_mode))
+        entry.kind = Entry::Kind::Link;
+    else if (S_ISDIR(st.st_mode))
+        entry.kind = Entry::Kind::Folder;
+    else if (!S_ISREG(st.st_mode))
+        entry.kind = Entry::Kind::Other;
+    else
+        entry.kind = Entry::Kind::File;
+    entry.device = static_cast<std::uint64_t>(st.st_dev);
+    entry.fileNumber = static_cast<std::uint64_t>(st.st_ino);
+    entry.size = static_cast<std::int64_t>(st.st_size);
+    entry.modifiedMs =
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    return entry;
+}
+
 } // namespace sys
 
 namespace sys::posix {

@@ -257,4 +257,47 @@ FileResult removeFile(const std::string &fileName)
     return {};
 }
 
+Entry entryAt(const std::string &fileName)
+{
+    Entry entry;
+    const std::wstring path = wideFromUtf8(fileName);
+    const DWORD attributes = attributesOf(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return entry;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        entry.kind = Entry::Kind::Link; // a symbolic link or a junction
+        return entry;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        entry.kind = Entry::Kind::Folder;
+        return entry;
+    }
+    // No access asked: a program that holds the file open without sharing it does not stop
+    // its attributes from being read.
+    const HANDLE file =
+            CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        entry.kind = Entry::Kind::File;
+        return entry;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(file, &info);
+    const DWORD type = GetFileType(file);
+    CloseHandle(file);
+    entry.kind = type == FILE_TYPE_DISK ? Entry::Kind::File : Entry::Kind::Other;
+    if (!known)
+        return entry;
+    entry.device = info.dwVolumeSerialNumber;
+    entry.fileNumber = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    entry.size = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32)
+                                           | info.nFileSizeLow);
+    // FILETIME counts 100 ns steps since 1601.
+    const std::uint64_t written =
+            (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32)
+            | info.ftLastWriteTime.dwLowDateTime;
+    entry.modifiedMs = static_cast<std::int64_t>(written / 10000) - 11644473600000LL;
+    return entry;
+}
+
 } // namespace sys

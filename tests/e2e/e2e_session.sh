@@ -5,8 +5,9 @@
 # mouse and key events: "Test & Train", a name, two spreads guessed and revealed, Exit, "Yes",
 # a session name, "Save"; then checks the saved session byte for byte and that "Exit" on the
 # start screen ends the program. A second start in the same folder while the first runs is
-# refused and leaves the first session whole; after a kill the folder is taken over; a lock
-# of another computer is a question; a read-only folder holding a lock still starts. The
+# refused and leaves the first session whole; after a kill the folder is taken over, and so
+# is an empty lock; a lock of another computer is a question; a folder or a link where the lock
+# goes is named and the start ends; a read-only folder holding a lock still starts. The
 # clock is stopped from outside, so every deal sees the same millisecond and the cards, the
 # time and the date are known.
 #
@@ -215,6 +216,48 @@ kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
 
+# A lock that names no program (a power cut between making the file and writing it) is taken
+# over without a word. A folder or a link where the lock goes is no lock: the start says so,
+# naming it, and ends touching nothing, neither the log nor what the link points to.
+: >.clairdeck.lock
+touch -d '1 hour ago' .clairdeck.lock
+"$program" >>"$work/program.log" 2>&1 &
+program_pid=$!
+wait_for_window "$start_caption"
+no_message_box
+shot started-over-an-empty-lock
+[[ $(head -n 1 .clairdeck.lock) == "$program_pid" ]] || fail "the empty lock was not taken over"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+# Every entry of the folder, links and folders as themselves, with its time, when the file a
+# link points to was last read, and the log's bytes.
+lock_place_state() {
+    stat -c '%n read %X' notes.txt
+    find . -maxdepth 1 ! -name '*.log' -printf '%f %y %s %T@\n' | sort
+    md5sum mid.cdk
+}
+printf 'notes of the player\n' >notes.txt
+touch -d '2026-01-02 03:04:05' notes.txt
+for obstruction in folder link; do
+    rm -rf .clairdeck.lock
+    if [[ $obstruction == folder ]]; then mkdir .clairdeck.lock; else ln -s notes.txt .clairdeck.lock; fi
+    printf '1 Score: 40 %%\r\n' >mid.cdk
+    before=$(lock_place_state)
+    "$program" >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    wait_for_window Clairdeck
+    shot "lock-place-holds-a-$obstruction"
+    xdotool key Return
+    wait_for_end "$program_pid" "the program did not end after the $obstruction was named"
+    program_pid=
+    ((ended_with == 1)) || fail "the start over a $obstruction ended with status $ended_with, not 1"
+    [[ $(lock_place_state) == "$before" ]] ||
+        fail "the start over a $obstruction changed the folder: $(diff <(echo "$before") <(lock_place_state))"
+done
+[[ $(cat notes.txt) == 'notes of the player' ]] || fail "the file the link points to was changed"
+rm -rf .clairdeck.lock notes.txt
+
 # In a folder without write access no lock can be made or removed, and nothing written: a
 # dead program's lock of this computer, or another computer's once the player says it has
 # ended, leaves the start as in any such folder, with the log's error reported first. A
@@ -280,5 +323,6 @@ immutable=
 cd "$work"
 
 echo "PASS: $session.txt saved byte for byte, a second start in the folder refused, a killed"
-echo "program's folder taken over, another computer's lock asked about, a read-only folder"
+echo "program's folder and an empty lock taken over, another computer's lock asked about, a"
+echo "folder and a link in the lock's place named, a read-only folder"
 echo "started; screenshots in $screens"

@@ -11,7 +11,9 @@
 #include "support/ProgramWindows.h"
 
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,6 +42,29 @@ QPoint startScreenPoint(const QString &where)
         return { 180, 140 };
     return startControl(where)->mapTo(&startScreen(), startControl(where)->rect().center());
 }
+
+// Runs `onEvent` when `watched` receives an event of `type`, as long as the spy lives.
+class EventSpy : public QObject
+{
+public:
+    EventSpy(QObject *watched, QEvent::Type type, std::function<void()> onEvent)
+        : m_type(type), m_onEvent(std::move(onEvent))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_onEvent();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_onEvent;
+};
 
 } // namespace
 
@@ -189,6 +214,26 @@ private slots:
         QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
         QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("20 %"));
         QCOMPARE(fileBytes(Session::kLogFileName), QByteArray("1 Score: 20 %\r\n"));
+    }
+
+    // "Ok" shows the name first, then closes the window, then empties the log and resets.
+    void okNamesThePlayerBeforeTheWindowCloses()
+    {
+        startSessionAs(QStringLiteral("Bo"));
+        QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
+        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        nameWindow().showInFront();
+        edit(nameWindow(), "nameEdit")->setText(QStringLiteral("Cy"));
+        std::optional<QString> nameAtClose;
+        std::optional<QByteArray> logAtClose;
+        EventSpy onHide(&nameWindow(), QEvent::Hide, [&] {
+            nameAtClose = label(gameWindow(), "playerNameLabel")->caption();
+            logAtClose = fileBytes(Session::kLogFileName);
+        });
+        clickOn(button(nameWindow(), "okButton"));
+        QCOMPARE(nameAtClose, QStringLiteral("Cy"));
+        QCOMPARE(logAtClose, logBefore);
+        QCOMPARE(fileBytes(Session::kLogFileName), QByteArray(""));
     }
 
     void cancleReturnsToTheStartScreen()

@@ -139,7 +139,9 @@ private:
         case sys::ReadOutcome::Read:
             break;
         case sys::ReadOutcome::TooLarge:
-            passOver(tooLarge(path, info.size), fromFolder);
+            // Named or found in a folder: whether it was once a session is not known, so it
+            // counts as left out.
+            m_result.skipped << tooLarge(path, info.size);
             return false;
         case sys::ReadOutcome::NotRegularFile: // replaced since it was looked at
             passOver(Problem{ path, 0, QStringLiteral("not a regular file; passed over") },

@@ -36,8 +36,9 @@ struct Collected
 QString standardInputName();
 
 // Reads the named files and every *.txt in the named folders; "-" reads standard input. Only
-// regular files of at most largestSessionFile bytes are read; a named pipe, a device or a huge
-// file is passed over with a message, skipped when named, noted when found in a folder. A
+// regular files of at most largestSessionFile bytes are read; a named pipe or a device is
+// passed over with a message, skipped when named, noted when found in a folder; a huge file
+// is skipped wherever it was found. A
 // folder's *.txt that is not a saved session at all is passed over with a note, and the
 // program's own help texts lying beside the sessions without one; a named file that is not a
 // session is skipped. A session found in several files (saved again under another name, or

@@ -249,7 +249,8 @@ private slots:
 
     // Beside a good session: what is not a regular file, or far too large to be a saved
     // session, is passed over with a message that says what it is, without waiting or reading
-    // it whole. Named, it is left out (status 1); in a folder, it is noted.
+    // it whole. Named, it is left out (status 1); in a folder, a pipe or a device is noted,
+    // but a huge file, which may have been a session, is left out too.
     void oddInputsArePassedOver_data()
     {
         QTest::addColumn<QString>("name"); // in the folder "found/" when it starts so
@@ -263,7 +264,7 @@ private slots:
         QTest::newRow("a huge file")                  << "huge.txt"       << "huge.txt: 1024 MiB, far larger than any saved session (at most 16 MiB)"    << skipped;
         QTest::newRow("a named pipe in a folder")     << "found/pipe.txt" << "found/pipe.txt: note: a named pipe (FIFO), not a saved session; passed over" << ok;
         QTest::newRow("a link to a device in a folder") << "found/zero.txt" << "found/zero.txt: note: a symbolic link to a character device, not a saved session" << ok;
-        QTest::newRow("a huge file in a folder")      << "found/huge.txt" << "found/huge.txt: note: 1024 MiB, far larger than any saved session"      << ok;
+        QTest::newRow("a huge file in a folder")      << "found/huge.txt" << "found/huge.txt: 1024 MiB, far larger than any saved session (at most 16 MiB)" << skipped;
         // clang-format on
     }
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/Pictures.h"
 #include "platform/printing/Printer.h"
 #include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalChanges.h"
 #include "platform/system/Desktop.h"
 
 #include <QApplication>
@@ -80,7 +81,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.clairdeck.Clairdeck"));
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
-    const Regional regional;
+    Regional regional;
+    const RegionalChanges regionalChanges(regional);
     // Before anything is written: a second program here would empty the first one's log.
     const SystemClock clock;
     FolderLock folderLock(QDir::currentPath(), clock);

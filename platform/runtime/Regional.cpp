@@ -17,7 +17,14 @@ sys::LocalDateTime partsOf(const QDateTime &localTime)
 
 } // namespace
 
-Regional::Regional() : m_formats(sys::RegionalFormats::ofUser()) { }
+Regional::Regional() : Regional(&sys::RegionalFormats::ofUser) { }
+
+Regional::Regional(Source source) : m_source(std::move(source)), m_formats(m_source()) { }
+
+void Regional::reload()
+{
+    m_formats = m_source();
+}
 
 QString Regional::longTime(const QDateTime &localTime) const
 {

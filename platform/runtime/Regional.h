@@ -7,18 +7,27 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
-// The user's long time and short date formats, taken from the process's regional settings
-// (LC_TIME on POSIX, the user's regional settings on Windows) when the object is made: the
-// program makes it once, as it starts.
+// The user's long time and short date formats, taken from the regional settings (LC_TIME on
+// POSIX, the user's regional settings on Windows) when the object is made, and again on
+// reload(), which the program calls when the system announces a change (RegionalChanges).
 class Regional
 {
 public:
+    using Source = std::function<sys::RegionalFormats()>;
+
+    // The user's settings.
     Regional();
+    // Formats from another source, read now and on every reload().
+    explicit Regional(Source source);
+
+    void reload();
 
     QString longTime(const QDateTime &localTime) const;
     QString shortDate(const QDateTime &localTime) const;
 
 private:
+    Source m_source;
     sys::RegionalFormats m_formats;
 };

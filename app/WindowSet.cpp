@@ -27,7 +27,9 @@ Window *WindowSet::build(std::unique_ptr<Window> &slot, Arguments &&...arguments
     return window;
 }
 
-WindowSet::WindowSet(const Services &services) : m_services(services)
+WindowSet::WindowSet(const Services &services, const SessionFiles &sessionFiles)
+    : m_services(services),
+      m_session(m_game, m_services.clock, m_services.regional, sessionFiles)
 {
     build(m_startScreen);
     QObject::connect(m_startScreen.get(), &ProgramWindow::closed, m_startScreen.get(),
@@ -139,7 +141,7 @@ SaveQuestion &WindowSet::saveQuestion()
 SaveSessionWindow &WindowSet::saveSessionWindow()
 {
     if (!m_saveSessionWindow) {
-        SaveSessionWindow *window = build(m_saveSessionWindow);
+        SaveSessionWindow *window = build(m_saveSessionWindow, std::as_const(m_session));
         QObject::connect(window, &SaveSessionWindow::saveRequested, window,
                          [this, window](const QString &sessionName) {
                              m_session.saveAs(sessionName);

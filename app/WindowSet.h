@@ -30,7 +30,8 @@ class StartScreen;
 class WindowSet
 {
 public:
-    explicit WindowSet(const Services &services);
+    // The session keeps its files where `sessionFiles` says.
+    WindowSet(const Services &services, const SessionFiles &sessionFiles);
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
@@ -73,7 +74,7 @@ private:
 
     Services m_services;
     GameModel m_game{ m_services.clock };
-    Session m_session{ m_game, m_services.clock, m_services.regional };
+    Session m_session;
     QList<QPointer<ProgramWindow>> m_minimizedTogether;
     AfterSession m_afterSession = AfterSession::StartScreen;
     std::unique_ptr<StartScreen> m_startScreen;

@@ -103,6 +103,8 @@ int main(int argc, char *argv[])
     }
     SystemLauncher launcher;
     Printer printer;
-    WindowSet windows({ clock, regional, launcher, printer });
+    // The program works in its current folder: its log and its saved sessions are there.
+    WindowSet windows({ clock, regional, launcher, printer },
+                      { QDir::currentPath(), QStringLiteral("mid.cdk") });
     return windows.run();
 }

@@ -42,7 +42,8 @@ BenchProgram::BenchProgram()
     m_boxWatch.start(50);
 
     installProgramLook();
-    m_windows = std::make_unique<WindowSet>(Services{ m_clock, m_regional, m_launcher, m_printer });
+    m_windows = std::make_unique<WindowSet>(Services{ m_clock, m_regional, m_launcher, m_printer },
+                                            SessionFiles{ m_dir.path(), QStringLiteral("mid.cdk") });
 }
 
 BenchProgram::~BenchProgram()

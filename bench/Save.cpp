@@ -35,9 +35,9 @@ QByteArray longLog()
     return log;
 }
 
-void writeLog(const QByteArray &content)
+void writeLog(const QString &path, const QByteArray &content)
 {
-    QFile file(Session::kLogFileName);
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(content) != content.size())
         fail(QStringLiteral("cannot write the log: ") + file.errorString());
@@ -73,12 +73,12 @@ int main(int argc, char *argv[])
     std::vector<double> sessionSave;
     std::vector<double> buttonSave;
     for (int run = 0; run < kRuns; ++run) {
-        writeLog(log);
+        writeLog(program.windows().session().files().logPath(), log);
         const QString copyName = QStringLiteral("copy%1").arg(run);
         sessionSave.push_back(timedMs([&] { program.windows().session().saveAs(copyName); }));
         expectSaved(copyName + QStringLiteral(".txt"), log.size());
 
-        writeLog(log);
+        writeLog(program.windows().session().files().logPath(), log);
         sessionNameEdit->setText(QStringLiteral("save%1").arg(run));
         buttonSave.push_back(timedMs([&] { saveButton->click(); }));
         expectSaved(QStringLiteral("save%1.txt").arg(run), log.size());

@@ -53,9 +53,9 @@ void playSpread(const GameButtons &buttons, int spread)
     QCoreApplication::processEvents();
 }
 
-int logLineCount()
+int logLineCount(const QString &path)
 {
-    QFile log(Session::kLogFileName);
+    QFile log(path);
     if (!log.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read the log: ") + log.errorString());
     return static_cast<int>(log.readAll().count("\r\n"));
@@ -82,8 +82,8 @@ int main(int argc, char *argv[])
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const long long after = residentBytes();
 
-    if (logLineCount() != kWarmUpSpreads + kMeasuredSpreads)
-        fail(QStringLiteral("the log holds %1 lines, not one per spread").arg(logLineCount()));
+    if (logLineCount(program.windows().session().files().logPath()) != kWarmUpSpreads + kMeasuredSpreads)
+        fail(QStringLiteral("the log holds %1 lines, not one per spread").arg(logLineCount(program.windows().session().files().logPath())));
 
     const double growth = static_cast<double>(after - before) / kMiB;
     std::printf("spreads: %d played after %d to warm up, %.2f ms each\n", kMeasuredSpreads,

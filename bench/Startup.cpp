@@ -15,6 +15,7 @@
 #include "platform/runtime/Regional.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 
 int main(int argc, char *argv[])
@@ -33,7 +34,8 @@ int main(int argc, char *argv[])
     const SystemClock clock;
     SystemLauncher launcher;
     Printer printer;
-    WindowSet windows({ clock, regional, launcher, printer });
+    WindowSet windows({ clock, regional, launcher, printer },
+                      { QDir::currentPath(), QStringLiteral("mid.cdk") });
     QuitAfterFirstPaint quit(&windows.startScreen());
     return windows.run();
 #endif

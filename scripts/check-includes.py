@@ -2,55 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Clairdeck developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the program's include graph: no two files and no two folders include each other,
-directly or round a longer circle, and every layer includes only the layers below it.
+directly or round a longer circle, and every file includes only its own layer and the layers
+that its layer links. The layers and their links are the CMake targets' own, as the build
+writes them to layers.json (cmake/Layers.cmake): the links are where the rules are written.
 
-    scripts/check-includes.py [--graph]     (from anywhere; --graph prints the layer graph)
+    scripts/check-includes.py BUILD/layers.json [--graph]     (--graph prints the layer graph)
+
+A file that this system's build leaves out (a Windows twin on Linux) belongs to the layer of
+the other files of its folder, when they are all of one layer.
 """
+import json
 import os
 import re
 import sys
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ("platform", "game", "session", "about", "app", "report")
-# The layers, each a CMake target or a folder's windows, by where their files lie; the first
-# that matches a file's path is its layer.
-LAYERS = (
-    ("system", "platform/system/"),
-    ("runtime", "platform/runtime/"),
-    ("widgets", "platform/widgets/"),
-    ("printing", "platform/printing/"),
-    ("game model", "game/GameModel."),
-    ("game model", "game/Symbols."),
-    ("session format", "session/SessionLogFormat."),
-    ("session", "session/Session."),
-    ("game windows", "game/"),
-    ("session windows", "session/"),
-    ("about", "about/"),
-    ("app", "app/"),
-    ("report system", "report/system/"),
-    ("report", "report/"),
-)
-PLATFORM = {"system", "runtime", "widgets", "printing"}
-# Each layer may include itself and the layers listed for it: the platform's system code at the
-# bottom, the runtime on Qt Core above it and the widgets and the printer above that; the game
-# model and the session on the runtime alone; the windows above them, the wiring at the top.
-# The report is a program of its own that reads the session log's format.
-ALLOWED = {
-    "system": set(),
-    "runtime": {"system"},
-    "widgets": {"runtime", "system"},
-    "printing": {"runtime", "system"},
-    "game model": {"runtime"},
-    "session format": set(),
-    "session": {"session format", "game model", "runtime", "system"},
-    "game windows": {"game model"} | PLATFORM,
-    "session windows": {"session", "session format", "game windows", "game model"} | PLATFORM,
-    "about": PLATFORM,
-    "app": {"about", "session windows", "session", "session format", "game windows",
-            "game model"} | PLATFORM,
-    "report system": {"system"},
-    "report": {"report system", "session format", "runtime", "system"},
-}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -67,11 +34,33 @@ def folder_of(path):
     return path.split("/", 1)[0]
 
 
-def layer_of(path):
-    for layer, prefix in LAYERS:
-        if path.startswith(prefix):
-            return layer
-    return None
+def read_layers(path):
+    """The layer of every file, and what each layer may include: itself and every layer it
+    links, directly or through another."""
+    with open(path, encoding="utf-8") as source:
+        targets = json.load(source)
+    layer_of_file, layers_of_folder = {}, {}
+    for target, entry in targets.items():
+        for name in entry["files"]:
+            layer_of_file[name] = target
+            layers_of_folder.setdefault(os.path.dirname(name), set()).add(target)
+    allowed = {}
+    for target in targets:
+        reach, todo = set(), [target]
+        while todo:
+            for linked in targets[todo.pop()]["links"]:
+                if linked not in reach:
+                    reach.add(linked)
+                    todo.append(linked)
+        allowed[target] = reach
+
+    def layer_of(name):
+        if name in layer_of_file:
+            return layer_of_file[name]
+        folder_layers = layers_of_folder.get(os.path.dirname(name), set())
+        return next(iter(folder_layers)) if len(folder_layers) == 1 else None
+
+    return layer_of, allowed
 
 
 def cycles(graph):
@@ -107,6 +96,11 @@ def cycles(graph):
 
 
 def main():
+    arguments = [argument for argument in sys.argv[1:] if argument != "--graph"]
+    if len(arguments) != 1:
+        print(__doc__)
+        return 2
+    layer_of, allowed = read_layers(arguments[0])
     files, folders, layers, faults = {}, {}, {}, []
     for path in sources():
         with open(os.path.join(TOP, path), encoding="utf-8") as source:
@@ -116,6 +110,8 @@ def main():
         layer = layer_of(path)
         for target in included:
             target_layer = layer_of(target)
+            if target_layer is None and target.endswith(".h"):
+                target_layer = layer_of(target + ".in")  # a header the build makes
             if target_layer is None:
                 continue
             target_unit = re.sub(r"\.(h|cpp|h\.in)$", "", target)
@@ -123,11 +119,11 @@ def main():
                 files.setdefault(unit, set()).add(target_unit)
             if folder_of(target) != folder_of(path):
                 folders.setdefault(folder_of(path), set()).add(folder_of(target))
-            if target_layer != layer:
+            if layer is not None and target_layer != layer:
                 layers.setdefault(layer, set()).add(target_layer)
-                if target_layer not in ALLOWED[layer]:
-                    faults.append(f"{path} includes {target}: the {layer} may not include "
-                                  f"the {target_layer}")
+                if target_layer not in allowed[layer]:
+                    faults.append(f"{path} includes {target}: {layer} does not link "
+                                  f"{target_layer}")
     for part in cycles(folders):
         faults.append("folders include each other: " + " <-> ".join(part))
     for part in cycles(files):

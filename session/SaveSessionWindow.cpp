@@ -9,8 +9,9 @@
 #include "platform/widgets/MessageBox.h"
 #include "session/Session.h"
 
-SaveSessionWindow::SaveSessionWindow()
-    : ProgramWindow(QStringLiteral("Save session..."), BorderStyle::Dialog, QSize(230, 109))
+SaveSessionWindow::SaveSessionWindow(const Session &session)
+    : ProgramWindow(QStringLiteral("Save session..."), BorderStyle::Dialog, QSize(230, 109)),
+      m_session(session)
 {
     background = new BevelPanel(this, QStringLiteral("background"), QRect(2, 2, 225, 105), 1);
     promptLabel = new FittedLabel(background, QStringLiteral("promptLabel"), { 52, 10 },
@@ -30,7 +31,7 @@ SaveSessionWindow::SaveSessionWindow()
 void SaveSessionWindow::onSaveClicked()
 {
     const QString sessionName = sessionNameEdit->text();
-    if (Session::savedUnder(sessionName)) {
+    if (m_session.savedUnder(sessionName)) {
         showMessage(QStringLiteral("Session ") + sessionName
                     + QStringLiteral(" exists. Please find another name, or delete old session."));
         return;

@@ -10,6 +10,7 @@
 
 class BevelPanel;
 class FittedLabel;
+class Session;
 
 // The session-name window: asks for the name to save the session under.
 class SaveSessionWindow : public ProgramWindow
@@ -17,7 +18,8 @@ class SaveSessionWindow : public ProgramWindow
     Q_OBJECT
 
 public:
-    SaveSessionWindow();
+    // `session` tells which names are taken.
+    explicit SaveSessionWindow(const Session &session);
 
 signals:
     // Save with a name not yet taken; the window closes once the session is saved.
@@ -28,6 +30,7 @@ private slots:
     void onCancelClicked();
 
 private:
+    const Session &m_session;
     BevelPanel *background;
     FittedLabel *promptLabel;
     QLineEdit *sessionNameEdit; // at most 10 characters

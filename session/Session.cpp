@@ -14,53 +14,10 @@
 
 #include <QStringList>
 
-namespace {
 
-// Append never creates the file: a log that has vanished is reported, not silently restarted.
-void appendLines(const QStringList &lines)
-{
-    TextFile log(Session::kLogFileName);
-    log.openForAppend();
-    for (const QString &line : lines)
-        log.writeLine(line);
-    log.close();
-}
-
-QString savedFileName(const QString &sessionName)
-{
-    return sessionName + QStringLiteral(".txt");
-}
-
-// The saved file appears only complete: a copy that fails part-way leaves no file under its
-// name (and an earlier one untouched). A failure names the file it concerns.
-void copyLogTo(const QString &fileName)
-{
-    const sys::FileResult result =
-            sys::copyFileThroughMemory(toSystemText(Session::kLogFileName), toSystemText(fileName));
-    checkFileResult(result,
-                    result.fault == sys::FileFault::CannotOpenSource ? Session::kLogFileName
-                                                                     : fileName);
-}
-
-qint64 logSize()
-{
-    std::int64_t size = 0;
-    checkFileResult(sys::fileSize(toSystemText(Session::kLogFileName), size),
-                    Session::kLogFileName);
-    return size;
-}
-
-// Undoes appends made after the size was taken.
-void cutLogBackTo(qint64 size)
-{
-    checkFileResult(sys::truncateFile(toSystemText(Session::kLogFileName), size),
-                    Session::kLogFileName);
-}
-
-} // namespace
-
-Session::Session(GameModel &game, const Clock &clock, const Regional &regional)
-    : m_game(game), m_clock(clock), m_regional(regional)
+Session::Session(GameModel &game, const Clock &clock, const Regional &regional,
+                 SessionFiles files)
+    : m_game(game), m_clock(clock), m_regional(regional), m_files(std::move(files))
 {
     // Direct, so that a log that cannot be written is reported by the handler of the click
     // that scored the spread.
@@ -69,7 +26,7 @@ Session::Session(GameModel &game, const Clock &clock, const Regional &regional)
 
 void Session::startLog()
 {
-    TextFile log(kLogFileName);
+    TextFile log(m_files.logPath());
     log.create();
     log.close();
 }
@@ -81,9 +38,9 @@ void Session::start()
     m_game.startGuessing();
 }
 
-bool Session::savedUnder(const QString &sessionName)
+bool Session::savedUnder(const QString &sessionName) const
 {
-    return sys::fileExists(toSystemText(savedFileName(sessionName)));
+    return sys::fileExists(toSystemText(m_files.savedPath(sessionName)));
 }
 
 void Session::saveAs(const QString &sessionName)
@@ -91,7 +48,7 @@ void Session::saveAs(const QString &sessionName)
     const qint64 sizeBefore = logSize();
     try {
         appendClosingBlock();
-        copyLogTo(savedFileName(sessionName));
+        copyLogTo(sessionName);
     } catch (...) {
         cutLogBackTo(sizeBefore);
         throw;
@@ -114,4 +71,39 @@ void Session::appendClosingBlock()
               SessionLogFormat::summaryLine(m_game.playerName(), m_game.overallPercent(),
                                             m_regional.longTime(now), m_regional.shortDate(now)),
               QString(), SessionLogFormat::closingLine() });
+}
+
+// Append never creates the file: a log that has vanished is reported, not silently restarted.
+void Session::appendLines(const QStringList &lines)
+{
+    TextFile log(m_files.logPath());
+    log.openForAppend();
+    for (const QString &line : lines)
+        log.writeLine(line);
+    log.close();
+}
+
+// The saved file appears only complete: a copy that fails part-way leaves no file under its
+// name (and an earlier one untouched). A failure names the file it concerns.
+void Session::copyLogTo(const QString &sessionName)
+{
+    const sys::FileResult result = sys::copyFileThroughMemory(
+            toSystemText(m_files.logPath()), toSystemText(m_files.savedPath(sessionName)));
+    checkFileResult(result,
+                    result.fault == sys::FileFault::CannotOpenSource
+                            ? m_files.logName
+                            : SessionFiles::savedName(sessionName));
+}
+
+qint64 Session::logSize() const
+{
+    std::int64_t size = 0;
+    checkFileResult(sys::fileSize(toSystemText(m_files.logPath()), size), m_files.logName);
+    return size;
+}
+
+// Undoes appends made after the size was taken.
+void Session::cutLogBackTo(qint64 size)
+{
+    checkFileResult(sys::truncateFile(toSystemText(m_files.logPath()), size), m_files.logName);
 }

@@ -3,33 +3,35 @@
 
 #pragma once
 
+#include "session/SessionFiles.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Clock;
 class GameModel;
 class Regional;
 
-// The player's session and its running record, "mid.cdk" in the current directory: the only
-// writer of that file. Every write opens, writes and closes the file in one go.
+// The player's session and its running record, the session log: the only writer of that
+// file. Every write opens, writes and closes the file in one go.
 class Session : public QObject
 {
     Q_OBJECT
 
 public:
-    static inline const QString kLogFileName = QStringLiteral("mid.cdk");
+    // Writes the line of every spread the game scores to the log of `files`; a saved
+    // session's closing block is dated by `clock` in the user's `regional` formats.
+    Session(GameModel &game, const Clock &clock, const Regional &regional, SessionFiles files);
 
-    // Writes the line of every spread the game scores; a saved session's closing block is
-    // dated by `clock` in the user's `regional` formats.
-    Session(GameModel &game, const Clock &clock, const Regional &regional);
-
+    const SessionFiles &files() const { return m_files; }
     // Creates the log anew and empty.
     void startLog();
     // A clean session for the player the game names: the log emptied, the game reset,
     // guessing on.
     void start();
     // Whether a session is already saved under that name ("*" and "?" are wildcards).
-    static bool savedUnder(const QString &sessionName);
+    bool savedUnder(const QString &sessionName) const;
     // Closes the log with the summary block and copies it to "<sessionName>.txt"; then the
     // game starts again without a name. A failure leaves the log as it was, so that a retry
     // under another name saves one closing block and not two, and leaves no partial file.
@@ -38,8 +40,13 @@ public:
 private:
     void appendScoredSpread();
     void appendClosingBlock();
+    void appendLines(const QStringList &lines);
+    void copyLogTo(const QString &sessionName);
+    qint64 logSize() const;
+    void cutLogBackTo(qint64 size);
 
     GameModel &m_game;
     const Clock &m_clock;
     const Regional &m_regional;
+    const SessionFiles m_files;
 };

@@ -52,6 +52,10 @@ public:
     // A named locale ("da_DK.UTF-8" on POSIX, "da-DK" on Windows); none when the system
     // does not know it.
     static std::optional<RegionalFormats> ofLocale(const std::string &name);
+    // Formats given in the system's own notation (below), with the markers and names of the
+    // locale that belongs to no country (C on POSIX, the invariant locale on Windows).
+    static RegionalFormats withFormats(const std::string &timeFormat,
+                                       const std::string &dateFormat);
 
     std::string longTime(const LocalDateTime &at) const;
     std::string shortDate(const LocalDateTime &at) const;

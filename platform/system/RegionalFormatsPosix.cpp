@@ -75,6 +75,15 @@ std::optional<RegionalFormats> RegionalFormats::ofLocale(const std::string &name
     return RegionalFormats(settingsOf(locale));
 }
 
+RegionalFormats RegionalFormats::withFormats(const std::string &timeFormat,
+                                             const std::string &dateFormat)
+{
+    auto settings = settingsOf(newlocale(LC_TIME_MASK, "C", nullptr));
+    settings->time = timeFormat;
+    settings->date = dateFormat;
+    return RegionalFormats(std::move(settings));
+}
+
 std::string RegionalFormats::longTime(const LocalDateTime &at) const
 {
     return formatWith(*m_settings, m_settings->time, at);

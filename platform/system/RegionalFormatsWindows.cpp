@@ -64,6 +64,15 @@ std::optional<RegionalFormats> RegionalFormats::ofLocale(const std::string &name
     return RegionalFormats(settingsOf(wide.c_str()));
 }
 
+RegionalFormats RegionalFormats::withFormats(const std::string &timeFormat,
+                                             const std::string &dateFormat)
+{
+    auto settings = settingsOf(LOCALE_NAME_INVARIANT);
+    settings->time = timeFormat;
+    settings->date = dateFormat;
+    return RegionalFormats(std::move(settings));
+}
+
 std::string RegionalFormats::longTime(const LocalDateTime &at) const
 {
     return formatPicture(m_settings->time, at, m_settings->names);

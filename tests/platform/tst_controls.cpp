@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Labels that measure their caption only once shown, and pictures decoded only when drawn:
-// what the player sees must be what measuring and decoding at once would give.
+// what the player sees must be what measuring and decoding at once would give; and the error
+// box's full stop.
 #include "platform/widgets/FittedLabel.h"
 #include "platform/widgets/GlyphButton.h"
 #include "platform/widgets/Look.h"
+#include "platform/widgets/MessageBox.h"
 #include "platform/widgets/PictureView.h"
 #include "platform/widgets/Pictures.h"
 
@@ -17,6 +19,29 @@ class ControlsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The general error box adds a full stop to a message that ends in a letter or a digit.
+    void fullStopRule_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        // clang-format off
+        QTest::newRow("letter")         << "File not found"                   << "File not found.";
+        QTest::newRow("digit")          << "I/O error 28"                     << "I/O error 28.";
+        QTest::newRow("full stop")      << "Done."                            << "Done.";
+        QTest::newRow("quote")          << "'a' is not a valid integer value" << "'a' is not a valid integer value.";
+        QTest::newRow("closing quote")  << "Cannot open file 'x'"             << "Cannot open file 'x'";
+        QTest::newRow("blank")          << "Hm "                              << "Hm ";
+        QTest::newRow("empty")          << ""                                 << "";
+        // clang-format on
+    }
+
+    void fullStopRule()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(withClosingFullStop(message), shown);
+    }
+
     void initTestCase() { installProgramLook(); }
 
     void labelTakesItsCaptionsSizeWhenShown_data()

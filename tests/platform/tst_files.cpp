@@ -5,7 +5,7 @@
 #include "platform/runtime/FolderLock.h"
 #include "platform/runtime/PlatformError.h"
 #include "platform/runtime/TextFile.h"
-#include "support/ProgramWindows.h"
+#include "support/TestFiles.h"
 #include "support/TestClock.h"
 
 #include <QSysInfo>

@@ -4,7 +4,6 @@
 // Whole numbers, division, the title and full-stop rules, the generator and regional formats.
 #include "platform/runtime/ProgramTitle.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/widgets/MessageBox.h"
 #include "platform/runtime/PlatformError.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Regional.h"
@@ -96,28 +95,6 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(programTitleFor(path), title);
-    }
-
-    void fullStopRule_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        // clang-format off
-        QTest::newRow("letter")         << "File not found"                   << "File not found.";
-        QTest::newRow("digit")          << "I/O error 28"                     << "I/O error 28.";
-        QTest::newRow("full stop")      << "Done."                            << "Done.";
-        QTest::newRow("quote")          << "'a' is not a valid integer value" << "'a' is not a valid integer value.";
-        QTest::newRow("closing quote")  << "Cannot open file 'x'"             << "Cannot open file 'x'";
-        QTest::newRow("blank")          << "Hm "                              << "Hm ";
-        QTest::newRow("empty")          << ""                                 << "";
-        // clang-format on
-    }
-
-    void fullStopRule()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(withClosingFullStop(message), shown);
     }
 
     // Worked out from the formula alone: state = state * 134775813 + 1 (mod 2^32), draw =

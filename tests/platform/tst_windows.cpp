@@ -270,13 +270,14 @@ private slots:
         ImmutableFolder locked(QStringLiteral("locked"));
         if (!locked.ok())
             QSKIP("chattr +i is not permitted here");
-        QDir::setCurrent(QStringLiteral("locked"));
         TestServices services;
         std::unique_ptr<WindowSet> program;
-        const auto boxes = answerMessageBoxes([&program, &services] {
-            program = std::make_unique<WindowSet>(services.services());
+        const auto boxes = answerMessageBoxes([&] {
+            program = std::make_unique<WindowSet>(
+                    services.services(),
+                    SessionFiles{ outer.path() + QStringLiteral("/locked"),
+                                  QStringLiteral("mid.cdk") });
         });
-        QDir::setCurrent(outer.path());
         locked.release();
 
         QCOMPARE(boxes.size(), 1);

@@ -147,7 +147,7 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
         playTwoSpreads();
         const QByteArray expected =
-                fileBytes(Session::kLogFileName) + closingBlock(kPlayer, "30 %");
+                fileBytes(logFile()) + closingBlock(kPlayer, "30 %");
         endSession(newSession);
         clickOn(button(saveQuestion(), "yesButton"));
         QVERIFY(saveQuestion().isHidden());
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(saveAs(typed).isEmpty());
 
         QCOMPARE(fileBytes(fileName), expected);
-        QCOMPARE(fileBytes(Session::kLogFileName), expected);
+        QCOMPARE(fileBytes(logFile()), expected);
         QVERIFY(saveSessionWindow().isHidden());
         QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QString());
         QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1"));
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QString, existing);
         writeFile(existing, "an earlier session\r\n");
         playTwoSpreads();
-        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        const QByteArray logBefore = fileBytes(logFile());
         endSession(false);
         clickOn(button(saveQuestion(), "yesButton"));
         const QStringList filesBefore = everythingInTheFolder();
@@ -211,7 +211,7 @@ private slots:
                          + " exists. Please find another name, or delete old session.");
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(fileBytes(existing), QByteArray("an earlier session\r\n"));
-        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
+        QCOMPARE(fileBytes(logFile()), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
         verifyAnnasSessionGoesOn();
     }
@@ -246,7 +246,7 @@ private slots:
         if (!folder.isEmpty())
             QVERIFY(QDir().mkpath(folder));
         playTwoSpreads();
-        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        const QByteArray logBefore = fileBytes(logFile());
         endSession(false);
         clickOn(button(saveQuestion(), "yesButton"));
         const QStringList filesBefore = everythingInTheFolder();
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
+        QCOMPARE(fileBytes(logFile()), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
         verifyAnnasSessionGoesOn();
 
@@ -285,7 +285,7 @@ private slots:
     {
         QFETCH(bool, newSession);
         playTwoSpreads();
-        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        const QByteArray logBefore = fileBytes(logFile());
         endSession(newSession);
         const QStringList filesBefore = everythingInTheFolder();
         clickOn(button(saveQuestion(), "noButton"));
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(nameWindow().isVisible(), newSession);
         QCOMPARE(gameWindow().isVisible(), newSession);
         QCOMPARE(startScreen().isVisible(), !newSession);
-        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
+        QCOMPARE(fileBytes(logFile()), logBefore);
         QCOMPARE(everythingInTheFolder(), filesBefore);
         QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
     }
@@ -330,7 +330,7 @@ private slots:
             takeStep(step);
         QVERIFY(gameWindow().isVisible());
         QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
-        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        const QByteArray logBefore = fileBytes(logFile());
         const QString spreadScore = label(gameWindow(), "spreadScoreLabel")->caption();
         const QString overall = label(gameWindow(), "overallScoreLabel")->caption();
         const int hits = game().hitsTotal();
@@ -338,14 +338,14 @@ private slots:
 
         if (counts) {
             QVERIFY(answerMessageBoxes([] { playSpread(4); }).isEmpty());
-            QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "1 Score: 80 %\r\n");
+            QCOMPARE(fileBytes(logFile()), logBefore + "1 Score: 80 %\r\n");
             QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("80 %"));
             return;
         }
         QVERIFY(answerMessageBoxes([] {
                     clickOn(button(gameWindow(), "revealButton"));
                 }).isEmpty());
-        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
+        QCOMPARE(fileBytes(logFile()), logBefore);
         QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), spreadScore);
         QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), overall);
         QCOMPARE(game().hitsTotal(), hits);
@@ -356,11 +356,11 @@ private slots:
         // "New spread" leads on, and the new spread counts once.
         clickOn(button(gameWindow(), "newSpreadButton"));
         QVERIFY(answerMessageBoxes([] { playSpread(5); }).isEmpty());
-        QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "3 Score: 100 %\r\n");
+        QCOMPARE(fileBytes(logFile()), logBefore + "3 Score: 100 %\r\n");
         QVERIFY(answerMessageBoxes([] {
                     clickOn(button(gameWindow(), "revealButton"));
                 }).isEmpty());
-        QCOMPARE(fileBytes(Session::kLogFileName), logBefore + "3 Score: 100 %\r\n");
+        QCOMPARE(fileBytes(logFile()), logBefore + "3 Score: 100 %\r\n");
     }
 
     // Exit enabled "Reveal cards" although the spread was revealed; Cancle leaves it so.
@@ -368,7 +368,7 @@ private slots:
     {
         playTwoSpreads();
         QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
-        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        const QByteArray logBefore = fileBytes(logFile());
         endSession(false);
         clickOn(button(saveQuestion(), "yesButton"));
         typeInto(edit(saveSessionWindow(), "sessionNameEdit"), QStringLiteral("s1"));
@@ -379,7 +379,7 @@ private slots:
         QVERIFY(startScreen().isHidden());
         QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
         QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
-        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
+        QCOMPARE(fileBytes(logFile()), logBefore);
         QVERIFY(!QFile::exists(QStringLiteral("s1.txt")));
         QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("30 %"));
         // The name typed stays for the next save.

@@ -159,7 +159,7 @@ private slots:
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
         clickOn(button(gameWindow(), "newSpreadButton"));
         guessCard(1, 4);
-        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        const QByteArray logBefore = fileBytes(logFile());
         QVERIFY(!logBefore.isEmpty());
 
         nameWindow().showInFront();
@@ -180,14 +180,14 @@ private slots:
             QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("2"));
             QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("40 %"));
             QCOMPARE(GameDriver::guessCaptions().first(), QStringLiteral("Star"));
-            QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
+            QCOMPARE(fileBytes(logFile()), logBefore);
             return;
         }
         QVERIFY(boxes.isEmpty());
         QVERIFY(nameWindow().isHidden());
         QVERIFY(gameWindow().isVisible());
         QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), name);
-        QCOMPARE(fileBytes(Session::kLogFileName), QByteArray(""));
+        QCOMPARE(fileBytes(logFile()), QByteArray(""));
         QCOMPARE(label(gameWindow(), "spreadNumberLabel")->caption(), QStringLiteral("1"));
         QCOMPARE(game().rawSpreadNumber(), 1);
         QCOMPARE(label(gameWindow(), "spreadScoreLabel")->caption(), QStringLiteral("0 %"));
@@ -213,7 +213,7 @@ private slots:
         // The first reveal of the new session counts its own cards only.
         QVERIFY(answerMessageBoxes([] { playSpread(1); }).isEmpty());
         QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("20 %"));
-        QCOMPARE(fileBytes(Session::kLogFileName), QByteArray("1 Score: 20 %\r\n"));
+        QCOMPARE(fileBytes(logFile()), QByteArray("1 Score: 20 %\r\n"));
     }
 
     // "Ok" shows the name first, then closes the window, then empties the log and resets.
@@ -221,26 +221,26 @@ private slots:
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(2); }).isEmpty());
-        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        const QByteArray logBefore = fileBytes(logFile());
         nameWindow().showInFront();
         edit(nameWindow(), "nameEdit")->setText(QStringLiteral("Cy"));
         std::optional<QString> nameAtClose;
         std::optional<QByteArray> logAtClose;
         EventSpy onHide(&nameWindow(), QEvent::Hide, [&] {
             nameAtClose = label(gameWindow(), "playerNameLabel")->caption();
-            logAtClose = fileBytes(Session::kLogFileName);
+            logAtClose = fileBytes(logFile());
         });
         clickOn(button(nameWindow(), "okButton"));
         QCOMPARE(nameAtClose, QStringLiteral("Cy"));
         QCOMPARE(logAtClose, logBefore);
-        QCOMPARE(fileBytes(Session::kLogFileName), QByteArray(""));
+        QCOMPARE(fileBytes(logFile()), QByteArray(""));
     }
 
     void cancleReturnsToTheStartScreen()
     {
         startSessionAs(QStringLiteral("Bo"));
         QVERIFY(answerMessageBoxes([] { playSpread(3); }).isEmpty());
-        const QByteArray logBefore = fileBytes(Session::kLogFileName);
+        const QByteArray logBefore = fileBytes(logFile());
         startScreen().showInFront();
         moveMouseOver(picture(startScreen(), "testTrainWord"));
         pressOn(picture(startScreen(), "testTrainLit"));
@@ -255,7 +255,7 @@ private slots:
         // The captions and the log wait for the next Ok.
         QCOMPARE(label(gameWindow(), "playerNameLabel")->caption(), QStringLiteral("Bo"));
         QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("60 %"));
-        QCOMPARE(fileBytes(Session::kLogFileName), logBefore);
+        QCOMPARE(fileBytes(logFile()), logBefore);
     }
 
     void newSessionAsksToSave()

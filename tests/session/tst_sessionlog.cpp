@@ -1,31 +1,61 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The session log's closing block, written when a session played in the game window is saved,
-// and the saved file: complete or not there, the log as it was after a failure.
-#include "support/GameDriver.h"
-
-#include "platform/runtime/PlatformError.h"
-#include "platform/widgets/HandlerGuard.h"
+// The session and its log without any window: the line of every scored spread, the closing
+// block written when the session is saved, and the saved file, complete or not there, with the
+// log as it was after a failure. Each test keeps the session's files in a temporary folder of
+// its own; the process's current folder is never changed.
+#include "game/GameModel.h"
 #include "session/Session.h"
-#include "support/ProgramWindows.h"
+#include "support/FixedRegional.h"
+#include "support/TestClock.h"
+#include "support/TestFiles.h"
 
-#include <QFile>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
-
-using namespace GameDriver;
 
 namespace {
 
-// A failed save names the file it could not write and leaves the log as it was.
-QString failedSave(const QString &sessionName)
+// A session of its own, its files in a temporary folder, its clock stopped at 14:03:27 on
+// 12 March 2001, its formats fixed.
+struct SessionUnderTest
 {
-    const QByteArray logBefore = fileBytes(Session::kLogFileName);
-    const QString message = failureOf([&sessionName] { windows().session().saveAs(sessionName); });
-    if (fileBytes(Session::kLogFileName) != logBefore)
-        return QStringLiteral("the log was changed");
-    return message;
-}
+    QTemporaryDir folder;
+    TestClock clock;
+    Regional regional = fixedRegional();
+    GameModel game{ clock };
+    Session session{ game, clock, regional, { folder.path(), QStringLiteral("mid.cdk") } };
+
+    SessionUnderTest()
+    {
+        clock.freezeAt(QDateTime(QDate(2001, 3, 12), QTime(14, 3, 27)));
+        session.startLog();
+    }
+    QString path(const QString &name) const { return folder.filePath(name); }
+    QByteArray bytes(const QString &name) const { return fileBytes(path(name)); }
+
+    // One spread dealt as `cards`, guessed with `hits` right, revealed.
+    void play(const std::array<std::int32_t, 5> &cards, int hits)
+    {
+        if (game.spreadScored())
+            game.newSpread();
+        game.setCards(cards);
+        for (int card = 0; card < GameModel::kCards; ++card)
+            game.guess(card, card < hits ? cards[card] : (cards[card] + 1) % 5);
+        game.reveal();
+    }
+
+    // A failed save names the file it could not write and leaves the log as it was.
+    QString failedSave(const QString &sessionName)
+    {
+        const QByteArray logBefore = bytes(QStringLiteral("mid.cdk"));
+        const QString message = failureOf([&] { session.saveAs(sessionName); });
+        if (bytes(QStringLiteral("mid.cdk")) != logBefore)
+            return QStringLiteral("the log was changed");
+        return message;
+    }
+};
 
 } // namespace
 
@@ -34,18 +64,45 @@ class SessionLogTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The road of one session: a name, two spreads guessed and revealed, saved as "Road".
+    void aWholeSession()
+    {
+        SessionUnderTest test;
+        test.game.setPlayerName(QStringLiteral("Anna"));
+        test.session.start();
+        test.play({ 2, 1, 4, 4, 4 }, 2);
+        test.play({ 0, 3, 3, 1, 2 }, 1);
+        test.session.saveAs(QStringLiteral("Road"));
+        const QByteArray saved = "1 Score: 40 %\r\n"
+                                 "2 Score: 20 %\r\n"
+                                 "\r\n"
+                                 "Anna has scored 30 % overall. Time: 14:03:27. Date 12.03.2001.\r\n"
+                                 "\r\n"
+                                 "Printet by Clairdeck 1.0.\r\n";
+        QCOMPARE(test.bytes(QStringLiteral("Road.txt")), saved);
+        QCOMPARE(test.bytes(QStringLiteral("mid.cdk")), saved);
+        QCOMPARE(QDir(test.folder.path()).entryList(QDir::Files),
+                 QStringList({ QStringLiteral("mid.cdk"), QStringLiteral("Road.txt") }));
+        // Saving starts again without a name; the log stays until the next session starts.
+        QCOMPARE(test.game.playerName(), QString());
+        test.game.setPlayerName(QStringLiteral("Bo"));
+        test.session.start();
+        QCOMPARE(test.bytes(QStringLiteral("mid.cdk")), QByteArray(""));
+    }
+
     void closingBlock_data()
     {
         QTest::addColumn<QString>("player");
         QTest::addColumn<QList<int>>("hits");
         QTest::addColumn<int>("saves");
-        QTest::addColumn<QByteArray>("spreadLines");
-        QTest::addColumn<QString>("overall");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray end = " overall. Time: 14:03:27. Date 12.03.2001.\r\n\r\n"
+                               "Printet by Clairdeck 1.0.\r\n";
         // clang-format off
-        QTest::newRow("two spreads")         << "Anna" << QList<int>{ 2, 1 } << 1 << QByteArray("1 Score: 40 %\r\n2 Score: 20 %\r\n") << "30 %";
-        QTest::newRow("no spread revealed")  << "Bo"   << QList<int>{}       << 1 << QByteArray()                                     << "0 %";
+        QTest::newRow("no spread revealed") << "Bo"   << QList<int>{}  << 1 << "\r\nBo has scored 0 %" + end;
+        QTest::newRow("one spread")         << "Cy"   << QList<int>{ 1 } << 1 << "1 Score: 20 %\r\n\r\nCy has scored 20 %" + end;
         // Saving starts the game again without a name; the log keeps what it held.
-        QTest::newRow("saved twice")         << "Anna" << QList<int>{ 5 }    << 2 << QByteArray("1 Score: 100 %\r\n")                 << "100 %";
+        QTest::newRow("saved twice")        << "Anna" << QList<int>{ 5 } << 2 << "1 Score: 100 %\r\n\r\nAnna has scored 100 %" + end + "\r\n has scored 0 %" + end;
         // clang-format on
     }
 
@@ -54,47 +111,26 @@ private slots:
         QFETCH(QString, player);
         QFETCH(QList<int>, hits);
         QFETCH(int, saves);
-        QFETCH(QByteArray, spreadLines);
-        QFETCH(QString, overall);
-        ProgramFixture program;
-        gameWindow().showInFront();
-        game().setPlayerName(player);
-        for (int spread = 0; spread < hits.size(); ++spread) {
-            if (spread > 0)
-                click(button(gameWindow(), "newSpreadButton"));
-            guessWithHits(hits[spread]);
-            QVERIFY(reveal().isEmpty());
-        }
-        const QDateTime instant(QDate(2001, 3, 12), QTime(14, 3, 27));
-        services().clock.freezeAt(instant);
+        QFETCH(QByteArray, saved);
+        SessionUnderTest test;
+        test.game.setPlayerName(player);
+        test.session.start();
+        for (int spreadHits : hits)
+            test.play({ 0, 1, 2, 3, 4 }, spreadHits);
         for (int i = 0; i < saves; ++i)
-            windows().session().saveAs(QStringLiteral("saved%1").arg(i));
-
-        const auto block = [&instant](const QString &name, const QString &score) {
-            return "\r\n" + name.toLocal8Bit() + " has scored " + score.toLocal8Bit()
-                    + " overall. Time: " + services().regional.longTime(instant).toLocal8Bit()
-                    + ". Date " + services().regional.shortDate(instant).toLocal8Bit()
-                    + ".\r\n\r\nPrintet by Clairdeck 1.0.\r\n";
-        };
-        QByteArray expected = spreadLines + block(player, overall);
-        QCOMPARE(fileBytes(QStringLiteral("saved0.txt")), expected);
-        if (saves == 2) {
-            expected += block(QString(), QStringLiteral("0 %"));
-            QCOMPARE(fileBytes(QStringLiteral("saved1.txt")), expected);
-        }
-        QCOMPARE(fileBytes(Session::kLogFileName), expected);
+            test.session.saveAs(QStringLiteral("saved%1").arg(i));
+        QCOMPARE(test.bytes(QStringLiteral("saved%1.txt").arg(saves - 1)), saved);
+        QCOMPARE(test.bytes(QStringLiteral("mid.cdk")), saved);
     }
 
     void closingBlockNeedsTheLog()
     {
-        ProgramFixture program;
-        QVERIFY(QFile::remove(Session::kLogFileName));
-        const QList<SeenBox> boxes = answerMessageBoxes(
-                [] { runGuarded([] { windows().session().saveAs(QStringLiteral("s")); }); });
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("File not found."));
-        QVERIFY(!QFile::exists(Session::kLogFileName));
-        QVERIFY(!QFile::exists(QStringLiteral("s.txt")));
+        SessionUnderTest test;
+        QVERIFY(QFile::remove(test.path(QStringLiteral("mid.cdk"))));
+        QCOMPARE(failureOf([&] { test.session.saveAs(QStringLiteral("s")); }),
+                 QStringLiteral("File not found"));
+        QVERIFY(!QFile::exists(test.path(QStringLiteral("mid.cdk"))));
+        QVERIFY(!QFile::exists(test.path(QStringLiteral("s.txt"))));
     }
 
     void savedUnder_data()
@@ -125,47 +161,49 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, taken);
-        const TemporaryWorkingDirectory dir;
-        writeFile(QStringLiteral("anna.txt"), "x");
+        SessionUnderTest test;
+        writeFile(test.path(QStringLiteral("anna.txt")), "x");
 #ifdef Q_OS_WIN
         // Windows allows no "*" or "?" in a file's name.
         if (name == QStringLiteral("*x") || name == QStringLiteral("b*?"))
             QSKIP("no file on Windows can be named with a wildcard");
 #else
-        writeFile(QStringLiteral("*x.txt"), "x");
-        writeFile(QStringLiteral("b*?.txt"), "x");
+        writeFile(test.path(QStringLiteral("*x.txt")), "x");
+        writeFile(test.path(QStringLiteral("b*?.txt")), "x");
 #endif
-        QDir().mkdir(QStringLiteral("folder.txt"));
-        QDir().mkdir(QStringLiteral("sub"));
-        writeFile(QStringLiteral("sub/carl.txt"), "x");
-        QCOMPARE(Session::savedUnder(name), taken);
+        QDir folder(test.folder.path());
+        folder.mkdir(QStringLiteral("folder.txt"));
+        folder.mkdir(QStringLiteral("sub"));
+        writeFile(test.path(QStringLiteral("sub/carl.txt")), "x");
+        QCOMPARE(test.session.savedUnder(name), taken);
     }
 
     void savedFileReplacesAnOlderOneWhole()
     {
-        ProgramFixture program;
-        writeFile(QStringLiteral("old.txt"), QByteArray(4000, 'x'));
-        windows().session().saveAs(QStringLiteral("old"));
-        QCOMPARE(fileBytes(QStringLiteral("old.txt")), fileBytes(Session::kLogFileName));
-        QCOMPARE(QDir().entryList(QDir::Files),
+        SessionUnderTest test;
+        writeFile(test.path(QStringLiteral("old.txt")), QByteArray(4000, 'x'));
+        test.session.saveAs(QStringLiteral("old"));
+        QCOMPARE(test.bytes(QStringLiteral("old.txt")), test.bytes(QStringLiteral("mid.cdk")));
+        QCOMPARE(QDir(test.folder.path()).entryList(QDir::Files),
                  QStringList({ QStringLiteral("mid.cdk"), QStringLiteral("old.txt") }));
     }
 
     void saveFaults()
     {
-        ProgramFixture program;
-        QDir().mkdir(QStringLiteral("folder.txt"));
-        QCOMPARE(failedSave(QStringLiteral("nowhere/a")),
+        SessionUnderTest test;
+        QDir folder(test.folder.path());
+        folder.mkdir(QStringLiteral("folder.txt"));
+        QCOMPARE(test.failedSave(QStringLiteral("nowhere/a")),
                  QStringLiteral("Cannot create file nowhere/a.txt"));
-        QCOMPARE(failedSave(QStringLiteral("folder")),
+        QCOMPARE(test.failedSave(QStringLiteral("folder")),
                  QStringLiteral("Cannot create file folder.txt"));
-        ImmutableFolder locked(QStringLiteral("locked"));
+        ImmutableFolder locked(test.path(QStringLiteral("locked")));
         if (locked.ok())
-            QCOMPARE(failedSave(QStringLiteral("locked/s")),
+            QCOMPARE(test.failedSave(QStringLiteral("locked/s")),
                      QStringLiteral("Cannot create file locked/s.txt"));
         locked.release();
         // Nothing but the log and the folders, and no half-written leftovers.
-        QCOMPARE(QDir().entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList({ QStringLiteral("folder.txt"), QStringLiteral("locked"),
                                QStringLiteral("mid.cdk") }));
     }
@@ -187,12 +225,12 @@ private slots:
     void saveFaultsNameTheFile()
     {
         QFETCH(QString, name);
-        ProgramFixture program;
+        SessionUnderTest test;
         const QString unreachable = QStringLiteral("nowhere/") + name;
-        QCOMPARE(failedSave(unreachable),
+        QCOMPARE(test.failedSave(unreachable),
                  QStringLiteral("Cannot create file ") + unreachable + QStringLiteral(".txt"));
     }
 };
 
-QTEST_MAIN(SessionLogTest)
+QTEST_GUILESS_MAIN(SessionLogTest)
 #include "tst_sessionlog.moc"

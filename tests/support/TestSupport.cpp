@@ -5,7 +5,6 @@
 
 #include "app/StartScreen.h"
 #include "app/WindowSet.h"
-#include "platform/runtime/PlatformError.h"
 #include "platform/widgets/Look.h"
 #include "platform/widgets/PictureView.h"
 #include "support/WindowControls.h"
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
@@ -39,16 +37,6 @@ QList<SeenBox> answerMessageBoxes(const std::function<void()> &action)
     return seen;
 }
 
-TemporaryWorkingDirectory::TemporaryWorkingDirectory() : m_previous(QDir::currentPath())
-{
-    QDir::setCurrent(m_dir.path());
-}
-
-TemporaryWorkingDirectory::~TemporaryWorkingDirectory()
-{
-    QDir::setCurrent(m_previous);
-}
-
 namespace {
 
 ProgramFixture *currentFixture = nullptr;
@@ -61,15 +49,27 @@ ProgramFixture::ProgramFixture(const std::function<void()> &beforeStart)
     if (beforeStart)
         beforeStart();
     installProgramLook();
-    m_startupBoxes = answerMessageBoxes(
-            [this] { m_windows = std::make_unique<WindowSet>(m_services.services()); });
+    m_startupBoxes = answerMessageBoxes([this] {
+        m_windows = std::make_unique<WindowSet>(m_services.services(), sessionFiles());
+    });
 }
 
 QList<SeenBox> ProgramFixture::restart()
 {
     m_windows.reset();
-    return answerMessageBoxes(
-            [this] { m_windows = std::make_unique<WindowSet>(m_services.services()); });
+    return answerMessageBoxes([this] {
+        m_windows = std::make_unique<WindowSet>(m_services.services(), sessionFiles());
+    });
+}
+
+SessionFiles ProgramFixture::sessionFiles() const
+{
+    return { m_dir.path(), QStringLiteral("mid.cdk") };
+}
+
+QString ProgramFixture::logFile() const
+{
+    return sessionFiles().logPath();
 }
 
 ProgramFixture::~ProgramFixture()
@@ -89,6 +89,13 @@ TestServices &services()
     if (!currentFixture)
         qFatal("no program fixture lives now");
     return currentFixture->services();
+}
+
+QString logFile()
+{
+    if (!currentFixture)
+        qFatal("no program fixture lives now");
+    return currentFixture->logFile();
 }
 
 GameModel &game()
@@ -150,47 +157,4 @@ QStringList litStartWords()
             lit << twin->description();
     }
     return lit;
-}
-
-QByteArray fileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-ImmutableFolder::ImmutableFolder(QString path) : m_path(std::move(path))
-{
-    QDir().mkpath(m_path);
-    m_ok = QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), m_path }) == 0;
-}
-
-ImmutableFolder::~ImmutableFolder()
-{
-    release();
-}
-
-void ImmutableFolder::release()
-{
-    if (m_ok)
-        QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), m_path });
-    m_ok = false;
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(name));
-    QVERIFY2(file.write(bytes) == bytes.size(), qPrintable(name));
-}
-
-QString failureOf(const std::function<void()> &operation)
-{
-    try {
-        operation();
-    } catch (const PlatformError &error) {
-        return error.message();
-    }
-    return QStringLiteral("(no error)");
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "session/SessionFiles.h"
+#include "support/TestFiles.h"
 #include "support/TestServices.h"
 
 #include <QList>
@@ -24,19 +26,6 @@ struct SeenBox
 // boxes in the order they appeared. Polls for the modal box, which appears only after the
 // action has started.
 QList<SeenBox> answerMessageBoxes(const std::function<void()> &action);
-
-// Runs every test function in a fresh temporary current directory.
-class TemporaryWorkingDirectory
-{
-public:
-    TemporaryWorkingDirectory();
-    ~TemporaryWorkingDirectory();
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
 
 class AboutWindow;
 class GameModel;
@@ -67,10 +56,14 @@ public:
     ProgramFixture(const ProgramFixture &) = delete;
     ProgramFixture &operator=(const ProgramFixture &) = delete;
     QString directory() const { return m_dir.path(); }
+    // Where the fixture has the program keep its session log.
+    QString logFile() const;
     // The start-up error boxes, if any.
     const QList<SeenBox> &startupBoxes() const { return m_startupBoxes; }
 
 private:
+    SessionFiles sessionFiles() const;
+
     TemporaryWorkingDirectory m_dir;
     TestServices m_services;
     QList<SeenBox> m_startupBoxes;
@@ -81,6 +74,7 @@ private:
 // asked for, as the program builds it when it is first shown.
 WindowSet &windows();
 TestServices &services();
+QString logFile();
 GameModel &game();
 StartScreen &startScreen();
 GameWindow &gameWindow();
@@ -95,28 +89,3 @@ SaveSessionWindow &saveSessionWindow();
 // The start-screen words shown lit (under the pointer or the keyboard focus), by their
 // spoken names: "Test & Train", "About", "Exit".
 QStringList litStartWords();
-
-// Makes a folder immutable (chattr +i), so that even root cannot create files in it, and
-// lifts the flag again when it goes out of scope.
-class ImmutableFolder
-{
-public:
-    explicit ImmutableFolder(QString path);
-    ~ImmutableFolder();
-    ImmutableFolder(const ImmutableFolder &) = delete;
-    ImmutableFolder &operator=(const ImmutableFolder &) = delete;
-    bool ok() const { return m_ok; }
-    void release();
-
-private:
-    QString m_path;
-    bool m_ok = false;
-};
-
-// The whole content of a file, or a null array when it cannot be read.
-QByteArray fileBytes(const QString &fileName);
-// Writes a file whole, failing the test when it cannot.
-void writeFile(const QString &name, const QByteArray &bytes);
-
-// The message of the program's error that `operation` raises, or "(no error)".
-QString failureOf(const std::function<void()> &operation);

@@ -9,7 +9,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Launcher.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/widgets/BevelPanel.h"
 #include "platform/widgets/FittedLabel.h"
 #include "platform/widgets/HandlerGuard.h"
@@ -212,7 +212,7 @@ void OrderForm::printOrderPage()
     printer.beginJob(QString());
 
     const QDateTime now = m_services.clock.now();
-    const Regional &regional = m_services.regional;
+    const RegionalSettings &regional = m_services.regional;
     printer.setFontSize(10);
     printer.drawText(900, 75,
                      QStringLiteral("Time: ") + regional.longTime(now) + blanks(2)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FolderLock.h"
 #include "platform/runtime/Launcher.h"
@@ -9,7 +9,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/Pictures.h"
 #include "platform/printing/Printer.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RegionalChanges.h"
 #include "platform/system/Desktop.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 // Whether a program on another computer still runs cannot be seen from here; the player can
 // go and look, or knows that it crashed or lost its power.
-QString takeOverQuestion(const FolderLock::Holder &holder, const Regional &regional)
+QString takeOverQuestion(const FolderLock::Holder &holder, const RegionalSettings &regional)
 {
     const QString computer = holder.computer.isEmpty()
             ? QStringLiteral("another computer")
@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("example.clairdeck.Clairdeck"));
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
-    Regional regional;
+    RegionalSettings regional;
     const RegionalChanges regionalChanges(regional);
     // Before anything is written: a second program here would empty the first one's log.
     const SystemClock clock;
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
     SystemLauncher launcher;
     Printer printer;
     // The program works in its current folder: its log and its saved sessions are there.
-    WindowSet windows({ clock, regional, launcher, printer },
-                      { QDir::currentPath(), QStringLiteral("mid.cdk") });
+    Program windows({ clock, regional, launcher, printer },
+                    { QDir::currentPath(), QStringLiteral("mid.cdk") });
     return windows.run();
 }

@@ -3,7 +3,7 @@
 
 #include "bench/BenchSupport.h"
 
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "platform/widgets/Look.h"
 
 #include <QApplication>
@@ -42,8 +42,8 @@ BenchProgram::BenchProgram()
     m_boxWatch.start(50);
 
     installProgramLook();
-    m_windows = std::make_unique<WindowSet>(Services{ m_clock, m_regional, m_launcher, m_printer },
-                                            SessionFiles{ m_dir.path(), QStringLiteral("mid.cdk") });
+    m_windows = std::make_unique<Program>(Services{ m_clock, m_regional, m_launcher, m_printer },
+                                          SessionFiles{ m_dir.path(), QStringLiteral("mid.cdk") });
 }
 
 BenchProgram::~BenchProgram()

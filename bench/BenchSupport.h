@@ -6,7 +6,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Launcher.h"
 #include "platform/printing/Printer.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class WindowSet;
+class Program;
 
 // Chooses Qt's offscreen platform unless the caller chose one; call before QApplication.
 void useOffscreenUnlessChosen();
@@ -29,17 +29,17 @@ public:
     ~BenchProgram();
     BenchProgram(const BenchProgram &) = delete;
     BenchProgram &operator=(const BenchProgram &) = delete;
-    WindowSet &windows() const { return *m_windows; }
+    Program &windows() const { return *m_windows; }
 
 private:
     QTemporaryDir m_dir;
     QString m_previous;
     QTimer m_boxWatch;
     SystemClock m_clock;
-    Regional m_regional;
+    RegionalSettings m_regional;
     SystemLauncher m_launcher;
     Printer m_printer;
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<Program> m_windows;
 };
 
 // Stops the benchmark with a message on standard error.

@@ -6,7 +6,7 @@
 // the game window's first paint has been handled. Prints "play-click-ms <ms>".
 
 #include "app/StartScreen.h"
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "bench/BenchSupport.h"
 #include "game/GameWindow.h"
 #include "platform/widgets/PictureView.h"

@@ -5,7 +5,7 @@
 // the saved file), by the session alone and as the Save button of the session-name window
 // does it.
 #include "bench/BenchSupport.h"
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "session/Session.h"
 #include "session/SaveSessionWindow.h"
 #include "support/WindowControls.h"

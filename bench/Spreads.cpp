@@ -4,7 +4,7 @@
 // Plays spreads through the game window's own buttons and watches the resident memory: a
 // long session must not make the program grow.
 #include "bench/BenchSupport.h"
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "game/GameWindow.h"
 #include "platform/widgets/GlyphButton.h"
 #include "session/Session.h"
@@ -82,8 +82,10 @@ int main(int argc, char *argv[])
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const long long after = residentBytes();
 
-    if (logLineCount(program.windows().session().files().logPath()) != kWarmUpSpreads + kMeasuredSpreads)
-        fail(QStringLiteral("the log holds %1 lines, not one per spread").arg(logLineCount(program.windows().session().files().logPath())));
+    if (logLineCount(program.windows().session().files().logPath())
+        != kWarmUpSpreads + kMeasuredSpreads)
+        fail(QStringLiteral("the log holds %1 lines, not one per spread")
+                     .arg(logLineCount(program.windows().session().files().logPath())));
 
     const double growth = static_cast<double>(after - before) / kMiB;
     std::printf("spreads: %d played after %d to warm up, %.2f ms each\n", kMeasuredSpreads,

@@ -5,14 +5,14 @@
 // Keep in step with app/main.cpp. Built a second time as bench_start_screen, which creates
 // the start screen alone, to tell what the nine hidden windows add.
 #include "app/StartScreen.h"
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "bench/FirstPaint.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Launcher.h"
 #include "platform/widgets/Look.h"
 #include "platform/widgets/Pictures.h"
 #include "platform/printing/Printer.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     installProgramLook();
-    const Regional regional;
+    const RegionalSettings regional;
 #ifdef BENCH_START_SCREEN_ONLY
     StartScreen startScreen;
     QuitAfterFirstPaint quit(&startScreen);
@@ -34,8 +34,8 @@ int main(int argc, char *argv[])
     const SystemClock clock;
     SystemLauncher launcher;
     Printer printer;
-    WindowSet windows({ clock, regional, launcher, printer },
-                      { QDir::currentPath(), QStringLiteral("mid.cdk") });
+    Program windows({ clock, regional, launcher, printer },
+                    { QDir::currentPath(), QStringLiteral("mid.cdk") });
     QuitAfterFirstPaint quit(&windows.startScreen());
     return windows.run();
 #endif

@@ -11,7 +11,7 @@
 #include "about/PrintingNotice.h"
 #include "app/OptionsWindow.h"
 #include "app/StartScreen.h"
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "bench/BenchSupport.h"
 #include "game/GameWindow.h"
 #include "platform/widgets/Pictures.h"
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const BenchProgram program;
 
-    WindowSet &windows = program.windows();
+    Program &windows = program.windows();
     // Each window is built here, just before its first showing, as the program does.
     const std::function<ProgramWindow &()> inOrder[] = {
         [&]() -> ProgramWindow & { return windows.startScreen(); },

@@ -6,7 +6,7 @@
 #include "game/GameModel.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/PlatformError.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/SystemText.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/system/Files.h"
@@ -14,8 +14,7 @@
 
 #include <QStringList>
 
-
-Session::Session(GameModel &game, const Clock &clock, const Regional &regional,
+Session::Session(GameModel &game, const Clock &clock, const RegionalSettings &regional,
                  SessionFiles files)
     : m_game(game), m_clock(clock), m_regional(regional), m_files(std::move(files))
 {

@@ -11,7 +11,7 @@
 
 class Clock;
 class GameModel;
-class Regional;
+class RegionalSettings;
 
 // The player's session and its running record, the session log: the only writer of that
 // file. Every write opens, writes and closes the file in one go.
@@ -22,7 +22,8 @@ class Session : public QObject
 public:
     // Writes the line of every spread the game scores to the log of `files`; a saved
     // session's closing block is dated by `clock` in the user's `regional` formats.
-    Session(GameModel &game, const Clock &clock, const Regional &regional, SessionFiles files);
+    Session(GameModel &game, const Clock &clock, const RegionalSettings &regional,
+            SessionFiles files);
 
     const SessionFiles &files() const { return m_files; }
     // Creates the log anew and empty.
@@ -47,6 +48,6 @@ private:
 
     GameModel &m_game;
     const Clock &m_clock;
-    const Regional &m_regional;
+    const RegionalSettings &m_regional;
     const SessionFiles m_files;
 };

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class Regional;
+class RegionalSettings;
 
 // Keeps the formats of `regional` those of the system's regional settings while it lives. On
 // Windows they are read again whenever the system announces a change of its regional settings
@@ -15,7 +15,7 @@ class Regional;
 class RegionalChanges
 {
 public:
-    explicit RegionalChanges(Regional &regional);
+    explicit RegionalChanges(RegionalSettings &regional);
     ~RegionalChanges();
     RegionalChanges(const RegionalChanges &) = delete;
     RegionalChanges &operator=(const RegionalChanges &) = delete;

@@ -8,6 +8,6 @@ struct RegionalChanges::Listener
 {
 };
 
-RegionalChanges::RegionalChanges(Regional &) { }
+RegionalChanges::RegionalChanges(RegionalSettings &) { }
 
 RegionalChanges::~RegionalChanges() = default;

@@ -3,7 +3,7 @@
 
 #include "platform/runtime/RegionalChanges.h"
 
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 // taken as the system sends it to every top-level window.
 struct RegionalChanges::Listener final : QAbstractNativeEventFilter
 {
-    explicit Listener(Regional &regional) : regional(regional) { }
+    explicit Listener(RegionalSettings &regional) : regional(regional) { }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -26,10 +26,10 @@ struct RegionalChanges::Listener final : QAbstractNativeEventFilter
         return false; // Qt and the other windows see it too
     }
 
-    Regional &regional;
+    RegionalSettings &regional;
 };
 
-RegionalChanges::RegionalChanges(Regional &regional)
+RegionalChanges::RegionalChanges(RegionalSettings &regional)
     : m_listener(std::make_unique<Listener>(regional))
 {
     QCoreApplication::instance()->installNativeEventFilter(m_listener.get());

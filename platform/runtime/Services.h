@@ -6,14 +6,14 @@
 class Clock;
 class Launcher;
 class Printer;
-class Regional;
+class RegionalSettings;
 
 // What the program takes from the machine it runs on. The program makes them once, as it
 // starts, and hands them down to the windows that need them; tests hand in their own.
 struct Services
 {
     const Clock &clock;
-    const Regional &regional;
+    const RegionalSettings &regional;
     Launcher &launcher;
     Printer &printer;
 };

@@ -7,7 +7,7 @@
 #include "about/Credits.h"
 #include "platform/widgets/Look.h"
 #include "platform/printing/Printer.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "support/ProgramWindows.h"
 
 #include <QFontMetricsF>

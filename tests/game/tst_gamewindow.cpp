@@ -267,10 +267,10 @@ private slots:
         guessWithHits(1);
         QVERIFY(reveal().isEmpty());
         click(button(optionsWindow(), "newSessionButton"));
-        QVERIFY(windows().afterSession() == WindowSet::AfterSession::NameWindow);
+        QVERIFY(windows().afterSession() == Program::AfterSession::NameWindow);
         saveQuestion().close();
         click(button(gameWindow(), "exitButton"));
-        QVERIFY(windows().afterSession() == WindowSet::AfterSession::StartScreen);
+        QVERIFY(windows().afterSession() == Program::AfterSession::StartScreen);
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
         QVERIFY(button(gameWindow(), "revealButton")->isEnabledTo(&gameWindow()));

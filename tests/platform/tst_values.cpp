@@ -6,7 +6,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/PlatformError.h"
 #include "platform/runtime/Random.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "support/TestClock.h"
 
 #include <QtTest>
@@ -163,7 +163,7 @@ private slots:
 #endif
         if (!std::setlocale(LC_TIME, locale.constData()))
             QSKIP("locale not generated on this machine (the test set-up generates it)");
-        const Regional regional;
+        const RegionalSettings regional;
         std::setlocale(LC_TIME, "C");
         const QDateTime at(QDate(2026, 12, 15), QTime(14, 3, 27));
         QCOMPARE(regional.longTime(at), time);

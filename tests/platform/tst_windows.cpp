@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window set (the start screen at start-up, the others when first shown), window operations,
-// and how failures reach the player.
+// The program's windows (the start screen at start-up, the others when first shown), window
+// operations, and how failures reach the player.
 #include "platform/runtime/ProgramTitle.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/Look.h"
@@ -271,9 +271,9 @@ private slots:
         if (!locked.ok())
             QSKIP("chattr +i is not permitted here");
         TestServices services;
-        std::unique_ptr<WindowSet> program;
+        std::unique_ptr<Program> program;
         const auto boxes = answerMessageBoxes([&] {
-            program = std::make_unique<WindowSet>(
+            program = std::make_unique<Program>(
                     services.services(),
                     SessionFiles{ outer.path() + QStringLiteral("/locked"),
                                   QStringLiteral("mid.cdk") });

@@ -11,7 +11,7 @@
 //   regional_change_helper --announce   sends the announcement as the Control Panel does
 #include "game/GameModel.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RegionalChanges.h"
 #include "session/Session.h"
 
@@ -85,10 +85,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1])))
         return 2;
-    Regional regional(&formatsOfLocaleFile);
+    RegionalSettings regional(&formatsOfLocaleFile);
     const RegionalChanges regionalChanges(regional);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Regional settings"));
+    window.setWindowTitle(QStringLiteral("RegionalSettings settings"));
     window.resize(200, 100);
     window.show();
 

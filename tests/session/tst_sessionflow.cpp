@@ -270,7 +270,7 @@ private slots:
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isVisible());
         QVERIFY(gameWindow().isVisible());
-        QVERIFY(windows().afterSession() == WindowSet::AfterSession::NameWindow);
+        QVERIFY(windows().afterSession() == Program::AfterSession::NameWindow);
         QVERIFY(button(gameWindow(), "revealButton")->isEnabled());
         QVERIFY(!button(gameWindow(), "newSpreadButton")->isEnabled());
         // Nothing is reset before the player answers.
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(optionsWindow().isHidden());
         QVERIFY(saveQuestion().isHidden());
         QVERIFY(gameWindow().isVisible());
-        QVERIFY(windows().afterSession() == WindowSet::AfterSession::StartScreen);
+        QVERIFY(windows().afterSession() == Program::AfterSession::StartScreen);
         QVERIFY(!button(gameWindow(), "revealButton")->isEnabled());
         QVERIFY(button(gameWindow(), "newSpreadButton")->isEnabled());
     }

@@ -23,7 +23,7 @@ struct SessionUnderTest
 {
     QTemporaryDir folder;
     TestClock clock;
-    Regional regional = fixedRegional();
+    RegionalSettings regional = fixedRegional();
     GameModel game{ clock };
     Session session{ game, clock, regional, { folder.path(), QStringLiteral("mid.cdk") } };
 
@@ -73,12 +73,13 @@ private slots:
         test.play({ 2, 1, 4, 4, 4 }, 2);
         test.play({ 0, 3, 3, 1, 2 }, 1);
         test.session.saveAs(QStringLiteral("Road"));
-        const QByteArray saved = "1 Score: 40 %\r\n"
-                                 "2 Score: 20 %\r\n"
-                                 "\r\n"
-                                 "Anna has scored 30 % overall. Time: 14:03:27. Date 12.03.2001.\r\n"
-                                 "\r\n"
-                                 "Printet by Clairdeck 1.0.\r\n";
+        const QByteArray saved =
+                "1 Score: 40 %\r\n"
+                "2 Score: 20 %\r\n"
+                "\r\n"
+                "Anna has scored 30 % overall. Time: 14:03:27. Date 12.03.2001.\r\n"
+                "\r\n"
+                "Printet by Clairdeck 1.0.\r\n";
         QCOMPARE(test.bytes(QStringLiteral("Road.txt")), saved);
         QCOMPARE(test.bytes(QStringLiteral("mid.cdk")), saved);
         QCOMPARE(QDir(test.folder.path()).entryList(QDir::Files),

@@ -343,7 +343,7 @@ void SessionModel::expectSave()
             + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
     m_expected.savedFile = asListed(fileName);
     m_expected.resetsTotals = true;
-    const bool newSession = windows().afterSession() == WindowSet::AfterSession::NameWindow;
+    const bool newSession = windows().afterSession() == Program::AfterSession::NameWindow;
     m_expected.after = [newSession] {
         const QString next = newSession
                 ? holds(nameWindow().isVisible(),

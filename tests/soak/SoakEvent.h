@@ -49,7 +49,7 @@ QString quotedText(const QString &text);
 QWidget *keyTarget(ProgramWindow *window);
 
 // The program's windows that a player can reach, by name; null when there is none of that
-// name (or the window set is not there).
+// name (or the program is not there).
 ProgramWindow *windowNamed(const QString &name);
 QWidget *controlOf(const SoakEvent &event);
 

@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 
-// Regional formats that do not depend on the machine's locale: the 24-hour time 14:03:27 and
-// the date 15.12.2026, on every system.
-inline Regional fixedRegional()
+// RegionalSettings formats that do not depend on the machine's locale: the 24-hour time 14:03:27
+// and the date 15.12.2026, on every system.
+inline RegionalSettings fixedRegional()
 {
-    return Regional([] {
+    return RegionalSettings([] {
 #if defined(_WIN32)
         return sys::RegionalFormats::withFormats("HH:mm:ss", "dd.MM.yyyy");
 #else

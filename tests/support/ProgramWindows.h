@@ -10,7 +10,7 @@
 #include "about/PrintingNotice.h"
 #include "app/OptionsWindow.h"
 #include "app/StartScreen.h"
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "game/GameModel.h"
 #include "game/GameWindow.h"
 #include "platform/widgets/BevelPanel.h"

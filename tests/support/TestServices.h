@@ -5,7 +5,7 @@
 
 #include "platform/runtime/Launcher.h"
 #include "platform/printing/Printer.h"
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/Services.h"
 #include "support/TestClock.h"
 
@@ -28,7 +28,7 @@ private:
 struct TestServices
 {
     TestClock clock;
-    Regional regional;
+    RegionalSettings regional;
     RecordingLauncher launcher;
     Printer printer;
 

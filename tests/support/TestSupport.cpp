@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "app/StartScreen.h"
-#include "app/WindowSet.h"
+#include "app/Program.h"
 #include "platform/widgets/Look.h"
 #include "platform/widgets/PictureView.h"
 #include "support/WindowControls.h"
@@ -50,7 +50,7 @@ ProgramFixture::ProgramFixture(const std::function<void()> &beforeStart)
         beforeStart();
     installProgramLook();
     m_startupBoxes = answerMessageBoxes([this] {
-        m_windows = std::make_unique<WindowSet>(m_services.services(), sessionFiles());
+        m_windows = std::make_unique<Program>(m_services.services(), sessionFiles());
     });
 }
 
@@ -58,7 +58,7 @@ QList<SeenBox> ProgramFixture::restart()
 {
     m_windows.reset();
     return answerMessageBoxes([this] {
-        m_windows = std::make_unique<WindowSet>(m_services.services(), sessionFiles());
+        m_windows = std::make_unique<Program>(m_services.services(), sessionFiles());
     });
 }
 
@@ -77,7 +77,7 @@ ProgramFixture::~ProgramFixture()
     currentFixture = nullptr;
 }
 
-WindowSet &windows()
+Program &windows()
 {
     if (!currentFixture)
         qFatal("no program fixture lives now");

@@ -37,7 +37,7 @@ class PrintingNotice;
 class SaveQuestion;
 class SaveSessionWindow;
 class StartScreen;
-class WindowSet;
+class Program;
 
 // The program's look and its windows, started up as the program starts in a fresh directory,
 // with the test's own services: programs the windows would start (the text editor) are
@@ -49,7 +49,7 @@ public:
     // already set the services (services(): stop the clock for the first deal).
     explicit ProgramFixture(const std::function<void()> &beforeStart = {});
     ~ProgramFixture();
-    WindowSet &windows() { return *m_windows; }
+    Program &windows() { return *m_windows; }
     TestServices &services() { return m_services; }
     // Ends the program and starts it again in the same directory; returns the start-up boxes.
     QList<SeenBox> restart();
@@ -67,12 +67,12 @@ private:
     TemporaryWorkingDirectory m_dir;
     TestServices m_services;
     QList<SeenBox> m_startupBoxes;
-    std::unique_ptr<WindowSet> m_windows;
+    std::unique_ptr<Program> m_windows;
 };
 
 // The windows and the game of the ProgramFixture that lives now; a window is built when first
 // asked for, as the program builds it when it is first shown.
-WindowSet &windows();
+Program &windows();
 TestServices &services();
 QString logFile();
 GameModel &game();

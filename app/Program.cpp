@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/WindowSet.h"
+#include "app/Program.h"
 
 #include "about/AboutWindow.h"
 #include "about/OrderForm.h"
@@ -18,7 +18,7 @@
 #include <utility>
 
 template<typename Window, typename... Arguments>
-Window *WindowSet::build(std::unique_ptr<Window> &slot, Arguments &&...arguments)
+Window *Program::build(std::unique_ptr<Window> &slot, Arguments &&...arguments)
 {
     slot = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
     Window *window = slot.get();
@@ -27,9 +27,8 @@ Window *WindowSet::build(std::unique_ptr<Window> &slot, Arguments &&...arguments
     return window;
 }
 
-WindowSet::WindowSet(const Services &services, const SessionFiles &sessionFiles)
-    : m_services(services),
-      m_session(m_game, m_services.clock, m_services.regional, sessionFiles)
+Program::Program(const Services &services, const SessionFiles &sessionFiles)
+    : m_services(services), m_session(m_game, m_services.clock, m_services.regional, sessionFiles)
 {
     build(m_startScreen);
     QObject::connect(m_startScreen.get(), &ProgramWindow::closed, m_startScreen.get(),
@@ -45,22 +44,22 @@ WindowSet::WindowSet(const Services &services, const SessionFiles &sessionFiles)
     runGuarded([this] { startUp(); });
 }
 
-WindowSet::~WindowSet() = default;
+Program::~Program() = default;
 
-void WindowSet::startUp()
+void Program::startUp()
 {
     m_session.startLog();
     m_game.setNewSpreadEnabled(false);
     m_game.deal();
 }
 
-int WindowSet::run()
+int Program::run()
 {
     m_startScreen->showInFront();
     return QApplication::exec();
 }
 
-GameWindow &WindowSet::gameWindow()
+GameWindow &Program::gameWindow()
 {
     if (!m_gameWindow) {
         GameWindow *window = build(m_gameWindow, m_game);
@@ -72,7 +71,7 @@ GameWindow &WindowSet::gameWindow()
     return *m_gameWindow;
 }
 
-OptionsWindow &WindowSet::optionsWindow()
+OptionsWindow &Program::optionsWindow()
 {
     if (!m_optionsWindow) {
         OptionsWindow *window = build(m_optionsWindow, m_game, m_services.launcher);
@@ -84,7 +83,7 @@ OptionsWindow &WindowSet::optionsWindow()
     return *m_optionsWindow;
 }
 
-NameWindow &WindowSet::nameWindow()
+NameWindow &Program::nameWindow()
 {
     if (!m_nameWindow) {
         NameWindow *window = build(m_nameWindow);
@@ -102,7 +101,7 @@ NameWindow &WindowSet::nameWindow()
     return *m_nameWindow;
 }
 
-AboutWindow &WindowSet::aboutWindow()
+AboutWindow &Program::aboutWindow()
 {
     if (!m_aboutWindow) {
         build(m_aboutWindow);
@@ -112,21 +111,21 @@ AboutWindow &WindowSet::aboutWindow()
     return *m_aboutWindow;
 }
 
-OrderForm &WindowSet::orderForm()
+OrderForm &Program::orderForm()
 {
     if (!m_orderForm)
         build(m_orderForm, m_services, [this]() -> PrintingNotice & { return printingNotice(); });
     return *m_orderForm;
 }
 
-PrintingNotice &WindowSet::printingNotice()
+PrintingNotice &Program::printingNotice()
 {
     if (!m_printingNotice)
         build(m_printingNotice);
     return *m_printingNotice;
 }
 
-SaveQuestion &WindowSet::saveQuestion()
+SaveQuestion &Program::saveQuestion()
 {
     if (!m_saveQuestion) {
         build(m_saveQuestion);
@@ -138,7 +137,7 @@ SaveQuestion &WindowSet::saveQuestion()
     return *m_saveQuestion;
 }
 
-SaveSessionWindow &WindowSet::saveSessionWindow()
+SaveSessionWindow &Program::saveSessionWindow()
 {
     if (!m_saveSessionWindow) {
         SaveSessionWindow *window = build(m_saveSessionWindow, std::as_const(m_session));
@@ -152,13 +151,13 @@ SaveSessionWindow &WindowSet::saveSessionWindow()
     return *m_saveSessionWindow;
 }
 
-void WindowSet::endSession(AfterSession next)
+void Program::endSession(AfterSession next)
 {
     m_afterSession = next;
     saveQuestion().showInFront();
 }
 
-void WindowSet::goOnAfterSession()
+void Program::goOnAfterSession()
 {
     if (m_afterSession == AfterSession::NameWindow) {
         nameWindow().showInFront();
@@ -168,7 +167,7 @@ void WindowSet::goOnAfterSession()
     }
 }
 
-QList<ProgramWindow *> WindowSet::builtWindows() const
+QList<ProgramWindow *> Program::builtWindows() const
 {
     QList<ProgramWindow *> windows;
     const auto add = [&windows](ProgramWindow *window) {
@@ -187,19 +186,19 @@ QList<ProgramWindow *> WindowSet::builtWindows() const
     return windows;
 }
 
-ProgramWindow *WindowSet::mainWindow() const
+ProgramWindow *Program::mainWindow() const
 {
     return m_startScreen.get();
 }
 
-void WindowSet::endProgram()
+void Program::endProgram()
 {
     for (ProgramWindow *window : builtWindows())
         window->hide();
     QCoreApplication::quit();
 }
 
-void WindowSet::minimizeAll()
+void Program::minimizeAll()
 {
     m_minimizedTogether.clear();
     for (ProgramWindow *window : builtWindows())
@@ -209,7 +208,7 @@ void WindowSet::minimizeAll()
         window->showMinimized();
 }
 
-void WindowSet::restoreTogether(ProgramWindow *restored)
+void Program::restoreTogether(ProgramWindow *restored)
 {
     if (!m_minimizedTogether.contains(restored))
         return;

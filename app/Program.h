@@ -27,14 +27,14 @@ class StartScreen;
 // dealt, and a failure of either is reported before the start screen shows. Every other
 // window is built when it is first asked for, normally just before it is first shown, and is
 // wired to the others here. Closing the main window ends the program.
-class WindowSet
+class Program
 {
 public:
     // The session keeps its files where `sessionFiles` says.
-    WindowSet(const Services &services, const SessionFiles &sessionFiles);
-    ~WindowSet();
-    WindowSet(const WindowSet &) = delete;
-    WindowSet &operator=(const WindowSet &) = delete;
+    Program(const Services &services, const SessionFiles &sessionFiles);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
 
     // Shows the start screen and dispatches events until the program is told to end.
     int run();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/runtime/Regional.h"
+#include "platform/runtime/RegionalSettings.h"
 
 #include "platform/runtime/SystemText.h"
 
@@ -17,21 +17,24 @@ sys::LocalDateTime partsOf(const QDateTime &localTime)
 
 } // namespace
 
-Regional::Regional() : Regional(&sys::RegionalFormats::ofUser) { }
+RegionalSettings::RegionalSettings() : RegionalSettings(&sys::RegionalFormats::ofUser) { }
 
-Regional::Regional(Source source) : m_source(std::move(source)), m_formats(m_source()) { }
+RegionalSettings::RegionalSettings(Source source)
+    : m_source(std::move(source)), m_formats(m_source())
+{
+}
 
-void Regional::reload()
+void RegionalSettings::reload()
 {
     m_formats = m_source();
 }
 
-QString Regional::longTime(const QDateTime &localTime) const
+QString RegionalSettings::longTime(const QDateTime &localTime) const
 {
     return fromSystemText(m_formats.longTime(partsOf(localTime)));
 }
 
-QString Regional::shortDate(const QDateTime &localTime) const
+QString RegionalSettings::shortDate(const QDateTime &localTime) const
 {
     return fromSystemText(m_formats.shortDate(partsOf(localTime)));
 }

@@ -12,15 +12,15 @@
 // The user's long time and short date formats, taken from the regional settings (LC_TIME on
 // POSIX, the user's regional settings on Windows) when the object is made, and again on
 // reload(), which the program calls when the system announces a change (RegionalChanges).
-class Regional
+class RegionalSettings
 {
 public:
     using Source = std::function<sys::RegionalFormats()>;
 
     // The user's settings.
-    Regional();
+    RegionalSettings();
     // Formats from another source, read now and on every reload().
-    explicit Regional(Source source);
+    explicit RegionalSettings(Source source);
 
     void reload();
 

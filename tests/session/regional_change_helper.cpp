@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
 
     const FixedClock clock;
     GameModel game(clock);
-    Session session(game, clock, regional);
+    Session session(game, clock, regional, { QDir::currentPath(), QStringLiteral("mid.cdk") });
     const QDateTime now = clock.now();
     // Anna's session of one spread, all five cards guessed right.
     const auto playAndSave = [&](const QString &sessionName) {

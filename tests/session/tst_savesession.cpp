@@ -146,8 +146,7 @@ private slots:
         if (!folder.isEmpty())
             QVERIFY(QDir().mkpath(folder));
         playTwoSpreads();
-        const QByteArray expected =
-                fileBytes(logFile()) + closingBlock(kPlayer, "30 %");
+        const QByteArray expected = fileBytes(logFile()) + closingBlock(kPlayer, "30 %");
         endSession(newSession);
         clickOn(button(saveQuestion(), "yesButton"));
         QVERIFY(saveQuestion().isHidden());

@@ -7,7 +7,8 @@
 
 // No QFrame shape draws this panel: a box fills between its bevels in the mid colour.
 // A raised one-pixel outer bevel around a lowered inner bevel, `borderWidth` pixels of face
-// colour between them, each drawn by Qt's qDrawShadePanel. Children are placed relative to its top-left corner.
+// colour between them, each drawn by Qt's qDrawShadePanel. Children are placed relative to
+// its top-left corner.
 class BevelPanel : public QWidget
 {
     Q_OBJECT

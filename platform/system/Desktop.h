@@ -7,6 +7,8 @@
 
 namespace sys {
 
+// Qt aborts where it finds no display, and its test of a running process is QLockFile's own.
+
 // Whether a graphical display is there to open windows on. Always so on Windows; on X11 and
 // Wayland desktops the session names its display in the environment.
 bool graphicalDisplayAvailable();

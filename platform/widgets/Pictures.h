@@ -12,6 +12,7 @@
 
 class QPainter;
 
+// A QPixmap is decoded when it is loaded, whether it is shown or not.
 // A picture whose size is known at once and whose pixels are decoded when they are first drawn
 // or asked for. Copies share one picture: it is decoded once, and every copy then holds the
 // same pixmap. Most pictures belong to windows that start hidden, so start-up decodes only

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+// QString::toInt knows no "$" for hexadecimal and no 32-bit wrap; these are the program's rules.
+
 // Reads a signed whole number: leading blanks, then an optional sign, then decimal digits or
 // "$" and hexadecimal digits, and nothing after. Anything else, or a value outside 32 bits,
 // raises "'<text>' is not a valid integer value".

@@ -11,6 +11,8 @@
 
 class Clock;
 
+// QLockFile locks, but its getLockInfo() takes a file cut off after its first line for a
+// whole lock, so the holder is read here.
 // One running program per folder: the program works in one folder (the session log there is
 // emptied at start-up), so a second program started there would wipe the first one's session.
 // The lock is a file in that folder that names the process holding it and its computer. A lock

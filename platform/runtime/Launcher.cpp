@@ -4,8 +4,12 @@
 #include "platform/runtime/Launcher.h"
 
 #include "platform/runtime/EditorCommand.h"
-#include "platform/runtime/SystemText.h"
-#include "platform/system/Desktop.h"
+
+#include <QProcess>
+
+#if defined(Q_OS_WIN)
+#  include <windows.h>
+#endif
 
 void Launcher::openInTextEditor(const QString &fileName)
 {
@@ -14,8 +18,17 @@ void Launcher::openInTextEditor(const QString &fileName)
 
 void SystemLauncher::start(const Launch &launch)
 {
-    std::vector<std::string> arguments;
-    for (const QString &argument : launch.arguments)
-        arguments.push_back(toSystemText(argument));
-    sys::startDetached(toSystemText(launch.program), arguments);
+    QProcess process;
+    process.setProgram(launch.program);
+    process.setArguments(launch.arguments);
+#if defined(Q_OS_WIN)
+    // As from the desktop: a normal window, none of our handles, not Qt's hidden console.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *arguments) {
+        arguments->inheritHandles = FALSE;
+        arguments->flags = 0;
+        arguments->startupInfo->dwFlags = STARTF_USESHOWWINDOW;
+        arguments->startupInfo->wShowWindow = SW_SHOWNORMAL;
+    });
+#endif
+    process.startDetached();
 }

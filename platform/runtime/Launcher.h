@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+// Not QDesktopServices: Qt Gui's, and on Windows it opens a text file in its default program.
 // Starts other programs: the system's text editor on a file beside the program.
 class Launcher
 {

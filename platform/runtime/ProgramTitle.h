@@ -5,6 +5,7 @@
 
 #include <QString>
 
+// QCoreApplication::applicationName keeps the file name's case and, on Linux, all of it.
 // The program's title, which names its taskbar button and captions every message box: the
 // program file's name without its folder and without everything from the first full stop on,
 // every letter after the first in lower case.

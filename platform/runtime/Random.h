@@ -7,6 +7,7 @@
 
 class Clock;
 
+// Not QRandomGenerator: a seed must give this generator's own sequence of draws.
 // The program's pseudo-random generator: a 32-bit linear congruential generator.
 class Random
 {

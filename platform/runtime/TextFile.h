@@ -7,6 +7,7 @@
 
 #include <QString>
 
+// QFile tells Qt's own error, not the cause that picks the player's message.
 // A checked 8-bit text file whose lines end with CR LF. Every failing call raises the file
 // error for its cause; the file is never left open after Close or a failure.
 class TextFile

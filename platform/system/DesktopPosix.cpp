@@ -8,38 +8,8 @@
 #include <cstdlib>
 #include <string_view>
 #include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace sys {
-
-bool startDetached(const std::string &program, const std::vector<std::string> &arguments)
-{
-    // Everything the child needs is prepared before fork: after it, only exec and _exit.
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(program.c_str()));
-    for (const std::string &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    // A grandchild of its own session, so that it is never our zombie and outlives us.
-    const pid_t child = ::fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
-        ::setsid();
-        const pid_t grandchild = ::fork();
-        if (grandchild == 0) {
-            ::execvp(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::_exit(grandchild < 0 ? 1 : 0);
-    }
-    int status = 0;
-    pid_t waited;
-    while ((waited = ::waitpid(child, &status, 0)) < 0 && errno == EINTR) { }
-    return waited != child || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
 
 bool graphicalDisplayAvailable()
 {

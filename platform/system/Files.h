@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+// QFile reports Qt's own error, not the system's number, which picks the player's message.
 // Files through the system's own calls. On Windows names and texts are UTF-8, and a text file
 // holds them in the system's 8-bit code page (CP_ACP); on POSIX both are the bytes the system
 // takes, passed through unchanged.

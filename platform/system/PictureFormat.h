@@ -21,6 +21,7 @@ struct CalendarNames
     std::array<std::string, 12> shortMonths;
 };
 
+// QDateTime's format strings are not Windows' pictures ("t" and "tt" mean other things).
 // Formats by a Windows picture string: h hh (12-hour clock), H HH, m mm, s ss, t tt (marker),
 // d dd ddd dddd, M MM MMM MMMM, y yy yyyy; text in single quotes is copied as it stands ('' is
 // one quote), and every other character too.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+// std::ifstream does not tell the errno that picks the player's message.
 // Shared by the POSIX twins of the system code.
 namespace sys::posix {
 

@@ -10,6 +10,9 @@
 
 namespace sys {
 
+// QLocale formats with Qt's own locale data, not byte for byte as the C library's LC_TIME or
+// Windows' regional settings do, which the saved sessions carry.
+
 // A local date and time, already split into its parts.
 struct LocalDateTime
 {

@@ -8,6 +8,7 @@
 
 namespace sys {
 
+// Not fnmatch() nor Qt's wildcards, where "[" and "\" are special too; and no Qt here.
 // "*" matches any run of characters, "?" exactly one; nothing else is special.
 template<typename Char>
 bool wildcardMatch(std::basic_string_view<Char> pattern, std::basic_string_view<Char> name)

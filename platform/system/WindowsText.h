@@ -3,7 +3,8 @@
 
 #pragma once
 
-// Conversions between the program's UTF-8 and the texts of the Windows API. Windows only.
+// The system code has no QString: conversions between the program's UTF-8 and the texts of
+// the Windows API. Windows only.
 #include <string>
 #include <string_view>
 

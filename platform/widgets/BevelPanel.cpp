@@ -4,6 +4,7 @@
 #include "platform/widgets/BevelPanel.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
 
 BevelPanel::BevelPanel(QWidget *parent, const QString &name, QRect geometry, int borderWidth)
     : QWidget(parent), m_borderWidth(borderWidth)
@@ -16,18 +17,7 @@ BevelPanel::BevelPanel(QWidget *parent, const QString &name, QRect geometry, int
 void BevelPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor light = palette().color(QPalette::Light);
-    const QColor shadow = palette().color(QPalette::Dark);
-    auto bevel = [&painter](QRect r, const QColor &topLeft, const QColor &bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    const QRect outer = rect();
-    bevel(outer, light, shadow);
+    qDrawShadePanel(&painter, rect(), palette(), false, 1);
     const int inset = 1 + m_borderWidth;
-    bevel(outer.adjusted(inset, inset, -inset, -inset), shadow, light);
+    qDrawShadePanel(&painter, rect().adjusted(inset, inset, -inset, -inset), palette(), true, 1);
 }

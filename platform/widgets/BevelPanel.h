@@ -5,8 +5,10 @@
 
 #include <QWidget>
 
-// A panel: a raised one-pixel outer bevel around a lowered inner bevel, `borderWidth`
-// pixels of face colour between them. Children are placed relative to its top-left corner.
+// No QFrame shape draws this panel: a box fills between its bevels in the mid colour.
+// A raised one-pixel outer bevel around a lowered inner bevel, `borderWidth` pixels of face
+// colour between them, each drawn by Qt's qDrawShadePanel. Children are placed relative to
+// its top-left corner.
 class BevelPanel : public QWidget
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 
+// QLabel::adjustSize measures at once, loading the font of a window that may stay hidden.
 // A label that sizes itself to its caption and paints an opaque background.
 //
 // Measuring a caption loads its font, which is most of the cost of creating a window that

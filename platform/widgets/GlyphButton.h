@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+// QIcon takes finished pixmaps, which a hidden window would make at start-up.
 // A button showing a glyph whose white pixels are transparent. Buttons showing one glyph share
 // its transparent copy, made when one of them is first drawn.
 class GlyphButton : public QPushButton

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+// Qt carries no exception through its event loop: one that leaves a handler ends the program.
 // Every event handler of the program runs through this guard: a failure stops the handler
 // where it happened and reaches the player in the general error report, with its message (a
 // platform failure), its text (any other exception) or "Unknown error"; nothing crosses the

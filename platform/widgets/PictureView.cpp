@@ -125,11 +125,10 @@ void PictureView::press()
 
 void PictureView::paintEvent(QPaintEvent *)
 {
-    const QPixmap &picture = m_picture.pixmap();
-    if (picture.isNull())
+    if (m_picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture);
+    m_picture.draw(painter);
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent *event)

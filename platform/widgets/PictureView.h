@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+// A QLabel takes a decoded pixmap and tells neither mouse moves nor a press.
 // A picture drawn at its natural size from the top-left corner. Assigning a picture copies
 // it; with auto-size the control takes the picture's size. The picture is decoded when it is
 // first drawn or asked for.

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
 #include <QtEndian>
 
@@ -21,6 +22,8 @@ struct Picture::Shared
     QSize size;
     bool decoded = false;
     QPixmap pixmap;
+    // A stored PPM's pixels where they lie in the program, drawn as they are.
+    QImage stored;
 };
 
 namespace {
@@ -67,12 +70,10 @@ QImage storedPpmPixels(const QString &path)
     return QImage(data + at, int(width), int(height), int(width * 3), QImage::Format_RGB888);
 }
 
-// The pixel size from a PNG file's header, or from a stored PPM's, without decoding the
-// picture; other formats ask the image reader.
+// The pixel size from a PNG file's header, without decoding the picture; other formats ask
+// the image reader.
 QSize storedSize(const QString &path)
 {
-    if (const QImage stored = storedPpmPixels(path); !stored.isNull())
-        return stored.size();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -92,8 +93,6 @@ QSize storedSize(const QString &path)
 // readers do.
 QPixmap decode(const QString &path)
 {
-    if (const QImage stored = storedPpmPixels(path); !stored.isNull())
-        return QPixmap::fromImage(stored);
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
@@ -127,11 +126,22 @@ const QPixmap &Picture::pixmap() const
     Shared &shared = *m_shared;
     if (!shared.decoded) {
         shared.decoded = true;
-        shared.pixmap = decode(shared.path);
+        shared.pixmap =
+                shared.stored.isNull() ? decode(shared.path) : QPixmap::fromImage(shared.stored);
         if (!shared.pixmap.isNull())
             shared.pixmap.setDevicePixelRatio(shared.ratio);
     }
     return shared.pixmap;
+}
+
+void Picture::draw(QPainter &painter) const
+{
+    if (!m_shared)
+        return;
+    if (!m_shared->stored.isNull() && !m_shared->decoded)
+        painter.drawImage(0, 0, m_shared->stored);
+    else if (const QPixmap &decoded = pixmap(); !decoded.isNull())
+        painter.drawPixmap(0, 0, decoded);
 }
 
 Picture loadPicture(const QString &name)
@@ -158,7 +168,9 @@ Picture loadPicture(const QString &name)
     picture.m_shared = std::make_shared<Picture::Shared>();
     picture.m_shared->path = path;
     picture.m_shared->ratio = ratio;
-    const QSize stored = storedSize(path);
+    picture.m_shared->stored = storedPpmPixels(path);
+    const QSize stored =
+            picture.m_shared->stored.isNull() ? storedSize(path) : picture.m_shared->stored.size();
     if (stored.isEmpty())
         picture.m_shared->decoded = true; // nothing to decode: a null picture
     else

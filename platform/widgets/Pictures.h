@@ -10,6 +10,9 @@
 
 #include <memory>
 
+class QPainter;
+
+// A QPixmap is decoded when it is loaded, whether it is shown or not.
 // A picture whose size is known at once and whose pixels are decoded when they are first drawn
 // or asked for. Copies share one picture: it is decoded once, and every copy then holds the
 // same pixmap. Most pictures belong to windows that start hidden, so start-up decodes only
@@ -26,6 +29,9 @@ public:
     QSize size() const;
     // The pixels, decoded now if they were not yet; a null pixmap for no picture.
     const QPixmap &pixmap() const;
+    // Draws the picture at the painter's origin. A stored PPM not yet decoded is drawn from
+    // its 8-bit pixels where they lie, sparing the 32-bit copy a pixmap would make of them.
+    void draw(QPainter &painter) const;
 
 private:
     struct Shared;

@@ -9,6 +9,13 @@
 #include <cstdio>
 #include <fstream>
 
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <sys/wait.h>
+#  include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 TemporaryFolder::TemporaryFolder() : m_previous(fs::current_path())
@@ -81,3 +88,42 @@ std::string unitsOf(const std::vector<std::u16string> &names)
     }
     return text;
 }
+
+#if defined(_WIN32)
+int runTestProgram(const std::wstring &arguments)
+{
+    std::wstring commandLine = L"\"" + pathOf(testProgramPath()).wstring() + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &child))
+        return -1;
+    CloseHandle(child.hThread);
+    DWORD status = 0;
+    const bool ended = WaitForSingleObject(child.hProcess, INFINITE) == WAIT_OBJECT_0
+            && GetExitCodeProcess(child.hProcess, &status);
+    CloseHandle(child.hProcess);
+    return ended ? static_cast<int>(status) : -1;
+}
+#else
+int runTestProgram(const std::vector<std::string> &arguments)
+{
+    const std::string program = testProgramPath();
+    std::vector<char *> argv{ const_cast<char *>(program.c_str()) };
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+#endif

@@ -33,6 +33,14 @@ std::string folderEntries();
 
 // The test program itself, for tests that start a program.
 std::string testProgramPath();
+// Runs the test program with these arguments and waits for it; its exit status, -1 when it
+// could not be started. On Windows the arguments are the rest of its command line, quoted as
+// the C runtime reads it back.
+#if defined(_WIN32)
+int runTestProgram(const std::wstring &arguments);
+#else
+int runTestProgram(const std::vector<std::string> &arguments);
+#endif
 
 // Names as the program holds them (UTF-16), written as hexadecimal units ("0063 dce9"), one
 // name a line: comparable as text, lone surrogates included.

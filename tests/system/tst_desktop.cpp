@@ -1,16 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starting a program detached, its Windows command line, whether a process runs, and the
-// display check.
+// Whether a process runs, and the display check.
 #include "SystemTestSupport.h"
 #include "platform/system/Desktop.h"
 
 #include <doctest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #if defined(_WIN32)
 #  include <windows.h>
@@ -18,28 +15,6 @@
 #  include <sys/wait.h>
 #  include <unistd.h>
 #endif
-
-TEST_CASE("a program started detached runs on its own")
-{
-    TemporaryFolder folder;
-    // The test program itself, told only to create a file (see TestMain.cpp).
-    REQUIRE(sys::startDetached(testProgramPath(), { "--touch", "started here.txt" }));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (readBytes("started here.txt") == "(missing)"
-           && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    CHECK(readBytes("started here.txt") == "started\n");
-}
-
-TEST_CASE("the Windows command line")
-{
-    CHECK(sys::windowsCommandLine("C:\\windows\\notepad.exe", { "QuickHelp.txt" })
-          == "C:\\windows\\notepad.exe QuickHelp.txt");
-    CHECK(sys::windowsCommandLine("C:\\Program Files\\x.exe", { "a b.txt", "", "say \"hi\"" })
-          == "\"C:\\Program Files\\x.exe\" \"a b.txt\" \"\" \"say \\\"hi\\\"\"");
-    CHECK(sys::windowsCommandLine("x.exe", { "C:\\a b\\", "\\\\server\\share" })
-          == "x.exe \"C:\\a b\\\\\" \\\\server\\share");
-}
 
 TEST_CASE("a process runs until it has ended")
 {

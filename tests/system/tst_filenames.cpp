@@ -4,14 +4,12 @@
 // File names as UTF-16 that open again whatever their bytes: the conversion of POSIX names,
 // the program's arguments, what a name leads to, a folder's files by suffix, whole files.
 #include "SystemTestSupport.h"
-#include "platform/system/Desktop.h"
 #include "report/system/FileNames.h"
 
 #include <doctest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #if defined(_WIN32)
 #  include "platform/system/WindowsText.h"
@@ -84,21 +82,17 @@ TEST_CASE("the program's arguments as the program was started with them")
 {
     TemporaryFolder folder;
 #if defined(_WIN32)
-    // Beyond the ANSI code page (1252), which argv is limited to, and quoted by the start.
-    const std::vector<std::string> given = { "\xe4\xb8\xad \xce\xa9.txt", "say \"hi\"", "" };
+    // Beyond the ANSI code page (1252), which argv is limited to, and quoted on the command line.
+    const std::wstring commandLine =
+            L"--arguments args.txt \"\u4e2d \u03a9.txt\" \"say \\\"hi\\\"\" \"\"";
     const std::vector<std::u16string> expected = { u"--arguments", u"args.txt",
                                                    u"\u4e2d \u03a9.txt", u"say \"hi\"", u"" };
+    REQUIRE(runTestProgram(commandLine) == 0);
 #else
-    const std::vector<std::string> given = { "caf\xe9.txt", "a b", "" };
     const std::vector<std::u16string> expected = { u"--arguments", u"args.txt", u"caf\xdce9.txt",
                                                    u"a b", u"" };
+    REQUIRE(runTestProgram({ "--arguments", "args.txt", "caf\xe9.txt", "a b", "" }) == 0);
 #endif
-    std::vector<std::string> arguments = { "--arguments", "args.txt" };
-    arguments.insert(arguments.end(), given.begin(), given.end());
-    REQUIRE(sys::startDetached(testProgramPath(), arguments));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (readBytes("args.txt") == "(missing)" && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     CHECK(readBytes("args.txt") == unitsOf(expected));
 
 #if !defined(_WIN32)

@@ -186,6 +186,7 @@ private:
         } else {
             ++session.spreads;
             session.hits += spread->percent / 20;
+            session.spreadHits += static_cast<char>(spread->percent / 20);
             m_lastNumber = spread->number;
         }
         addToIdentity(m_index, false);

@@ -20,6 +20,7 @@ struct Session
     QString date;
     int spreads = 0;
     qint64 hits = 0;
+    QByteArray spreadHits; // the hits of each counted spread, 0 to 5, in the order played
     QByteArray identity; // a digest of its lines, to recognise the same session saved twice
     QDateTime fileTime; // modification time of the file, for sessions with unreadable dates
 };

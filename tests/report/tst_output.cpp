@@ -37,6 +37,8 @@ report::Session session(const QString &player, int spreads, qint64 hits, const Q
     s.date = date;
     s.spreads = spreads;
     s.hits = hits;
+    for (qint64 i = 0; i < spreads; ++i) // the hits spread evenly over the session
+        s.spreadHits += static_cast<char>((i + 1) * hits / spreads - i * hits / spreads);
     return s;
 }
 
@@ -318,7 +320,7 @@ private slots:
     {
         const report::ReportData data = report::buildReport(
                 { session(QStringLiteral("Anna"), 2, 3, QStringLiteral("12.03.2001")),
-                  session(QStringLiteral("Cara"), 0, 0, QStringLiteral("13.03.2001")),
+                  session(QStringLiteral("Ada"), 0, 0, QStringLiteral("13.03.2001")),
                   session(QStringLiteral("Bo <&>"), 4, 5, QStringLiteral("13.03.2001")),
                   session(QStringLiteral("Anna"), 4, 2, QStringLiteral("14.03.2001")) },
                 german);
@@ -339,7 +341,8 @@ private slots:
                                        + "Cards so far: 30, hits: 5, hit rate: 16.7 %",
                                bo + ", all cards up to session 3\n" + bo3
                                        + "Cards so far: 20, hits: 5, hit rate: 25.0 %" }));
-        // Cara's session has nothing to draw, but the others keep their numbers in the table.
+        // Ada's session (before Bo's at the same time, by its file's name) has nothing to draw,
+        // but the others keep their numbers in the table.
         QCOMPARE(chart.sessionNumbers, QStringList({ "1", "3", "4" }));
         QCOMPARE(chart.dates, QStringList({ "2001-03-12", "2001-03-13", "2001-03-14" }));
     }

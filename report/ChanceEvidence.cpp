@@ -3,8 +3,6 @@
 
 #include "report/ChanceEvidence.h"
 
-#include "report/ChanceStats.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

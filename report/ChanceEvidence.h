@@ -9,6 +9,8 @@
 
 namespace report {
 
+inline constexpr double chanceHitRate = 0.2; // one symbol in five
+
 // Evidence against chance that holds however a record was stopped: a test martingale, the
 // likelihood ratio of the record's hits under a mixture of hit rates against the rate of
 // chance, 1/5, taken after every spread in the order the cards were played.

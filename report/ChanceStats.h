@@ -10,8 +10,6 @@
 
 namespace report {
 
-inline constexpr double chanceHitRate = 0.2; // one symbol in five
-
 // What n cards with x hits say about chance. Probabilities are natural logs.
 struct ChanceStats
 {

@@ -86,12 +86,14 @@ private slots:
         double largest = 0;
         for (int s = 0; s < spreads; ++s) {
             const int hits = everyHit > 0 ? (s % everyHit == 0 ? 5 : 0)
-                    : everyHit == 0     ? 0
-                                        : (s < 200 ? 2 : (s % 5 == 0 ? 5 : 0));
+                    : everyHit == 0       ? 0
+                                          : (s < 200 ? 2 : (s % 5 == 0 ? 5 : 0));
             record.addSpread(hits);
             if (s % 997 == 0 || s == spreads - 1) {
-                const double exact = report::ChanceEvidence::logValueOf(record.cards(), record.hits());
-                QVERIFY2(std::abs(record.logValue() - exact) < 1e-9 * std::max(1.0, std::abs(exact)),
+                const double exact =
+                        report::ChanceEvidence::logValueOf(record.cards(), record.hits());
+                QVERIFY2(std::abs(record.logValue() - exact)
+                                 < 1e-9 * std::max(1.0, std::abs(exact)),
                          qPrintable(QStringLiteral("%1 against %2 after %3 spreads")
                                             .arg(record.logValue(), 0, 'g', 17)
                                             .arg(exact, 0, 'g', 17)
@@ -182,7 +184,8 @@ private slots:
         QFETCH(double, high);
         const report::RateRange range = report::hitRateRange(cards, hits);
         QVERIFY2(std::abs(range.low - low) < 1e-11 && std::abs(range.high - high) < 1e-11,
-                 qPrintable(QStringLiteral("%1 to %2").arg(range.low, 0, 'g', 15)
+                 qPrintable(QStringLiteral("%1 to %2")
+                                    .arg(range.low, 0, 'g', 15)
                                     .arg(range.high, 0, 'g', 15)));
     }
 
@@ -210,9 +213,9 @@ private slots:
         for (int s = 0; s < 200000; ++s)
             record.addSpread(hitsOfSpread >= 0 ? hitsOfSpread : (s % 5 == 0 ? 5 : 0));
         const report::ChanceStats stats = report::chanceStats(record);
-        for (const double figure : { stats.logEvidence, stats.logAnytime, stats.logAtLeast,
-                                     stats.logAtMost, stats.logAsFar, stats.rate.low,
-                                     stats.rate.high })
+        for (const double figure :
+             { stats.logEvidence, stats.logAnytime, stats.logAtLeast, stats.logAtMost,
+               stats.logAsFar, stats.rate.low, stats.rate.high })
             QVERIFY(std::isfinite(figure));
         QCOMPARE(report::formatEvidence(stats.logEvidence), evidence);
         QCOMPARE(report::formatProbability(stats.logAnytime), anytime);

@@ -152,11 +152,12 @@ Options parseArguments(const QStringList &arguments)
         if (files.size() == 1 && files.first().isEmpty())
             throw UsageProblem(
                     QStringLiteral("%1 needs a file name").arg(options.outputs[i].option));
-        options.outputs[i].file = files.value(0);
+        options.outputs[i].file = nativePath(files.value(0));
     }
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
-    options.inputs = parser.positionalArguments();
+    for (const QString &input : parser.positionalArguments())
+        options.inputs << nativePath(input);
 
     const auto toStandardOutput =
             std::count_if(options.outputs.cbegin(), options.outputs.cend(),

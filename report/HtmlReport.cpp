@@ -545,7 +545,7 @@ QString madeLine(const QStringList &inputs)
     for (const QString &path : inputs) {
         const QString canonical = pathInfo(path).canonical; // "." says little on a page
         shown << QStringLiteral("<code>%1</code>")
-                         .arg(fileHtml(canonical.isEmpty() ? path : canonical));
+                         .arg(fileHtml(nativePath(canonical.isEmpty() ? path : canonical)));
     }
     return QStringLiteral("<p class=\"made\">Made %1 by clairdeck-report %2 from %3.</p>\n")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),

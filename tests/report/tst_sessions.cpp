@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
+
 // Saved sessions exactly as the game writes them: CR LF line ends, UTF-8 text.
 namespace {
 
@@ -110,8 +112,13 @@ private slots:
         const report::ParsedFile parsed = report::parseSessionFile(bytes, QStringLiteral("s.txt"));
         QVERIFY(!parsed.rejected);
         QStringList got;
-        for (const report::Session &s : parsed.sessions)
+        for (const report::Session &s : parsed.sessions) {
             got << describe(s);
+            // The spreads the evidence takes one by one are the counted ones, no more.
+            QCOMPARE(s.spreadHits.size(), qsizetype(s.spreads));
+            QCOMPARE(std::accumulate(s.spreadHits.cbegin(), s.spreadHits.cend(), qint64(0)),
+                     s.hits);
+        }
         QCOMPARE(got, sessions);
         QList<int> lines;
         for (const report::Problem &p : parsed.problems)

@@ -58,7 +58,7 @@ grep -q 'Søren  ' windows.out || fail "the table lacks Søren: $(cat windows.ou
 grep -q 'Jérgen' windows.out || fail "the table lacks Jérgen"
 grep -q 'month/day/year (this computer' windows.out || fail "the dates were not read in Wine's format"
 # Files are named as each system writes them: player\Road.txt on Windows, player/Road.txt here.
-grep -qF 'player\Road.txt' windows.out || fail "the table does not name player\\Road.txt: $(cat windows.out)"
+grep -qF 'player\Road2.txt' windows.out || fail "the table does not name player\\Road2.txt: $(cat windows.out)"
 grep -qF 'player/' windows.out windows.csv windows.err && fail "a Windows output names a file with /"
 for output in out err csv svg; do
     sed 's#player\\#player/#g' "windows.$output" | cmp - "linux.$output" || {

@@ -526,6 +526,33 @@ private slots:
                                 "0.592093,1.68892,21.27,73.41"));
     }
 
+    // A player's record runs in the order the cards were played, whatever order the files came
+    // in: by date and time, and at the same moment by file name. p_anytime of the record
+    // "0 0 0 0 0 0 5 5" from tests/report/reference_figures.py (the other order, five hits
+    // twice first, has 6.88e-05).
+    void playersRecordRunsInTheOrderPlayed_data()
+    {
+        QTest::addColumn<QString>("laterDate");
+        // clang-format off
+        QTest::newRow("a later date")                    << "13.03.2001";
+        QTest::newRow("the same moment, a later name")   << "12.03.2001";
+        // clang-format on
+    }
+
+    void playersRecordRunsInTheOrderPlayed()
+    {
+        QFETCH(QString, laterDate);
+        report::Session good = session(QStringLiteral("Anna"), 2, 10, laterDate);
+        good.file = QStringLiteral("b.txt");
+        report::Session poor = session(QStringLiteral("Anna"), 6, 0, QStringLiteral("12.03.2001"));
+        poor.file = QStringLiteral("a.txt");
+        const report::ReportData data = report::buildReport({ good, poor }, german);
+        QCOMPARE(data.sessions.first().session.file, QStringLiteral("a.txt"));
+        QCOMPARE(report::probabilityForData(data.players.first().stats.logAnytime),
+                 QStringLiteral("0.023789"));
+        QCOMPARE(data.overall.stats.logAnytime, data.players.first().stats.logAnytime);
+    }
+
     // Names with wide characters or combining marks keep the columns straight in a terminal,
     // whether the C library knows the widths (a UTF-8 locale) or not.
     void textTableAlignsByTerminalColumns_data()

@@ -106,23 +106,37 @@ private slots:
                  qPrintable(QString::number(record.logLargest(), 'g', 17)));
     }
 
-    // Players at pure chance who stop as soon as the fixed-length figure looks unusual: that
-    // figure then reads "unusual" far more often than its 5 %, while p_anytime does not.
+    // Players at pure chance who stop as soon as the fixed-length figure looks unusual (or
+    // rare): that figure then reads so far more often than its 5 % (0.1 %), while p_anytime
+    // does not.
+    void stoppingWhenAheadCannotMakeChanceLookUnusual_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::addColumn<int>("mostSpreads");
+        QTest::addColumn<double>("fixedAtLeast"); // the share the fixed-length figure reaches
+        // clang-format off
+        QTest::newRow("unusual, 100 spreads")  << 0.05  << 100 << 0.15;
+        QTest::newRow("rare, 400 spreads")     << 0.001 << 400 << 0.005;
+        // clang-format on
+    }
+
     void stoppingWhenAheadCannotMakeChanceLookUnusual()
     {
+        QFETCH(double, level);
+        QFETCH(int, mostSpreads);
+        QFETCH(double, fixedAtLeast);
         constexpr int players = 10000;
-        constexpr int mostSpreads = 100;
         std::mt19937_64 draw(20261230);
-        std::vector<double> twoSided(5 * mostSpreads + 1, 1.0); // by hits, for the current cards
-        QHash<qint64, double> asFar; // cards * 1000 + hits
+        QHash<qint64, double> asFar; // by cards * 10000 + hits
         const auto logAsFar = [&](qint64 cards, qint64 hits) {
-            const qint64 key = cards * 1000 + hits;
+            const qint64 key = cards * 10000 + hits;
             auto it = asFar.constFind(key);
             if (it == asFar.constEnd())
                 it = asFar.insert(key, report::chanceStats(cards, hits).logAsFar);
             return *it;
         };
-        int fixedUnusual = 0, anytimeUnusual = 0;
+        const double logLevel = std::log(level);
+        int fixedShown = 0, anytimeShown = 0;
         for (int p = 0; p < players; ++p) {
             report::ChanceEvidence record;
             for (int s = 0; s < mostSpreads; ++s) {
@@ -130,21 +144,21 @@ private slots:
                 for (int card = 0; card < 5; ++card)
                     hits += draw() % 5 == 0 ? 1 : 0;
                 record.addSpread(hits);
-                if (logAsFar(record.cards(), record.hits()) < std::log(0.05))
+                if (logAsFar(record.cards(), record.hits()) < logLevel)
                     break;
             }
-            fixedUnusual += logAsFar(record.cards(), record.hits()) < std::log(0.05) ? 1 : 0;
-            anytimeUnusual += record.logAnytime() <= std::log(0.05) ? 1 : 0;
+            fixedShown += logAsFar(record.cards(), record.hits()) < logLevel ? 1 : 0;
+            anytimeShown += record.logAnytime() <= logLevel ? 1 : 0;
         }
-        const double fixedShare = static_cast<double>(fixedUnusual) / players;
-        const double anytimeShare = static_cast<double>(anytimeUnusual) / players;
-        qInfo("stopped at the first fixed-length figure below 0.05: %.2f %% read unusual by it, "
+        const double fixedShare = static_cast<double>(fixedShown) / players;
+        const double anytimeShare = static_cast<double>(anytimeShown) / players;
+        qInfo("stopped at the first fixed-length figure below %g: %.2f %% below it by that figure, "
               "%.2f %% by p_anytime",
-              100 * fixedShare, 100 * anytimeShare);
-        // Three standard errors of a share of 5 % among 10,000 players.
-        QVERIFY2(anytimeShare <= 0.05 + 3 * std::sqrt(0.05 * 0.95 / players),
+              level, 100 * fixedShare, 100 * anytimeShare);
+        // Three standard errors of a share of `level` among 10,000 players.
+        QVERIFY2(anytimeShare <= level + 3 * std::sqrt(level * (1 - level) / players),
                  qPrintable(QString::number(anytimeShare)));
-        QVERIFY2(fixedShare > 0.15, qPrintable(QString::number(fixedShare)));
+        QVERIFY2(fixedShare > fixedAtLeast, qPrintable(QString::number(fixedShare)));
     }
 
     // A real gift is still found: a 30 % hit rate over 2,000 cards.

@@ -16,6 +16,25 @@ namespace {
 constexpr double factorHigh = 1e120;
 constexpr double factorLow = 1e-120;
 
+constexpr int lanes = ChanceEvidence::lanes;
+
+// Each part's Beta(a, b) and a + b; the spare lane repeats the last part.
+constexpr std::array<double, lanes> priorOf(double share)
+{
+    std::array<double, lanes> prior{};
+    for (int k = 0; k < lanes; ++k)
+        prior[k] = ChanceEvidence::concentrations[std::min(k, ChanceEvidence::parts - 1)] * share;
+    return prior;
+}
+constexpr auto hitPrior = priorOf(chanceHitRate);
+constexpr auto missPrior = priorOf(1 - chanceHitRate);
+constexpr auto bothPriors = priorOf(1);
+
+// 5^h (5/4)^(5-h) for a spread of five cards with h hits.
+constexpr std::array<double, 6> spreadAgainstChance{ 625.0 * 5 / 1024, 625.0 * 5 / 256,
+                                                     625.0 * 5 / 64,   625.0 * 5 / 16,
+                                                     625.0 * 5 / 4,    625.0 * 5 };
+
 double logBeta(double a, double b)
 {
     return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
@@ -27,51 +46,83 @@ ChanceEvidence::ChanceEvidence()
 {
     m_factor.fill(1.0);
     m_weight.fill(1.0 / parts);
+    m_weight[parts] = 0;
 }
 
 void ChanceEvidence::addSpread(int hits, int cards)
 {
+    ChanceEvidence *const records[] = { this };
+    addTogether(records, hits, cards);
+}
+
+void ChanceEvidence::addSpreadToEach(ChanceEvidence &first, ChanceEvidence &second,
+                                     ChanceEvidence &third, int hits)
+{
+    ChanceEvidence *const records[] = { &first, &second, &third };
+    addTogether(records, hits, 5);
+}
+
+template<int count>
+void ChanceEvidence::addTogether(ChanceEvidence *const (&records)[count], int hits, int cards)
+{
     const int misses = cards - hits;
     // 1 / (1/5^hits (4/5)^misses), the chance of this spread's hits in this order.
-    const double againstChance = std::pow(5.0, hits) * std::pow(1.25, misses);
-    const double x = static_cast<double>(m_hits);
-    const double y = static_cast<double>(m_cards - m_hits);
-    const double n = static_cast<double>(m_cards);
-    double sum = 0;
-    bool outOfRange = false;
-    for (int k = 0; k < parts; ++k) {
-        // The chance of these cards in this order under Beta(a, b), given the cards before.
-        const double a = concentrations[k] * chanceHitRate;
-        const double b = concentrations[k] - a;
-        double ratio = againstChance;
+    const double againstChance =
+            cards == 5 ? spreadAgainstChance[hits] : std::pow(5.0, hits) * std::pow(1.25, misses);
+    // The chance of these cards in this order under each part, given the cards before: rising
+    // products, kept apart and lane by lane so that the processor works on them side by side.
+    double hitTerms[count][lanes];
+    double missTerms[count][lanes];
+    double below[count][lanes];
+    for (int r = 0; r < count; ++r) {
+        const double x = static_cast<double>(records[r]->m_hits);
+        const double y = static_cast<double>(records[r]->m_cards - records[r]->m_hits);
+        const double n = static_cast<double>(records[r]->m_cards);
+        for (int k = 0; k < lanes; ++k) {
+            hitTerms[r][k] = againstChance;
+            missTerms[r][k] = 1.0;
+            below[r][k] = 1.0;
+        }
         for (int i = 0; i < hits; ++i)
-            ratio *= a + x + i;
+            for (int k = 0; k < lanes; ++k)
+                hitTerms[r][k] *= hitPrior[k] + (x + i);
         for (int i = 0; i < misses; ++i)
-            ratio *= b + y + i;
-        double below = 1;
+            for (int k = 0; k < lanes; ++k)
+                missTerms[r][k] *= missPrior[k] + (y + i);
         for (int i = 0; i < cards; ++i)
-            below *= concentrations[k] + n + i;
-        m_factor[k] *= ratio / below;
-        outOfRange = outOfRange || m_factor[k] > factorHigh || m_factor[k] < factorLow;
-        sum += m_weight[k] * m_factor[k];
+            for (int k = 0; k < lanes; ++k)
+                below[r][k] *= bothPriors[k] + (n + i);
     }
-    m_cards += cards;
-    m_hits += hits;
-    if (sum > m_largest) {
-        m_largest = sum;
-        m_logLargest = m_shift + std::log(sum);
+    for (int r = 0; r < count; ++r) {
+        ChanceEvidence &record = *records[r];
+        double sum = 0;
+        int outOfRange = 0;
+        for (int k = 0; k < lanes; ++k) {
+            const double factor =
+                    record.m_factor[k] * (hitTerms[r][k] * missTerms[r][k]) / below[r][k];
+            record.m_factor[k] = factor;
+            outOfRange |=
+                    static_cast<int>(factor > factorHigh) | static_cast<int>(factor < factorLow);
+            sum += record.m_weight[k] * factor;
+        }
+        record.m_cards += cards;
+        record.m_hits += hits;
+        if (sum > record.m_largest) {
+            record.m_largest = sum;
+            record.m_logLargest = record.m_shift + std::log(sum);
+        }
+        if (outOfRange)
+            record.rebase();
     }
-    if (outOfRange)
-        rebase();
 }
 
 void ChanceEvidence::rebase()
 {
-    for (int k = 0; k < parts; ++k) {
+    for (int k = 0; k < lanes; ++k) {
         m_logBase[k] += std::log(m_factor[k]);
         m_factor[k] = 1.0;
     }
-    m_shift = *std::max_element(m_logBase.cbegin(), m_logBase.cend());
+    m_shift = *std::max_element(m_logBase.cbegin(), m_logBase.cbegin() + parts);
     for (int k = 0; k < parts; ++k)
         m_weight[k] = std::exp(m_logBase[k] - m_shift) / parts;
     m_largest = std::exp(m_logLargest - m_shift);

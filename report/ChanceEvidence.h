@@ -31,11 +31,18 @@ class ChanceEvidence
 public:
     static constexpr int parts = 7;
     static constexpr std::array<double, parts> concentrations{ 2, 8, 32, 128, 512, 2048, 8192 };
+    // Room for one more part of weight 0, so that the parts go through the processor's vector
+    // registers two or four at a time without a remainder.
+    static constexpr int lanes = 8;
 
     ChanceEvidence();
 
     // A spread's cards, in the order played: `cards` of them, `hits` right.
     void addSpread(int hits, int cards = 5);
+    // One spread of five cards added to three records at once (a session's, its player's and
+    // everyone's): worked out side by side, they take far less time than one after another.
+    static void addSpreadToEach(ChanceEvidence &first, ChanceEvidence &second,
+                                ChanceEvidence &third, int hits);
 
     qint64 cards() const { return m_cards; }
     qint64 hits() const { return m_hits; }
@@ -47,6 +54,8 @@ public:
     static double logValueOf(qint64 cards, qint64 hits);
 
 private:
+    template<int count>
+    static void addTogether(ChanceEvidence *const (&records)[count], int hits, int cards);
     void rebase();
 
     qint64 m_cards = 0;
@@ -55,9 +64,9 @@ private:
     // exp(m_logBase[k] - m_shift) / parts, so that the mixture is exp(m_shift) times the sum of
     // m_weight[k] * m_factor[k], which only meets a logarithm when it reaches a new largest
     // value or a factor leaves the range in which products stay exact enough.
-    std::array<double, parts> m_logBase{};
-    std::array<double, parts> m_factor{};
-    std::array<double, parts> m_weight{};
+    std::array<double, lanes> m_logBase{};
+    std::array<double, lanes> m_factor{};
+    std::array<double, lanes> m_weight{};
     double m_shift = 0;
     double m_largest = 1; // exp(m_logLargest - m_shift), or infinity beyond the range of double
     double m_logLargest = 0;

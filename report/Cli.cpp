@@ -249,7 +249,18 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
 bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, QTextStream &err)
 {
     if (path == QLatin1String("-")) {
-        out << QString::fromUtf8(bytes); // checked with the rest of standard output
+        // Checked with the rest of standard output. In pieces that end at a line end, so that
+        // the CSV of a lab's record is not held a second time, twice as wide.
+        constexpr qsizetype piece = 1 << 20;
+        for (qsizetype start = 0; start < bytes.size();) {
+            qsizetype end = bytes.size();
+            if (end - start > piece) {
+                const qsizetype lineEnd = bytes.indexOf('\n', start + piece);
+                end = lineEnd < 0 ? bytes.size() : lineEnd + 1;
+            }
+            out << QString::fromUtf8(bytes.constData() + start, end - start);
+            start = end;
+        }
         return true;
     }
     const PathInfo target = pathInfo(path);

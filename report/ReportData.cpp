@@ -44,11 +44,9 @@ ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &fo
         ++player.sessions;
         ++all.sessions;
         ChanceEvidence own;
-        for (const char hits : std::as_const(rs.session.spreadHits)) {
-            own.addSpread(hits);
-            player.evidence.addSpread(hits);
-            all.evidence.addSpread(hits);
-        }
+        for (int spread = 0; spread < rs.session.spreads; ++spread)
+            ChanceEvidence::addSpreadToEach(own, player.evidence, all.evidence,
+                                            rs.session.hitsOfSpread(spread));
         rs.stats = chanceStats(own);
         const qint64 cards = rs.stats.cards;
         auto range = ranges.constFind(cards);

@@ -35,10 +35,8 @@ report::Session session(const QString &player, int spreads, qint64 hits, const Q
     s.player = player;
     s.time = QStringLiteral("14:03:27");
     s.date = date;
-    s.spreads = spreads;
-    s.hits = hits;
     for (qint64 i = 0; i < spreads; ++i) // the hits spread evenly over the session
-        s.spreadHits += static_cast<char>((i + 1) * hits / spreads - i * hits / spreads);
+        s.addSpreadHits(static_cast<int>((i + 1) * hits / spreads - i * hits / spreads));
     return s;
 }
 

@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <numeric>
-
 // Saved sessions exactly as the game writes them: CR LF line ends, UTF-8 text.
 namespace {
 
@@ -115,9 +113,11 @@ private slots:
         for (const report::Session &s : parsed.sessions) {
             got << describe(s);
             // The spreads the evidence takes one by one are the counted ones, no more.
-            QCOMPARE(s.spreadHits.size(), qsizetype(s.spreads));
-            QCOMPARE(std::accumulate(s.spreadHits.cbegin(), s.spreadHits.cend(), qint64(0)),
-                     s.hits);
+            qint64 hits = 0;
+            for (int spread = 0; spread < s.spreads; ++spread)
+                hits += s.hitsOfSpread(spread);
+            QCOMPARE(s.spreadHits.size(), qsizetype((s.spreads + 1) / 2));
+            QCOMPARE(hits, s.hits);
         }
         QCOMPARE(got, sessions);
         QList<int> lines;

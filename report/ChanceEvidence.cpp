@@ -10,7 +10,7 @@
 namespace report {
 namespace {
 
-// Products of a few hundred spreads' ratios stay far inside the range of double, and a part
+// Products of a few hundred spreads' ratios stay far inside the range of double, and a component
 // that has fallen below the others by more than this cannot come back within the products'
 // range before the next rebase.
 constexpr double factorHigh = 1e120;
@@ -18,12 +18,13 @@ constexpr double factorLow = 1e-120;
 
 constexpr int lanes = ChanceEvidence::lanes;
 
-// Each part's Beta(a, b) and a + b; the spare lane repeats the last part.
+// Each component's Beta(a, b) and a + b; the spare lane repeats the last component.
 constexpr std::array<double, lanes> priorOf(double share)
 {
     std::array<double, lanes> prior{};
     for (int k = 0; k < lanes; ++k)
-        prior[k] = ChanceEvidence::concentrations[std::min(k, ChanceEvidence::parts - 1)] * share;
+        prior[k] =
+                ChanceEvidence::concentrations[std::min(k, ChanceEvidence::components - 1)] * share;
     return prior;
 }
 constexpr auto hitPrior = priorOf(chanceHitRate);
@@ -45,8 +46,8 @@ double logBeta(double a, double b)
 ChanceEvidence::ChanceEvidence()
 {
     m_factor.fill(1.0);
-    m_weight.fill(1.0 / parts);
-    m_weight[parts] = 0;
+    m_weight.fill(1.0 / components);
+    m_weight[components] = 0;
 }
 
 void ChanceEvidence::addSpread(int hits, int cards)
@@ -69,7 +70,7 @@ void ChanceEvidence::addTogether(ChanceEvidence *const (&records)[count], int hi
     // 1 / (1/5^hits (4/5)^misses), the chance of this spread's hits in this order.
     const double againstChance =
             cards == 5 ? spreadAgainstChance[hits] : std::pow(5.0, hits) * std::pow(1.25, misses);
-    // The chance of these cards in this order under each part, given the cards before: rising
+    // The chance of these cards in this order under each component, given the cards before: rising
     // products, kept apart and lane by lane so that the processor works on them side by side.
     double hitTerms[count][lanes];
     double missTerms[count][lanes];
@@ -122,16 +123,16 @@ void ChanceEvidence::rebase()
         m_logBase[k] += std::log(m_factor[k]);
         m_factor[k] = 1.0;
     }
-    m_shift = *std::max_element(m_logBase.cbegin(), m_logBase.cbegin() + parts);
-    for (int k = 0; k < parts; ++k)
-        m_weight[k] = std::exp(m_logBase[k] - m_shift) / parts;
+    m_shift = *std::max_element(m_logBase.cbegin(), m_logBase.cbegin() + components);
+    for (int k = 0; k < components; ++k)
+        m_weight[k] = std::exp(m_logBase[k] - m_shift) / components;
     m_largest = std::exp(m_logLargest - m_shift);
 }
 
 double ChanceEvidence::logValue() const
 {
     double sum = 0;
-    for (int k = 0; k < parts; ++k)
+    for (int k = 0; k < components; ++k)
         sum += m_weight[k] * m_factor[k];
     return m_shift + std::log(sum);
 }
@@ -141,17 +142,17 @@ double ChanceEvidence::logValueOf(qint64 cards, qint64 hits)
     const double x = static_cast<double>(hits);
     const double y = static_cast<double>(cards - hits);
     const double logChance = x * std::log(chanceHitRate) + y * std::log1p(-chanceHitRate);
-    std::array<double, parts> logParts{};
-    for (int k = 0; k < parts; ++k) {
+    std::array<double, components> logComponents{};
+    for (int k = 0; k < components; ++k) {
         const double a = concentrations[k] * chanceHitRate;
         const double b = concentrations[k] - a;
-        logParts[k] = logBeta(a + x, b + y) - logBeta(a, b) - logChance;
+        logComponents[k] = logBeta(a + x, b + y) - logBeta(a, b) - logChance;
     }
-    const double top = *std::max_element(logParts.cbegin(), logParts.cend());
+    const double top = *std::max_element(logComponents.cbegin(), logComponents.cend());
     double sum = 0;
-    for (const double logPart : logParts)
-        sum += std::exp(logPart - top);
-    return top + std::log(sum / parts);
+    for (const double logComponent : logComponents)
+        sum += std::exp(logComponent - top);
+    return top + std::log(sum / components);
 }
 
 } // namespace report

@@ -21,7 +21,7 @@ inline constexpr double chanceHitRate = 0.2; // one symbol in five
 // that shows in a session or two; the narrowest (±0.44 points) a difference of half a point
 // that only a lab's record of tens of thousands of cards can show. Equal weights on steps of
 // four favour no size of effect, and the mixture gives away at most a factor of seven against
-// whichever one of them fits best. Beta priors keep each part in closed form, a ratio of Beta
+// whichever one of them fits best. Beta priors keep each component in closed form, a ratio of Beta
 // functions, which is updated spread by spread without a logarithm of its own.
 //
 // Under chance alone the value starts at 1 and stays 1 on average whatever the player does,
@@ -29,10 +29,12 @@ inline constexpr double chanceHitRate = 0.2; // one symbol in five
 class ChanceEvidence
 {
 public:
-    static constexpr int parts = 7;
-    static constexpr std::array<double, parts> concentrations{ 2, 8, 32, 128, 512, 2048, 8192 };
-    // Room for one more part of weight 0, so that the parts go through the processor's vector
-    // registers two or four at a time without a remainder.
+    static constexpr int components = 7;
+    static constexpr std::array<double, components> concentrations{
+        2, 8, 32, 128, 512, 2048, 8192
+    };
+    // Room for one more component of weight 0, so that the components go through the processor's
+    // vector registers two or four at a time without a remainder.
     static constexpr int lanes = 8;
 
     ChanceEvidence();
@@ -60,9 +62,9 @@ private:
 
     qint64 m_cards = 0;
     qint64 m_hits = 0;
-    // Each part's value is exp(m_logBase[k]) * m_factor[k]; m_weight[k] is
-    // exp(m_logBase[k] - m_shift) / parts, so that the mixture is exp(m_shift) times the sum of
-    // m_weight[k] * m_factor[k], which only meets a logarithm when it reaches a new largest
+    // Each component's value is exp(m_logBase[k]) * m_factor[k]; m_weight[k] is
+    // exp(m_logBase[k] - m_shift) / components, so that the mixture is exp(m_shift) times the sum
+    // of m_weight[k] * m_factor[k], which only meets a logarithm when it reaches a new largest
     // value or a factor leaves the range in which products stay exact enough.
     std::array<double, lanes> m_logBase{};
     std::array<double, lanes> m_factor{};

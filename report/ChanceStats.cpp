@@ -163,9 +163,9 @@ QString evidenceForData(double logValue)
 QString evidenceStep(double logValue)
 {
     if (logValue < -std::log(3.0))
-        return QStringLiteral("favours chance");
+        return QStringLiteral("for chance");
     if (logValue < std::log(3.0))
-        return QStringLiteral("none to speak of");
+        return QStringLiteral("hardly any");
     if (logValue < std::log(20.0))
         return QStringLiteral("some");
     if (logValue < std::log(150.0))

@@ -43,8 +43,8 @@ QString probabilityForData(double logP);
 // "12", "0.31", "4.5e+12", "2.5e+698970".
 QString formatEvidence(double logValue);
 QString evidenceForData(double logValue); // six significant digits
-// Kass and Raftery's steps for a Bayes factor: "favours chance", "none to speak of", "some",
-// "strong", "very strong".
+// Kass and Raftery's steps for a Bayes factor, in words short enough for a card: "for chance"
+// (below 1/3), "hardly any" (to 3), "some" (to 20), "strong" (to 150), "very strong".
 QString evidenceStep(double logValue);
 
 // "20.4 % (19.5 to 21.3 %)"

@@ -186,12 +186,14 @@ QString verdictCard(const Total &total, const QString &name, const QByteArray &k
         html += figure(QStringLiteral("Cards"), QString::number(s.cards));
         html += figure(QStringLiteral("Hits"),
                        QStringLiteral("%1 (%2)").arg(s.hits).arg(percent(s)));
-        html += figure(QStringLiteral("Hit rate, 95 % range"), rangeOnly(s));
+        html += figure(QStringLiteral("95 % range"),
+                       QStringLiteral("%1–%2 %")
+                               .arg(100.0 * s.rate.low, 0, 'f', 1)
+                               .arg(100.0 * s.rate.high, 0, 'f', 1));
         html += figure(QStringLiteral("Expected by chance"),
                        QStringLiteral("%1 (20 %)").arg(s.expected, 0, 'f', 1));
-        html += figure(QStringLiteral("Evidence against chance"),
-                       QStringLiteral("%1 (%2)").arg(formatEvidence(s.logEvidence),
-                                                     evidenceStep(s.logEvidence)));
+        html += figure(QStringLiteral("Evidence"), formatEvidence(s.logEvidence));
+        html += figure(QStringLiteral("Its strength"), evidenceStep(s.logEvidence));
         html += figure(QStringLiteral("p anytime"), formatProbability(s.logAnytime));
         if (chances > 1)
             html += figure(QStringLiteral("Any of %1 players").arg(chances),
@@ -505,7 +507,7 @@ honest about stopping when ahead: one session of 22 hits in 50 cards has 1.0e-04
 spread.</p>
 <p><strong>Evidence against chance</strong> is that ratio at the end of the record: 12 means
 the hits are 12 times as likely with a hit rate near 20 % as with exactly 20 %. Below 1/3 it
-favours chance; 1/3 to 3 is none to speak of; 3 to 20 is some; 20 to 150 strong; more is very
+speaks for chance; 1/3 to 3 is hardly any; 3 to 20 is some; 20 to 150 strong; more is very
 strong. “Near 20 %” is a mixture fixed before any record was seen: hit rates spread around
 20 % as widely as ±23 points and as narrowly as ±0.44 points, each weighted alike. The
 probabilities for a fixed number of cards, P(X ≥ hits), P(X ≤ hits) and both sides together,

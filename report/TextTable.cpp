@@ -184,7 +184,7 @@ QString evidenceNote(int chances)
             "gave evidence this strong at some point of the record, in the order it was played. "
             "\"Evidence\" is the evidence against chance at the end of the record: how many times "
             "as likely its hits are if the hit rate lies somewhere near 20 % as if it is exactly "
-            "20 % (under 1/3 favours chance, 3 to 20 is some evidence, 20 to 150 strong, more "
+            "20 % (under 1/3 speaks for chance, 3 to 20 is some evidence, 20 to 150 strong, more "
             "very strong).");
     if (chances > 1)
         note += QStringLiteral(" %1 players are %1 chances: \"Any of %1\" is the chance that "

@@ -65,14 +65,18 @@ ChanceStats chanceStats(qint64 cards, qint64 hits)
     return s;
 }
 
+ChanceStats withRecord(ChanceStats totals, const ChanceEvidence &record)
+{
+    if (record.cards() > 0) {
+        totals.logEvidence = record.logValue();
+        totals.logAnytime = record.logAnytime();
+    }
+    return totals;
+}
+
 ChanceStats chanceStats(const ChanceEvidence &record)
 {
-    ChanceStats s = chanceStats(record.cards(), record.hits());
-    if (record.cards() > 0) {
-        s.logEvidence = record.logValue();
-        s.logAnytime = record.logAnytime();
-    }
-    return s;
+    return withRecord(chanceStats(record.cards(), record.hits()), record);
 }
 
 namespace {

@@ -32,6 +32,8 @@ struct ChanceStats
 // if that end were the only moment looked at. chanceStats(record) takes the record's own M.
 ChanceStats chanceStats(qint64 cards, qint64 hits);
 ChanceStats chanceStats(const ChanceEvidence &record);
+// The figures of the record's totals, chanceStats(cards, hits), with the record's own evidence.
+ChanceStats withRecord(ChanceStats totals, const ChanceEvidence &record);
 
 // "0.0234", "3.1e-05", and below the range of double still "2.5e-698970".
 QString formatProbability(double logP);

@@ -39,6 +39,9 @@ ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &fo
     QHash<QString, Record> byPlayer;
     Record all;
     QHash<qint64, HitRange> ranges;
+    // A session's totals recur (most sessions have a few hundred spreads and hits near a
+    // fifth): their figures, the exact range above all, are worked out once.
+    QHash<qint64, ChanceStats> byTotals;
     for (ReportSession &rs : data.sessions) {
         Record &player = byPlayer[rs.session.player];
         ++player.sessions;
@@ -47,7 +50,11 @@ ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &fo
         for (int spread = 0; spread < rs.session.spreads; ++spread)
             ChanceEvidence::addSpreadToEach(own, player.evidence, all.evidence,
                                             rs.session.hitsOfSpread(spread));
-        rs.stats = chanceStats(own);
+        const qint64 key = (own.cards() << 32) | own.hits();
+        auto totals = byTotals.constFind(key);
+        if (totals == byTotals.constEnd())
+            totals = byTotals.insert(key, chanceStats(own.cards(), own.hits()));
+        rs.stats = withRecord(*totals, own);
         const qint64 cards = rs.stats.cards;
         auto range = ranges.constFind(cards);
         if (range == ranges.constEnd())

@@ -184,7 +184,8 @@ QString evidenceNote(int chances)
             "gave evidence this strong at some point of the record, in the order it was played. "
             "\"Evidence\" is the evidence against chance at the end of the record: how many times "
             "as likely its hits are if the hit rate lies somewhere near 20 % as if it is exactly "
-            "20 % (under 1/3 speaks for chance, 3 to 20 is some evidence, 20 to 150 strong, more "
+            "20 % (under 1/3 speaks for chance, to 3 is hardly any, to 20 some, to 150 strong, "
+            "more "
             "very strong).");
     if (chances > 1)
         note += QStringLiteral(" %1 players are %1 chances: \"Any of %1\" is the chance that "
@@ -224,26 +225,26 @@ void writeTextReport(QTextStream &out, const ReportData &data)
 
     out << "\nTotals against chance (each card 1 in 5)\n\n";
     const int chances = static_cast<int>(data.players.size());
-    QStringList heading2{ QStringLiteral("Player"),
-                          QStringLiteral("Sessions"),
-                          QStringLiteral("Cards"),
-                          QStringLiteral("Hits"),
-                          QStringLiteral("Hit rate (95 % range)"),
-                          QStringLiteral("Expected"),
-                          QStringLiteral("z"),
-                          QStringLiteral("P(X>=hits)"),
-                          QStringLiteral("P(X<=hits)"),
-                          QStringLiteral("Evidence"),
-                          QStringLiteral("p anytime") };
+    QStringList totalsHeading{ QStringLiteral("Player"),
+                               QStringLiteral("Sessions"),
+                               QStringLiteral("Cards"),
+                               QStringLiteral("Hits"),
+                               QStringLiteral("Hit rate (95 % range)"),
+                               QStringLiteral("Expected"),
+                               QStringLiteral("z"),
+                               QStringLiteral("P(X>=hits)"),
+                               QStringLiteral("P(X<=hits)"),
+                               QStringLiteral("Evidence"),
+                               QStringLiteral("p anytime") };
     if (chances > 1)
-        heading2 << QStringLiteral("Any of %1").arg(chances);
-    QList<QStringList> totals{ heading2 };
+        totalsHeading << QStringLiteral("Any of %1").arg(chances);
+    QList<QStringList> totals{ totalsHeading };
     for (const Total &player : data.players)
         totals << totalRow(player, chances);
     totals << totalRow(data.overall, chances > 1 ? 0 : 1);
     writeColumns(
             out, totals.size(), [&](qsizetype r) { return totals[r]; },
-            QStringLiteral("lrrrrrrrrrrr").left(heading2.size()));
+            QStringLiteral("lrrrrrrrrrrr").left(totalsHeading.size()));
     out << '\n';
     writeWrapped(out, evidenceNote(chances), 78);
     out << '\n';

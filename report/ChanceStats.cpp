@@ -58,8 +58,25 @@ ChanceStats chanceStats(qint64 cards, qint64 hits)
         s.hitRate = static_cast<double>(hits) / n;
         s.z = (static_cast<double>(hits) - s.expected)
                 / std::sqrt(chanceHitRate * (1 - chanceHitRate) * n);
+        s.rate = hitRateRange(cards, hits);
+        s.logEvidence = ChanceEvidence::logValueOf(cards, hits);
+        s.logAnytime = std::min(0.0, -s.logEvidence);
     }
     return s;
+}
+
+ChanceStats withRecord(ChanceStats totals, const ChanceEvidence &record)
+{
+    if (record.cards() > 0) {
+        totals.logEvidence = record.logValue();
+        totals.logAnytime = record.logAnytime();
+    }
+    return totals;
+}
+
+ChanceStats chanceStats(const ChanceEvidence &record)
+{
+    return withRecord(chanceStats(record.cards(), record.hits()), record);
 }
 
 namespace {
@@ -104,6 +121,81 @@ QString probabilityForData(double logP)
 
 namespace {
 
+// Mantissa and decimal exponent of a value far above the range of double, from its logarithm.
+QString hugeValue(double log10V, int decimals)
+{
+    double exponent = std::floor(log10V);
+    double mantissa = std::pow(10.0, log10V - exponent);
+    if (mantissa >= 10.0 - 0.5 * std::pow(10.0, -decimals)) {
+        mantissa = 1.0;
+        exponent += 1.0;
+    }
+    return QStringLiteral("%1e+%2")
+            .arg(mantissa, 0, 'f', decimals)
+            .arg(static_cast<qint64>(exponent));
+}
+
+} // namespace
+
+QString formatEvidence(double logValue)
+{
+    const double log10V = logValue / std::numbers::ln10;
+    if (log10V >= 300.0)
+        return hugeValue(log10V, 1);
+    if (log10V <= -300.0)
+        return tinyProbability(log10V, 1);
+    const double v = std::exp(logValue);
+    if (v >= 1e6 || v < 1e-3)
+        return QString::number(v, 'e', 1);
+    if (v >= 99.95)
+        return QStringLiteral("%L1").arg(static_cast<qint64>(std::round(v)));
+    if (v >= 0.9995)
+        return QString::number(v, 'f', 1);
+    return QString::number(v, 'g', 2);
+}
+
+QString evidenceForData(double logValue)
+{
+    const double log10V = logValue / std::numbers::ln10;
+    if (log10V >= 300.0)
+        return hugeValue(log10V, 5);
+    if (log10V <= -300.0)
+        return tinyProbability(log10V, 5);
+    return QString::number(std::exp(logValue), 'g', 6);
+}
+
+QString evidenceStep(double logValue)
+{
+    if (logValue < -std::log(3.0))
+        return QStringLiteral("for chance");
+    if (logValue < std::log(3.0))
+        return QStringLiteral("hardly any");
+    if (logValue < std::log(20.0))
+        return QStringLiteral("some");
+    if (logValue < std::log(150.0))
+        return QStringLiteral("strong");
+    return QStringLiteral("very strong");
+}
+
+QString rangeOnly(const ChanceStats &stats)
+{
+    return QStringLiteral("%1 to %2 %")
+            .arg(100.0 * stats.rate.low, 0, 'f', 1)
+            .arg(100.0 * stats.rate.high, 0, 'f', 1);
+}
+
+QString rateWithRange(const ChanceStats &stats)
+{
+    return QStringLiteral("%1 % (%2)").arg(100.0 * stats.hitRate, 0, 'f', 1).arg(rangeOnly(stats));
+}
+
+double logAnytimeAmong(const ChanceStats &stats, int chances)
+{
+    return std::min(0.0, stats.logAnytime + std::log(static_cast<double>(std::max(1, chances))));
+}
+
+namespace {
+
 QString oneIn(double logP)
 {
     const double odds = std::exp(-logP);
@@ -115,26 +207,41 @@ QString oneIn(double logP)
     return QStringLiteral("less than 1 in a million");
 }
 
-bool almostAlways(const ChanceStats &stats)
+QString atMost(double logP)
 {
-    return stats.logAsFar >= std::log(0.995);
+    return QStringLiteral("with probability at most %1%2")
+            .arg(formatProbability(logP),
+                 logP < std::log(0.1) ? QStringLiteral(" (%1)").arg(oneIn(logP)) : QString());
 }
 
-QString withProbability(const ChanceStats &stats)
+// The sentence of p_anytime: what chance alone does, however long a player goes on.
+QString anytimeClause(const ChanceStats &stats, int chances)
 {
-    return QStringLiteral("with probability %1%2")
-            .arg(formatProbability(stats.logAsFar),
-                 stats.logAsFar < std::log(0.1) ? QStringLiteral(" (%1)").arg(oneIn(stats.logAsFar))
-                                                : QString());
+    const double logP = logAnytimeAmong(stats, chances);
+    if (logP >= std::log(0.995))
+        return chances > 1
+                ? QStringLiteral("Among %1 players at chance, however they play, one or more "
+                                 "reach evidence this strong almost every time")
+                          .arg(chances)
+                : QStringLiteral("Chance alone gives evidence at least this strong almost "
+                                 "every time, however a player plays");
+    if (chances > 1)
+        return QStringLiteral("Among %1 players at chance, however long they go on and whenever "
+                              "they stop, one or more reach evidence this strong %2")
+                .arg(chances)
+                .arg(atMost(logP));
+    return QStringLiteral("However long a player goes on and whenever they stop, chance alone "
+                          "reaches evidence this strong at some point %1")
+            .arg(atMost(logP));
 }
 
 } // namespace
 
-Reading readingOf(const ChanceStats &stats)
+Reading readingOf(const ChanceStats &stats, int chances)
 {
     if (stats.cards == 0)
         return Reading::NothingToJudge;
-    const double p = std::exp(stats.logAsFar);
+    const double p = std::exp(logAnytimeAmong(stats, chances));
     return p >= 0.05     ? Reading::OrdinaryLuck
             : p >= 0.001 ? Reading::UnusualForLuck
                          : Reading::RareForLuck;
@@ -147,15 +254,29 @@ QString verdictCaution()
             "counted and none picked afterwards, can show more than luck.");
 }
 
-QString briefVerdict(const ChanceStats &stats)
+QString evidenceSentence(const ChanceStats &stats)
+{
+    const QString value = formatEvidence(stats.logEvidence);
+    const QString start = QStringLiteral("The evidence against chance at the end of the record is "
+                                         "%1 (%2): ")
+                                  .arg(value, evidenceStep(stats.logEvidence));
+    if (stats.logEvidence >= 0)
+        return start
+                + QStringLiteral("these hits are %1 times as likely if the hit rate lies "
+                                 "somewhere near 20 % as if it is exactly 20 %.")
+                          .arg(value);
+    return start
+            + QStringLiteral("these hits are %1 times as likely if the hit rate is exactly "
+                             "20 % as if it lies somewhere near it.")
+                      .arg(formatEvidence(-stats.logEvidence));
+}
+
+QString briefVerdict(const ChanceStats &stats, int chances)
 {
     if (stats.cards == 0)
         return QStringLiteral("No cards were revealed, so there is nothing to judge.");
-    const QString odds = QStringLiteral("Chance alone gives a result at least this far from 20 %, "
-                                        "above or below, %1")
-                                 .arg(almostAlways(stats) ? QStringLiteral("almost every time")
-                                                          : withProbability(stats));
-    switch (readingOf(stats)) {
+    const QString odds = anytimeClause(stats, chances);
+    switch (readingOf(stats, chances)) {
     case Reading::UnusualForLuck:
         return odds + QStringLiteral(": luck does that now and then, so chance is not ruled out.");
     case Reading::RareForLuck:
@@ -168,30 +289,27 @@ QString briefVerdict(const ChanceStats &stats)
     }
 }
 
-QString verdict(const ChanceStats &stats, int sessions)
+QString verdict(const ChanceStats &stats, int sessions, int chances)
 {
     const QString caution = verdictCaution();
     if (stats.cards == 0)
         return QStringLiteral("No cards were revealed, so there is nothing to judge. ") + caution;
 
-    const QString facts = QStringLiteral("%1 hits in %2 cards (%3 %) against %4 expected by chance "
-                                         "(20 %), over %5 session%6.")
+    const QString facts = QStringLiteral("%1 hits in %2 cards (%3 %, exact 95 % range %4) "
+                                         "against %5 expected by chance (20 %), over %6 "
+                                         "session%7.")
                                   .arg(stats.hits)
                                   .arg(stats.cards)
                                   .arg(100.0 * stats.hitRate, 0, 'f', 1)
+                                  .arg(rangeOnly(stats))
                                   .arg(stats.expected, 0, 'f', 1)
                                   .arg(sessions)
                                   .arg(sessions == 1 ? QString() : QStringLiteral("s"));
-    const QString asFar = almostAlways(stats)
-            ? QStringLiteral("A result at least this far from chance, above or below, is what "
-                             "chance alone gives almost every time.")
-            : QStringLiteral("Chance alone gives a result at least this far from 20 %, above or "
-                             "below, %1.")
-                      .arg(withProbability(stats));
+    const QString anytime = anytimeClause(stats, chances) + QLatin1Char('.');
 
     const bool above = static_cast<double>(stats.hits) >= stats.expected;
     QString reading;
-    const Reading step = readingOf(stats);
+    const Reading step = readingOf(stats, chances);
     if (step == Reading::OrdinaryLuck)
         reading = QStringLiteral("That is well within ordinary luck: no sign of guessing better or "
                                  "worse than chance.");
@@ -206,8 +324,8 @@ QString verdict(const ChanceStats &stats, int sessions)
                                  "every session was counted and that no spread was guessed after "
                                  "its cards were seen.")
                           .arg(above ? QStringLiteral("many") : QStringLiteral("few"));
-    return facts + QLatin1Char(' ') + asFar + QLatin1Char(' ') + reading + QLatin1Char(' ')
-            + caution;
+    return facts + QLatin1Char(' ') + anytime + QLatin1Char(' ') + reading + QLatin1Char(' ')
+            + evidenceSentence(stats) + QLatin1Char(' ') + caution;
 }
 
 } // namespace report

@@ -31,9 +31,12 @@ const char *const helpText =
         "(each card is a hit one time in five). A FOLDER stands for every saved session\n"
         "(*.txt) in it; - reads one saved session from standard input.\n"
         "\n"
-        "Prints each session in date order, totals per player and for all players with\n"
-        "the z score and the exact binomial probabilities P(X>=hits) and P(X<=hits), and\n"
-        "a plain verdict.\n"
+        "Prints each session in date order with its hit rate and exact 95 % range, then\n"
+        "totals per player and for all players with the z score, the exact binomial\n"
+        "probabilities P(X>=hits) and P(X<=hits) for that many cards, the evidence\n"
+        "against chance at the end of the record and p anytime, the chance that luck\n"
+        "alone ever reached that evidence however the player stopped, and a plain\n"
+        "verdict taken from p anytime (for k players, from k times it).\n"
         "\n"
         "Options:\n"
         "  --csv FILE        also write the table for spreadsheets (UTF-8, comma-separated)\n"
@@ -152,11 +155,12 @@ Options parseArguments(const QStringList &arguments)
         if (files.size() == 1 && files.first().isEmpty())
             throw UsageProblem(
                     QStringLiteral("%1 needs a file name").arg(options.outputs[i].option));
-        options.outputs[i].file = files.value(0);
+        options.outputs[i].file = nativePath(files.value(0));
     }
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
-    options.inputs = parser.positionalArguments();
+    for (const QString &input : parser.positionalArguments())
+        options.inputs << nativePath(input);
 
     const auto toStandardOutput =
             std::count_if(options.outputs.cbegin(), options.outputs.cend(),
@@ -245,7 +249,18 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
 bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, QTextStream &err)
 {
     if (path == QLatin1String("-")) {
-        out << QString::fromUtf8(bytes); // checked with the rest of standard output
+        // Checked with the rest of standard output. In pieces that end at a line end, so that
+        // the CSV of a lab's record is not held a second time, twice as wide.
+        constexpr qsizetype piece = 1 << 20;
+        for (qsizetype start = 0; start < bytes.size();) {
+            qsizetype end = bytes.size();
+            if (end - start > piece) {
+                const qsizetype lineEnd = bytes.indexOf('\n', start + piece);
+                end = lineEnd < 0 ? bytes.size() : lineEnd + 1;
+            }
+            out << QString::fromUtf8(bytes.constData() + start, end - start);
+            start = end;
+        }
         return true;
     }
     const PathInfo target = pathInfo(path);

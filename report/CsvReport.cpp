@@ -47,7 +47,12 @@ QStringList statsCells(const ChanceStats &s)
              QString::number(s.expected, 'f', 1),
              number(s, s.z, 4),
              probabilityForData(s.logAtLeast),
-             probabilityForData(s.logAtMost) };
+             probabilityForData(s.logAtMost),
+             probabilityForData(s.logAsFar),
+             probabilityForData(s.logAnytime),
+             evidenceForData(s.logEvidence),
+             number(s, 100.0 * s.rate.low, 2),
+             number(s, 100.0 * s.rate.high, 2) };
 }
 
 } // namespace
@@ -56,17 +61,33 @@ QByteArray csvReport(const ReportData &data)
 {
     // Row by row into the file's bytes: a lab's record has a row for each of its sessions.
     QByteArray csv;
-    csv.reserve(160 * (data.sessions.size() + data.players.size() + 2));
+    csv.reserve(220 * (data.sessions.size() + data.players.size() + 2));
     const auto add = [&csv](const QStringList &row) {
         csv += row.join(QLatin1Char(',')).toUtf8();
         csv += "\r\n";
     };
-    add({ QStringLiteral("kind"), QStringLiteral("order"), QStringLiteral("player"),
-          QStringLiteral("file"), QStringLiteral("date"), QStringLiteral("date_iso"),
-          QStringLiteral("time"), QStringLiteral("date_read_as"), QStringLiteral("sessions"),
-          QStringLiteral("spreads"), QStringLiteral("cards"), QStringLiteral("hits"),
-          QStringLiteral("hit_rate_percent"), QStringLiteral("expected_hits"), QStringLiteral("z"),
-          QStringLiteral("p_at_least"), QStringLiteral("p_at_most") });
+    add({ QStringLiteral("kind"),
+          QStringLiteral("order"),
+          QStringLiteral("player"),
+          QStringLiteral("file"),
+          QStringLiteral("date"),
+          QStringLiteral("date_iso"),
+          QStringLiteral("time"),
+          QStringLiteral("date_read_as"),
+          QStringLiteral("sessions"),
+          QStringLiteral("spreads"),
+          QStringLiteral("cards"),
+          QStringLiteral("hits"),
+          QStringLiteral("hit_rate_percent"),
+          QStringLiteral("expected_hits"),
+          QStringLiteral("z"),
+          QStringLiteral("p_at_least"),
+          QStringLiteral("p_at_most"),
+          QStringLiteral("p_two_sided"),
+          QStringLiteral("p_anytime"),
+          QStringLiteral("evidence"),
+          QStringLiteral("hit_rate_low_percent"),
+          QStringLiteral("hit_rate_high_percent") });
     int order = 0;
     for (const ReportSession &rs : data.sessions) {
         const Session &s = rs.session;

@@ -41,7 +41,7 @@ p, li { max-width: 46em; }
   grid-template-columns: repeat(auto-fill, minmax(min(100%, 320px), 1fr)); }
 .verdict { border: 1px solid #d8dde3; border-left: 6px solid #8a96a3; border-radius: 6px;
   padding: 12px 16px; margin-bottom: 16px;
-  display: grid; grid-row: span 4; grid-template-rows: subgrid; align-content: start; }
+  display: grid; grid-row: span 5; grid-template-rows: subgrid; align-content: start; }
 .verdict > * { margin-top: 0; }
 .verdict.unusual { border-left-color: #E69F00; }
 .verdict.rare { border-left-color: #D55E00; }
@@ -50,7 +50,8 @@ p, li { max-width: 46em; }
 .figures { display: grid; grid-template-columns: max-content auto; gap: 0 16px; margin: 0 0 0.6em; }
 .figures dt { color: #555; }
 .figures dd { margin: 0; font-variant-numeric: tabular-nums; white-space: nowrap; }
-.verdict p:last-child { margin-bottom: 0; }
+.verdict details { color: #555; }
+.verdict details dl { margin: 0.4em 0 0; }
 .caution { margin: 1em 0 0; }
 svg.key { flex: none; }
 figure { margin: 0; overflow-x: auto; }
@@ -130,10 +131,15 @@ QString percent(const ChanceStats &s)
                         : QStringLiteral("%1 %").arg(100.0 * s.hitRate, 0, 'f', 1);
 }
 
-QString headline(const ChanceStats &s)
+QString percentWithRange(const ChanceStats &s)
+{
+    return s.cards == 0 ? QStringLiteral("–") : rateWithRange(s);
+}
+
+QString headline(const ChanceStats &s, int chances)
 {
     const bool above = static_cast<double>(s.hits) >= s.expected;
-    switch (readingOf(s)) {
+    switch (readingOf(s, chances)) {
     case Reading::NothingToJudge:
         return QStringLiteral("No cards revealed yet");
     case Reading::OrdinaryLuck:
@@ -148,9 +154,9 @@ QString headline(const ChanceStats &s)
     return QString();
 }
 
-QString readingClass(const ChanceStats &s)
+QString readingClass(const ChanceStats &s, int chances)
 {
-    switch (readingOf(s)) {
+    switch (readingOf(s, chances)) {
     case Reading::UnusualForLuck:
         return QStringLiteral(" unusual");
     case Reading::RareForLuck:
@@ -165,41 +171,69 @@ QString figure(const QString &term, const QString &value)
     return QStringLiteral("<dt>%1</dt><dd>%2</dd>").arg(term, value);
 }
 
+// `chances` is the number of players a player's p_anytime is read against, 1 for a record of
+// its own.
 QString verdictCard(const Total &total, const QString &name, const QByteArray &key,
-                    const QString &extraClass)
+                    const QString &extraClass, int chances)
 {
     const ChanceStats &s = total.stats;
     QString html = QStringLiteral("<article class=\"verdict%1%2\">\n<h3>%3%4</h3>\n")
-                           .arg(readingClass(s), extraClass, QString::fromUtf8(key), name);
-    html += QStringLiteral("<p class=\"headline\">%1</p>\n").arg(headline(s));
+                           .arg(readingClass(s, chances), extraClass, QString::fromUtf8(key), name);
+    html += QStringLiteral("<p class=\"headline\">%1</p>\n").arg(headline(s, chances));
     if (s.cards > 0) {
         html += QStringLiteral("<dl class=\"figures\">");
         html += figure(QStringLiteral("Sessions"), QString::number(total.sessions));
         html += figure(QStringLiteral("Cards"), QString::number(s.cards));
         html += figure(QStringLiteral("Hits"),
                        QStringLiteral("%1 (%2)").arg(s.hits).arg(percent(s)));
+        html += figure(QStringLiteral("95 % range"),
+                       QStringLiteral("%1–%2 %")
+                               .arg(100.0 * s.rate.low, 0, 'f', 1)
+                               .arg(100.0 * s.rate.high, 0, 'f', 1));
         html += figure(QStringLiteral("Expected by chance"),
                        QStringLiteral("%1 (20 %)").arg(s.expected, 0, 'f', 1));
+        html += figure(QStringLiteral("Evidence"), formatEvidence(s.logEvidence));
+        html += figure(QStringLiteral("Its strength"), evidenceStep(s.logEvidence));
+        html += figure(QStringLiteral("p anytime"), formatProbability(s.logAnytime));
+        if (chances > 1)
+            html += figure(QStringLiteral("Any of %1 players").arg(chances),
+                           formatProbability(logAnytimeAmong(s, chances)));
+        html += QStringLiteral("</dl>\n");
+    }
+    html += QStringLiteral("<p>%1</p>\n").arg(briefVerdict(s, chances).toHtmlEscaped());
+    if (s.cards > 0) {
+        html += QStringLiteral("<details><summary>For a number of cards fixed in advance"
+                               "</summary><dl class=\"figures\">");
         html += figure(QStringLiteral("z score"), QString::asprintf("%+.2f", s.z));
         html += figure(QStringLiteral("P(X ≥ %1)").arg(s.hits), formatProbability(s.logAtLeast));
         html += figure(QStringLiteral("P(X ≤ %1)").arg(s.hits), formatProbability(s.logAtMost));
-        html += QStringLiteral("</dl>\n");
+        html += figure(QStringLiteral("As far, either side"), formatProbability(s.logAsFar));
+        html += QStringLiteral("</dl></details>\n");
     }
-    html += QStringLiteral("<p>%1</p>\n").arg(briefVerdict(s).toHtmlEscaped());
     return html + QStringLiteral("</article>\n");
 }
 
 QString verdicts(const ReportData &data)
 {
+    const int chances = static_cast<int>(data.players.size());
     QString html = QStringLiteral("<section>\n<h2>Verdict</h2>\n<div class=\"verdicts\">\n");
     for (qsizetype p = 0; p < data.players.size(); ++p)
         html += verdictCard(data.players[p], nameHtml(data.players[p].label), svgPlayerKey(p),
-                            QString());
+                            QString(), chances);
     if (data.players.size() > 1)
         html += verdictCard(data.overall, QStringLiteral("All players together"), QByteArray(),
-                            QStringLiteral(" overall"));
+                            QStringLiteral(" overall"), 1);
+    html += QStringLiteral("</div>\n");
+    if (chances > 1)
+        html += QStringLiteral("<p class=\"caution\">%1 players are %1 chances: among %1 players "
+                               "guessing at chance, one of them reaches evidence as strong as a "
+                               "player's with a probability of up to %1 times that player's "
+                               "p anytime (“Any of %1 players”), and each player's reading is "
+                               "taken from that. All players together are one record, read on "
+                               "its own.</p>\n")
+                        .arg(chances);
     return html
-            + QStringLiteral("</div>\n<p class=\"caution\">%1 “How to read this”, at the end of "
+            + QStringLiteral("<p class=\"caution\">%1 “How to read this”, at the end of "
                              "the page, says why.</p>\n</section>\n")
                       .arg(verdictCaution().toHtmlEscaped());
 }
@@ -251,8 +285,14 @@ QString sessionGroups(const ReportData &data)
         for (const qsizetype factor : { 1, 2, 5 })
             if (size * mostGroups < count)
                 size = factor * power;
-    const QStringList labels{ "Sessions", "From", "To",       "Players",
-                              "Cards",    "Hits", "Hit rate", "Outside the chance range (95 %)" };
+    const QStringList labels{ "Sessions",
+                              "From",
+                              "To",
+                              "Players",
+                              "Cards",
+                              "Hits",
+                              "Hit rate (95 % range)",
+                              "Outside the chance range (95 %)" };
     QString html =
             QStringLiteral("<section>\n<h2>Sessions in date order</h2>\n<p>%L1 sessions are "
                            "more than anyone reads one by one: here they are in groups of %L2 "
@@ -284,7 +324,8 @@ QString sessionGroups(const ReportData &data)
                 + cell(labels[2], data.sessions[end - 1].time.when.date().toString(Qt::ISODate))
                 + cell(labels[3], QString::number(players.size()), true)
                 + cell(labels[4], QString::number(cards), true)
-                + cell(labels[5], QString::number(hits), true) + cell(labels[6], percent(s), true)
+                + cell(labels[5], QString::number(hits), true)
+                + cell(labels[6], percentWithRange(s), true)
                 + cell(labels[7],
                        withCards == 0 ? QStringLiteral("–")
                                       : QStringLiteral("%1 of %2 (%3 %)")
@@ -303,8 +344,14 @@ QString sessionTable(const ReportData &data)
 {
     if (data.sessions.size() > mostListed)
         return sessionGroups(data);
-    const QStringList labels{ "#",     "Player", "Date",     "Time",
-                              "Cards", "Hits",   "Hit rate", "Chance range (95 %)",
+    const QStringList labels{ "#",
+                              "Player",
+                              "Date",
+                              "Time",
+                              "Cards",
+                              "Hits",
+                              "Hit rate (95 % range)",
+                              "Chance range (95 %)",
                               "File" };
     QString html = QStringLiteral("<section>\n<h2>Sessions in date order</h2>\n"
                                   "<table class=\"stack\">\n");
@@ -329,8 +376,8 @@ QString sessionTable(const ReportData &data)
                 + cell(labels[2], escaped(rs.session.date))
                 + cell(labels[3], escaped(rs.session.time))
                 + cell(labels[4], QString::number(s.cards), true)
-                + cell(labels[5], QString::number(s.hits), true) + cell(labels[6], percent(s), true)
-                + cell(labels[7], range, true)
+                + cell(labels[5], QString::number(s.hits), true)
+                + cell(labels[6], percentWithRange(s), true) + cell(labels[7], range, true)
                 + cell(labels[8], QStringLiteral("<code>%1</code>").arg(fileHtml(rs.session.file)));
         html += QStringLiteral("</tr>\n");
     }
@@ -339,25 +386,54 @@ QString sessionTable(const ReportData &data)
 
 QString totalsTable(const ReportData &data)
 {
-    const QStringList labels{ "Player",   "Sessions", "Cards",       "Hits",       "Hit rate",
-                              "Expected", "z",        "P(X ≥ hits)", "P(X ≤ hits)" };
-    QString html = QStringLiteral("<section>\n<h2>Totals against chance</h2>\n"
-                                  "<table class=\"stack\">\n");
+    const int chances = static_cast<int>(data.players.size());
+    QStringList labels{ "Player",
+                        "Sessions",
+                        "Cards",
+                        "Hits",
+                        "Hit rate (95 % range)",
+                        "Expected",
+                        "z",
+                        "P(X ≥ hits)",
+                        "P(X ≤ hits)",
+                        "As far, either side",
+                        "Evidence against chance",
+                        "p anytime" };
+    if (chances > 1)
+        labels << QStringLiteral("Any of %1 players").arg(chances);
+    QString html = QStringLiteral("<section>\n<h2>Totals against chance</h2>\n");
+    if (chances > 1)
+        html += QStringLiteral("<p>%1 players are %1 chances: “Any of %1 players” is %1 times a "
+                               "player's p anytime, the chance that luck alone lifts any one of "
+                               "%1 players that high.</p>\n")
+                        .arg(chances);
+    html += QStringLiteral("<table class=\"stack\">\n");
     html += headerRow(labels, 1);
     html += QStringLiteral("<tbody>\n");
     QList<Total> rows = data.players;
     rows << data.overall;
-    for (const Total &t : std::as_const(rows)) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const Total &t = rows[r];
         const ChanceStats &s = t.stats;
         html += QStringLiteral("<tr>") + cell(labels[0], nameHtml(t.label))
                 + cell(labels[1], QString::number(t.sessions), true)
                 + cell(labels[2], QString::number(s.cards), true)
-                + cell(labels[3], QString::number(s.hits), true) + cell(labels[4], percent(s), true)
+                + cell(labels[3], QString::number(s.hits), true)
+                + cell(labels[4], percentWithRange(s), true)
                 + cell(labels[5], QString::number(s.expected, 'f', 1), true)
                 + cell(labels[6],
                        s.cards == 0 ? QStringLiteral("–") : QString::asprintf("%+.2f", s.z), true)
                 + cell(labels[7], formatProbability(s.logAtLeast), true)
-                + cell(labels[8], formatProbability(s.logAtMost), true) + QStringLiteral("</tr>\n");
+                + cell(labels[8], formatProbability(s.logAtMost), true)
+                + cell(labels[9], formatProbability(s.logAsFar), true)
+                + cell(labels[10], formatEvidence(s.logEvidence), true)
+                + cell(labels[11], formatProbability(s.logAnytime), true);
+        if (chances > 1)
+            html += cell(labels[12],
+                         r + 1 == rows.size() ? QStringLiteral("–")
+                                              : formatProbability(logAnytimeAmong(s, chances)),
+                         true);
+        html += QStringLiteral("</tr>\n");
     }
     return html + QStringLiteral("</tbody>\n</table>\n</section>\n");
 }
@@ -414,6 +490,45 @@ it. Short sessions have wide bands: five cards can give anything from 0 to 60 % 
 cards add up, because luck evens out over many cards. A player who guesses at chance drifts
 towards the 20 % line and stays inside the band; a real gift would climb out of it and stay
 out.</p>
+<h3>Evidence that allows for when you stopped</h3>
+<p>Players stop when they like: after a good run, or when a session has gone well. A
+probability worked out for a number of cards fixed in advance does not allow for that. Among
+players guessing at pure chance who look after every spread and stop as soon as that figure
+falls below 0.05, more than one in four stop with a result that looks unusual for luck.</p>
+<p>So the verdict rests on a figure that holds however you played. After every spread, in the
+order the sessions were played, the report weighs the record so far: how much more likely are
+its hits if your hit rate lies somewhere near 20 %, above or below, than if it is exactly 20 %?
+That ratio starts at 1, and chance alone keeps it at 1 on average, whatever you do.
+<strong>p anytime</strong> is 1 divided by the highest it ever reached: the chance that luck
+alone would ever have reached evidence that strong, however long you went on and whenever you
+stopped. It is larger than the probability for a fixed number of cards, because it is
+honest about stopping when ahead: one session of 22 hits in 50 cards has 1.0e-04 (about 1 in
+9,800) for exactly 50 cards, but about 1 in 60 for a player who could have stopped at any
+spread.</p>
+<p><strong>Evidence against chance</strong> is that ratio at the end of the record: 12 means
+the hits are 12 times as likely with a hit rate near 20 % as with exactly 20 %. Below 1/3 it
+speaks for chance; 1/3 to 3 is hardly any; 3 to 20 is some; 20 to 150 strong; more is very
+strong. “Near 20 %” is a mixture fixed before any record was seen: hit rates spread around
+20 % as widely as ±23 points and as narrowly as ±0.44 points, each weighted alike. The
+probabilities for a fixed number of cards, P(X ≥ hits), P(X ≤ hits) and both sides together,
+stay in each card's details and in the totals: they are right for what they measure.</p>
+<h3>Many players, many chances</h3>
+<p>With many players some are bound to have a lucky record. In a report over 30 players, each
+player's figure is read against 30 chances: the chance that any one of 30 players at pure
+chance reaches that evidence is at most 30 times their p anytime. So a class of 30 does not
+crown one of them by luck. All players together are one record of their own.</p>
+<h3>The hit rate's range</h3>
+<p>Beside each hit rate stands its exact 95 % range (Clopper and Pearson's): the hit rates
+that could well have given this record. A short record has a wide range; a long one pins the
+rate down. If the range holds 20 %, the record cannot tell you from chance.</p>
+<h3>How the cards are dealt</h3>
+<p>Clairdeck deals each spread from its generator, seeded from the millisecond of the day at
+which you ask for the spread, so a day's 86,400,000 milliseconds give every spread there is.
+Every one of them was dealt by the game's own code and counted: each card shows each symbol
+17,280,000 times to within 17, each pair of cards each pair of symbols as evenly, and a fixed
+guess hits 0 to 5 cards as often as chance says (28,311,433 times none against 28,311,552
+expected, … 27,763 times all five against 27,648; chi-square 1.50 with 5 degrees of freedom).
+The deal itself is fair.</p>
 <h3>Why a small probability is not a proof</h3>
 <p>The probabilities answer one question: if only chance were at work, how often would a result
 at least this far from 20 % turn up? A small number says the result is unusual for luck. It is
@@ -432,7 +547,7 @@ QString madeLine(const QStringList &inputs)
     for (const QString &path : inputs) {
         const QString canonical = pathInfo(path).canonical; // "." says little on a page
         shown << QStringLiteral("<code>%1</code>")
-                         .arg(fileHtml(canonical.isEmpty() ? path : canonical));
+                         .arg(fileHtml(nativePath(canonical.isEmpty() ? path : canonical)));
     }
     return QStringLiteral("<p class=\"made\">Made %1 by clairdeck-report %2 from %3.</p>\n")
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),

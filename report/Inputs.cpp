@@ -73,7 +73,6 @@ private:
 
     void readFolder(const QString &path)
     {
-        const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
         QStringList names;
         QString why;
         if (!filesEndingIn(path, QStringLiteral(".txt"), names, &why)) {
@@ -84,7 +83,7 @@ private:
         }
         bool found = false;
         for (const QString &name : std::as_const(names)) {
-            const QString file = prefix + name;
+            const QString file = pathInFolder(path, name);
             found = readFile(file, pathInfo(file, false), true, isHelpText(name)) || found;
         }
         if (!found) {

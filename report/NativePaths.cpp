@@ -21,6 +21,20 @@ QByteArray nameToNative(const QString &name)
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString pathInFolder(const QString &folder, const QString &name)
+{
+    // "C:" is the current folder of drive C, not its top.
+    const QString native = nativePath(folder);
+    return native.endsWith(QDir::separator()) || native.endsWith(QLatin1Char(':'))
+            ? native + name
+            : native + QDir::separator() + name;
+}
+
 QStringList argumentNames(int argc, char *argv[])
 {
     QStringList names;

@@ -18,6 +18,12 @@ namespace report {
 QString nameFromNative(const QByteArray &bytes);
 QByteArray nameToNative(const QString &name);
 
+// A path with the separators this system's users read: on Windows "Z:\\tmp\\rep\\a.txt", also when
+// it was typed or found with "/"; elsewhere as it is.
+QString nativePath(const QString &path);
+// A name in a folder, joined with this system's separator.
+QString pathInFolder(const QString &folder, const QString &name);
+
 // The program's arguments after its own name.
 QStringList argumentNames(int argc, char *argv[]);
 

@@ -150,6 +150,7 @@ private:
             session.time = summary->time;
             session.date = summary->date;
             addToIdentity(start + 1, true);
+            session.spreadHits.squeeze();
             session.identity =
                     QCryptographicHash::hash(m_identityText, QCryptographicHash::Blake2b_160);
         }
@@ -184,8 +185,7 @@ private:
                                    "this line is not counted")
                             .arg(spread->number) });
         } else {
-            ++session.spreads;
-            session.hits += spread->percent / 20;
+            session.addSpreadHits(static_cast<int>(spread->percent / 20));
             m_lastNumber = spread->number;
         }
         addToIdentity(m_index, false);
@@ -222,6 +222,16 @@ private:
 };
 
 } // namespace
+
+void Session::addSpreadHits(int spreadHits_)
+{
+    if (spreads % 2 == 0)
+        spreadHits += static_cast<char>(spreadHits_);
+    else
+        spreadHits.back() = static_cast<char>(spreadHits.back() | (spreadHits_ << 4));
+    ++spreads;
+    hits += spreadHits_;
+}
 
 ParsedFile parseSessionFile(const QByteArray &bytes, const QString &file)
 {

@@ -20,8 +20,17 @@ struct Session
     QString date;
     int spreads = 0;
     qint64 hits = 0;
+    // The hits of each counted spread, 0 to 5, in the order played, two to a byte (the first in
+    // the low four bits): a lab's record holds millions of spreads.
+    QByteArray spreadHits;
     QByteArray identity; // a digest of its lines, to recognise the same session saved twice
     QDateTime fileTime; // modification time of the file, for sessions with unreadable dates
+
+    void addSpreadHits(int spreadHits); // counts the spread too
+    int hitsOfSpread(int spread) const // 0 to spreads - 1
+    {
+        return (spreadHits.at(spread / 2) >> (4 * (spread % 2))) & 0xF;
+    }
 };
 
 struct Problem

@@ -83,10 +83,9 @@ void writeColumns(QTextStream &out, qsizetype rowCount,
     }
 }
 
-QString percent(const ChanceStats &s)
+QString percentWithRange(const ChanceStats &s)
 {
-    return s.cards == 0 ? QStringLiteral("-")
-                        : QStringLiteral("%1 %").arg(100.0 * s.hitRate, 0, 'f', 1);
+    return s.cards == 0 ? QStringLiteral("-") : rateWithRange(s);
 }
 
 QString zText(const ChanceStats &s)
@@ -94,17 +93,25 @@ QString zText(const ChanceStats &s)
     return s.cards == 0 ? QStringLiteral("-") : QString::asprintf("%+.2f", s.z);
 }
 
-QStringList totalRow(const Total &t)
+// `chances` is the number of players a player's p_anytime is read against; 0 for the row of
+// all players, which is a record of its own.
+QStringList totalRow(const Total &t, int chances)
 {
-    return { cutToColumns(displayName(t.label), nameColumns),
-             QString::number(t.sessions),
-             QString::number(t.stats.cards),
-             QString::number(t.stats.hits),
-             percent(t.stats),
-             QString::number(t.stats.expected, 'f', 1),
-             zText(t.stats),
-             formatProbability(t.stats.logAtLeast),
-             formatProbability(t.stats.logAtMost) };
+    QStringList row{ cutToColumns(displayName(t.label), nameColumns),
+                     QString::number(t.sessions),
+                     QString::number(t.stats.cards),
+                     QString::number(t.stats.hits),
+                     percentWithRange(t.stats),
+                     QString::number(t.stats.expected, 'f', 1),
+                     zText(t.stats),
+                     formatProbability(t.stats.logAtLeast),
+                     formatProbability(t.stats.logAtMost),
+                     formatEvidence(t.stats.logEvidence),
+                     formatProbability(t.stats.logAnytime) };
+    if (chances != 1)
+        row << (chances == 0 ? QStringLiteral("-")
+                             : formatProbability(logAnytimeAmong(t.stats, chances)));
+    return row;
 }
 
 void writeDateNote(QTextStream &out, const ReportData &data)
@@ -168,6 +175,27 @@ void writeWrapped(QTextStream &out, const QString &text, int width)
         out << line << '\n';
 }
 
+// The figures the verdict rests on, said once under the table that shows them.
+QString evidenceNote(int chances)
+{
+    QString note = QStringLiteral(
+            "P(X>=hits) and P(X<=hits) hold for a number of cards fixed before the first one. "
+            "\"p anytime\" holds however the player stopped: the chance that luck alone ever "
+            "gave evidence this strong at some point of the record, in the order it was played. "
+            "\"Evidence\" is the evidence against chance at the end of the record: how many times "
+            "as likely its hits are if the hit rate lies somewhere near 20 % as if it is exactly "
+            "20 % (under 1/3 speaks for chance, to 3 is hardly any, to 20 some, to 150 strong, "
+            "more "
+            "very strong).");
+    if (chances > 1)
+        note += QStringLiteral(" %1 players are %1 chances: \"Any of %1\" is the chance that "
+                               "luck alone lets any one of %1 players at chance reach that "
+                               "player's evidence, at most %1 times \"p anytime\"; the row "
+                               "of all players is one record of its own.")
+                        .arg(chances);
+    return note;
+}
+
 } // namespace
 
 void writeTextReport(QTextStream &out, const ReportData &data)
@@ -176,7 +204,7 @@ void writeTextReport(QTextStream &out, const ReportData &data)
     const QStringList heading{ QStringLiteral("#"),       QStringLiteral("Player"),
                                QStringLiteral("Date"),    QStringLiteral("Time"),
                                QStringLiteral("Spreads"), QStringLiteral("Cards"),
-                               QStringLiteral("Hits"),    QStringLiteral("Hit rate"),
+                               QStringLiteral("Hits"),    QStringLiteral("Hit rate (95 % range)"),
                                QStringLiteral("File") };
     const auto sessionRow = [&](qsizetype r) {
         if (r == 0)
@@ -190,24 +218,35 @@ void writeTextReport(QTextStream &out, const ReportData &data)
                             QString::number(s.spreads),
                             QString::number(rs.stats.cards),
                             QString::number(rs.stats.hits),
-                            percent(rs.stats),
+                            percentWithRange(rs.stats),
                             printable(s.file) };
     };
     writeColumns(out, data.sessions.size() + 1, sessionRow, QStringLiteral("rlllrrrrl"));
 
     out << "\nTotals against chance (each card 1 in 5)\n\n";
-    QList<QStringList> totals{
-        { QStringLiteral("Player"), QStringLiteral("Sessions"), QStringLiteral("Cards"),
-          QStringLiteral("Hits"), QStringLiteral("Hit rate"), QStringLiteral("Expected"),
-          QStringLiteral("z"), QStringLiteral("P(X>=hits)"), QStringLiteral("P(X<=hits)") }
-    };
+    const int chances = static_cast<int>(data.players.size());
+    QStringList totalsHeading{ QStringLiteral("Player"),
+                               QStringLiteral("Sessions"),
+                               QStringLiteral("Cards"),
+                               QStringLiteral("Hits"),
+                               QStringLiteral("Hit rate (95 % range)"),
+                               QStringLiteral("Expected"),
+                               QStringLiteral("z"),
+                               QStringLiteral("P(X>=hits)"),
+                               QStringLiteral("P(X<=hits)"),
+                               QStringLiteral("Evidence"),
+                               QStringLiteral("p anytime") };
+    if (chances > 1)
+        totalsHeading << QStringLiteral("Any of %1").arg(chances);
+    QList<QStringList> totals{ totalsHeading };
     for (const Total &player : data.players)
-        totals << totalRow(player);
-    totals << totalRow(data.overall);
+        totals << totalRow(player, chances);
+    totals << totalRow(data.overall, chances > 1 ? 0 : 1);
     writeColumns(
             out, totals.size(), [&](qsizetype r) { return totals[r]; },
-            QStringLiteral("lrrrrrrrr"));
-
+            QStringLiteral("lrrrrrrrrrrr").left(totalsHeading.size()));
+    out << '\n';
+    writeWrapped(out, evidenceNote(chances), 78);
     out << '\n';
     writeDateNote(out, data);
     out << '\n';

@@ -161,27 +161,25 @@ private slots:
                                     .arg(static_cast<double>(expected), 0, 'g', 17)));
     }
 
-    // The figure the verdict prints, against both tails summed at the same distance.
-    void asFarInVerdict_data()
+    // The figure the page's details and the CSV show, against both tails summed at the same
+    // distance.
+    void asFarAsShown_data()
     {
         QTest::addColumn<qint64>("n");
         QTest::addColumn<qint64>("x");
         QTest::addColumn<QString>("shown");
         // clang-format off
-        QTest::newRow("263 of 1,105")  << qint64(1105) << qint64(263) << "with probability 0.0018 (about 1 in 550)";
-        QTest::newRow("647 of 2,670")  << qint64(2670) << qint64(647) << "with probability 6.4e-08 (less than 1 in a million)";
+        QTest::newRow("263 of 1,105")  << qint64(1105) << qint64(263) << "0.0018";
+        QTest::newRow("647 of 2,670")  << qint64(2670) << qint64(647) << "6.4e-08";
         // clang-format on
     }
 
-    void asFarInVerdict()
+    void asFarAsShown()
     {
         QFETCH(qint64, n);
         QFETCH(qint64, x);
         QFETCH(QString, shown);
-        const report::ChanceStats stats = report::chanceStats(n, x);
-        QVERIFY2(report::verdict(stats, 3).contains(shown), qPrintable(report::verdict(stats, 3)));
-        QVERIFY2(report::briefVerdict(stats).contains(shown),
-                 qPrintable(report::briefVerdict(stats)));
+        QCOMPARE(report::formatProbability(report::chanceStats(n, x).logAsFar), shown);
     }
 
     void formatting()

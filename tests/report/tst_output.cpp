@@ -35,8 +35,8 @@ report::Session session(const QString &player, int spreads, qint64 hits, const Q
     s.player = player;
     s.time = QStringLiteral("14:03:27");
     s.date = date;
-    s.spreads = spreads;
-    s.hits = hits;
+    for (qint64 i = 0; i < spreads; ++i) // the hits spread evenly over the session
+        s.addSpreadHits(static_cast<int>((i + 1) * hits / spreads - i * hits / spreads));
     return s;
 }
 
@@ -318,7 +318,7 @@ private slots:
     {
         const report::ReportData data = report::buildReport(
                 { session(QStringLiteral("Anna"), 2, 3, QStringLiteral("12.03.2001")),
-                  session(QStringLiteral("Cara"), 0, 0, QStringLiteral("13.03.2001")),
+                  session(QStringLiteral("Ada"), 0, 0, QStringLiteral("13.03.2001")),
                   session(QStringLiteral("Bo <&>"), 4, 5, QStringLiteral("13.03.2001")),
                   session(QStringLiteral("Anna"), 4, 2, QStringLiteral("14.03.2001")) },
                 german);
@@ -339,7 +339,8 @@ private slots:
                                        + "Cards so far: 30, hits: 5, hit rate: 16.7 %",
                                bo + ", all cards up to session 3\n" + bo3
                                        + "Cards so far: 20, hits: 5, hit rate: 25.0 %" }));
-        // Cara's session has nothing to draw, but the others keep their numbers in the table.
+        // Ada's session (before Bo's at the same time, by its file's name) has nothing to draw,
+        // but the others keep their numbers in the table.
         QCOMPARE(chart.sessionNumbers, QStringList({ "1", "3", "4" }));
         QCOMPARE(chart.dates, QStringList({ "2001-03-12", "2001-03-13", "2001-03-14" }));
     }
@@ -404,13 +405,13 @@ private slots:
         QTest::newRow("nothing revealed")  << 0  << 0  << "No cards revealed yet"
                 << "^No cards were revealed, so there is nothing to judge\\.$";
         QTest::newRow("right at chance")   << 20 << 20 << "Within ordinary luck"
-                << "almost every time: no sign of guessing better or worse than chance\\.$";
-        QTest::newRow("a little above")    << 20 << 26 << "Within ordinary luck"
-                << "with probability 0\\.\\d{4}: no sign of guessing";
-        QTest::newRow("unusual above")     << 20 << 30 << "More hits than chance usually gives"
-                << "with probability 0\\.0\\d+ \\(about 1 in \\d+\\): luck does that now and then, so chance is not ruled out\\.$";
+                << "almost every time, however a player plays: no sign of guessing better or worse than chance\\.$";
+        QTest::newRow("a little above")    << 20 << 30 << "Within ordinary luck"
+                << "at some point with probability at most 0\\.4735: no sign of guessing";
+        QTest::newRow("unusual above")     << 20 << 38 << "More hits than chance usually gives"
+                << "with probability at most 0\\.0047 \\(about 1 in 210\\): luck does that now and then, so chance is not ruled out\\.$";
         QTest::newRow("rare below")        << 20 << 5  << "Far fewer hits than luck usually gives"
-                << "with probability \\d\\.\\de-0\\d \\(about 1 in [\\d,]+\\): before reading anything into it, check that every session was counted";
+                << "with probability at most 8\\.0e-04 \\(about 1 in 1,300\\): before reading anything into it, check that every session was counted";
         // clang-format on
     }
 
@@ -430,7 +431,8 @@ private slots:
                         QStringLiteral("<article "
                                        "class=\"verdict[^\"]*\">\\n<h3>[\\s\\S]*?Anna</bdi></h3>\\n"
                                        "<p class=\"headline\">(.*)</p>\\n(<dl class="
-                                       "\"figures\">.*</dl>\\n)?<p>(.*)</p>\\n</article>"))
+                                       "\"figures\">.*</dl>\\n)?<p>(.*)</p>\\n(<details>.*"
+                                       "</details>\\n)?</article>"))
                         .match(page);
         QVERIFY2(card.hasMatch(), qPrintable(page));
         QCOMPARE(card.captured(1), headline);
@@ -507,14 +509,46 @@ private slots:
         QCOMPARE(rows[0],
                  QStringLiteral("kind,order,player,file,date,date_iso,time,date_read_as,sessions,"
                                 "spreads,cards,hits,hit_rate_percent,expected_hits,z,p_at_least,"
-                                "p_at_most"));
+                                "p_at_most,p_two_sided,p_anytime,evidence,hit_rate_low_percent,"
+                                "hit_rate_high_percent"));
+        // The new figures from tests/report/reference_figures.py: `evidence 2 3` and
+        // `evidence 2 2 3` (the hits of each spread), `range 10 5` and `range 15 7`.
         const QString firstSession = QStringLiteral("session,1,\"'=HYPERLINK(\"\"http://x\"\")\",");
         QVERIFY2(rows[1].startsWith(firstSession), qPrintable(rows[1]));
         QCOMPARE(rows[2],
                  QStringLiteral("session,2,\"Ås, Jørgen\",\"Ås, Jørgen.txt\",13.03.2001,2001-03-13,"
                                 "14:03:27,day.month.year,1,2,10,5,50.00,2.0,2.3717,0.0327935,"
-                                "0.993631"));
-        QCOMPARE(rows[5], QStringLiteral("all,,,,,,,,2,,15,7,46.67,3.0,2.5820,0.0180588,0.99576"));
+                                "0.993631,0.0327935,0.736369,1.35802,18.71,81.29"));
+        QCOMPARE(rows[5],
+                 QStringLiteral("all,,,,,,,,2,,15,7,46.67,3.0,2.5820,0.0180588,0.99576,0.0180588,"
+                                "0.592093,1.68892,21.27,73.41"));
+    }
+
+    // A player's record runs in the order the cards were played, whatever order the files came
+    // in: by date and time, and at the same moment by file name. p_anytime of the record
+    // "0 0 0 0 0 0 5 5" from tests/report/reference_figures.py (the other order, five hits
+    // twice first, has 6.88e-05).
+    void playersRecordRunsInTheOrderPlayed_data()
+    {
+        QTest::addColumn<QString>("laterDate");
+        // clang-format off
+        QTest::newRow("a later date")                    << "13.03.2001";
+        QTest::newRow("the same moment, a later name")   << "12.03.2001";
+        // clang-format on
+    }
+
+    void playersRecordRunsInTheOrderPlayed()
+    {
+        QFETCH(QString, laterDate);
+        report::Session good = session(QStringLiteral("Anna"), 2, 10, laterDate);
+        good.file = QStringLiteral("b.txt");
+        report::Session poor = session(QStringLiteral("Anna"), 6, 0, QStringLiteral("12.03.2001"));
+        poor.file = QStringLiteral("a.txt");
+        const report::ReportData data = report::buildReport({ good, poor }, german);
+        QCOMPARE(data.sessions.first().session.file, QStringLiteral("a.txt"));
+        QCOMPARE(report::probabilityForData(data.players.first().stats.logAnytime),
+                 QStringLiteral("0.023789"));
+        QCOMPARE(data.overall.stats.logAnytime, data.players.first().stats.logAnytime);
     }
 
     // Names with wide characters or combining marks keep the columns straight in a terminal,

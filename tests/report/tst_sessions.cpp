@@ -110,8 +110,15 @@ private slots:
         const report::ParsedFile parsed = report::parseSessionFile(bytes, QStringLiteral("s.txt"));
         QVERIFY(!parsed.rejected);
         QStringList got;
-        for (const report::Session &s : parsed.sessions)
+        for (const report::Session &s : parsed.sessions) {
             got << describe(s);
+            // The spreads the evidence takes one by one are the counted ones, no more.
+            qint64 hits = 0;
+            for (int spread = 0; spread < s.spreads; ++spread)
+                hits += s.hitsOfSpread(spread);
+            QCOMPARE(s.spreadHits.size(), qsizetype((s.spreads + 1) / 2));
+            QCOMPARE(hits, s.hits);
+        }
         QCOMPARE(got, sessions);
         QList<int> lines;
         for (const report::Problem &p : parsed.problems)

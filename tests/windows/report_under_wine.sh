@@ -57,14 +57,19 @@ LC_ALL=en_US.UTF-8 "$linux_report" player --csv linux.csv --chart linux.svg \
 grep -q 'Søren  ' windows.out || fail "the table lacks Søren: $(cat windows.out)"
 grep -q 'Jérgen' windows.out || fail "the table lacks Jérgen"
 grep -q 'month/day/year (this computer' windows.out || fail "the dates were not read in Wine's format"
+# Files are named as each system writes them: player\Road.txt on Windows, player/Road.txt here.
+grep -qF 'player\Road2.txt' windows.out || fail "the table does not name player\\Road2.txt: $(cat windows.out)"
+grep -qF 'player/' windows.out windows.csv windows.err && fail "a Windows output names a file with /"
 for output in out err csv svg; do
-    cmp "windows.$output" "linux.$output" || {
-        diff "windows.$output" "linux.$output" | head -n 20 >&2
+    sed 's#player\\#player/#g' "windows.$output" | cmp - "linux.$output" || {
+        sed 's#player\\#player/#g' "windows.$output" | diff - "linux.$output" | head -n 20 >&2
         fail "the Windows tool's $output differs from the Linux tool's"
     }
 done
 # The page names the folder it read, in each system's own form.
-sed "s#Z:/${work#/}/#/${work#/}/#g" windows.html | cmp - linux.html ||
+windows_work=$(printf 'Z:%s' "$work" | tr / '\\')
+grep -qF "$windows_work\\player" windows.html || fail "the page does not name $windows_work\\player"
+sed -e "s#${windows_work//\\/\\\\}\\\\#${work}/#g" -e 's#player\\#player/#g' windows.html | cmp - linux.html ||
     fail "the Windows tool's page differs from the Linux tool's"
 echo "clairdeck-report.exe: the same table, messages, CSV, chart and page as on Linux:"
 sed 's/^/  /' windows.out | head -n 12

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "report/ChanceEvidence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace report {
+namespace {
+
+// Products of a few hundred spreads' ratios stay far inside the range of double, and a component
+// that has fallen below the others by more than this cannot come back within the products'
+// range before the next rebase.
+constexpr double factorHigh = 1e120;
+constexpr double factorLow = 1e-120;
+
+constexpr int lanes = ChanceEvidence::lanes;
+
+// Each component's Beta(a, b) and a + b; the spare lane repeats the last component.
+constexpr std::array<double, lanes> priorOf(double share)
+{
+    std::array<double, lanes> prior{};
+    for (int k = 0; k < lanes; ++k)
+        prior[k] =
+                ChanceEvidence::concentrations[std::min(k, ChanceEvidence::components - 1)] * share;
+    return prior;
+}
+constexpr auto hitPrior = priorOf(chanceHitRate);
+constexpr auto missPrior = priorOf(1 - chanceHitRate);
+constexpr auto bothPriors = priorOf(1);
+
+// 5^h (5/4)^(5-h) for a spread of five cards with h hits.
+constexpr std::array<double, 6> spreadAgainstChance{ 625.0 * 5 / 1024, 625.0 * 5 / 256,
+                                                     625.0 * 5 / 64,   625.0 * 5 / 16,
+                                                     625.0 * 5 / 4,    625.0 * 5 };
+
+double logBeta(double a, double b)
+{
+    return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+}
+
+} // namespace
+
+ChanceEvidence::ChanceEvidence()
+{
+    m_factor.fill(1.0);
+    m_weight.fill(1.0 / components);
+    m_weight[components] = 0;
+}
+
+void ChanceEvidence::addSpread(int hits, int cards)
+{
+    ChanceEvidence *const records[] = { this };
+    addTogether(records, hits, cards);
+}
+
+void ChanceEvidence::addSpreadToEach(ChanceEvidence &first, ChanceEvidence &second,
+                                     ChanceEvidence &third, int hits)
+{
+    ChanceEvidence *const records[] = { &first, &second, &third };
+    addTogether(records, hits, 5);
+}
+
+template<int count>
+void ChanceEvidence::addTogether(ChanceEvidence *const (&records)[count], int hits, int cards)
+{
+    const int misses = cards - hits;
+    // 1 / (1/5^hits (4/5)^misses), the chance of this spread's hits in this order.
+    const double againstChance =
+            cards == 5 ? spreadAgainstChance[hits] : std::pow(5.0, hits) * std::pow(1.25, misses);
+    // The chance of these cards in this order under each component, given the cards before: rising
+    // products, kept apart and lane by lane so that the processor works on them side by side.
+    double hitTerms[count][lanes];
+    double missTerms[count][lanes];
+    double below[count][lanes];
+    for (int r = 0; r < count; ++r) {
+        const double x = static_cast<double>(records[r]->m_hits);
+        const double y = static_cast<double>(records[r]->m_cards - records[r]->m_hits);
+        const double n = static_cast<double>(records[r]->m_cards);
+        for (int k = 0; k < lanes; ++k) {
+            hitTerms[r][k] = againstChance;
+            missTerms[r][k] = 1.0;
+            below[r][k] = 1.0;
+        }
+        for (int i = 0; i < hits; ++i)
+            for (int k = 0; k < lanes; ++k)
+                hitTerms[r][k] *= hitPrior[k] + (x + i);
+        for (int i = 0; i < misses; ++i)
+            for (int k = 0; k < lanes; ++k)
+                missTerms[r][k] *= missPrior[k] + (y + i);
+        for (int i = 0; i < cards; ++i)
+            for (int k = 0; k < lanes; ++k)
+                below[r][k] *= bothPriors[k] + (n + i);
+    }
+    for (int r = 0; r < count; ++r) {
+        ChanceEvidence &record = *records[r];
+        double sum = 0;
+        int outOfRange = 0;
+        for (int k = 0; k < lanes; ++k) {
+            const double factor =
+                    record.m_factor[k] * (hitTerms[r][k] * missTerms[r][k]) / below[r][k];
+            record.m_factor[k] = factor;
+            outOfRange |=
+                    static_cast<int>(factor > factorHigh) | static_cast<int>(factor < factorLow);
+            sum += record.m_weight[k] * factor;
+        }
+        record.m_cards += cards;
+        record.m_hits += hits;
+        if (sum > record.m_largest) {
+            record.m_largest = sum;
+            record.m_logLargest = record.m_shift + std::log(sum);
+        }
+        if (outOfRange)
+            record.rebase();
+    }
+}
+
+void ChanceEvidence::rebase()
+{
+    for (int k = 0; k < lanes; ++k) {
+        m_logBase[k] += std::log(m_factor[k]);
+        m_factor[k] = 1.0;
+    }
+    m_shift = *std::max_element(m_logBase.cbegin(), m_logBase.cbegin() + components);
+    for (int k = 0; k < components; ++k)
+        m_weight[k] = std::exp(m_logBase[k] - m_shift) / components;
+    m_largest = std::exp(m_logLargest - m_shift);
+}
+
+double ChanceEvidence::logValue() const
+{
+    double sum = 0;
+    for (int k = 0; k < components; ++k)
+        sum += m_weight[k] * m_factor[k];
+    return m_shift + std::log(sum);
+}
+
+double ChanceEvidence::logValueOf(qint64 cards, qint64 hits)
+{
+    const double x = static_cast<double>(hits);
+    const double y = static_cast<double>(cards - hits);
+    const double logChance = x * std::log(chanceHitRate) + y * std::log1p(-chanceHitRate);
+    std::array<double, components> logComponents{};
+    for (int k = 0; k < components; ++k) {
+        const double a = concentrations[k] * chanceHitRate;
+        const double b = concentrations[k] - a;
+        logComponents[k] = logBeta(a + x, b + y) - logBeta(a, b) - logChance;
+    }
+    const double top = *std::max_element(logComponents.cbegin(), logComponents.cend());
+    double sum = 0;
+    for (const double logComponent : logComponents)
+        sum += std::exp(logComponent - top);
+    return top + std::log(sum / components);
+}
+
+} // namespace report

@@ -3,19 +3,19 @@
 
 #include "report/Cli.h"
 
-#include "report/CsvReport.h"
-#include "report/HtmlReport.h"
-#include "report/Inputs.h"
-#include "report/NativePaths.h"
-#include "report/ReportData.h"
-#include "report/SvgChart.h"
-#include "report/TextTable.h"
+#include "report/OutputFiles.h"
+#include "report/writing/CsvReport.h"
+#include "report/writing/HtmlReport.h"
+#include "report/reading/Inputs.h"
+#include "report/reading/NativePaths.h"
+#include "report/figures/ReportData.h"
+#include "report/writing/SvgChart.h"
+#include "report/writing/TextTable.h"
+#include "report/writing/TextHygiene.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QHash>
-#include <QSaveFile>
 
 #include <functional>
 #include <optional>
@@ -173,137 +173,12 @@ Options parseArguments(const QStringList &arguments)
     return options;
 }
 
-// The file an output names, for telling two names of one file apart before it exists.
-QString absoluteName(const QString &path)
-{
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
-}
-
-bool holdsSavedSession(const QString &path)
-{
-    QByteArray bytes;
-    QString why;
-    if (readRegularFile(path, largestSessionFile, bytes, &why) != sys::ReadOutcome::Read)
-        return false;
-    const ParsedFile parsed = parseSessionFile(bytes, path);
-    return !parsed.rejected || !parsed.notASession;
-}
-
-// An output never replaces a file the report read, nor a saved session it was not given, nor
-// another output: each would lose what it held.
-void refuseOutputsOverInputs(const QList<Output> &outputs, const Collected &input)
-{
-    QHash<QString, const char *> written;
-    for (const Output &output : outputs) {
-        if (output.file.isEmpty() || output.file == QLatin1String("-"))
-            continue;
-        const PathInfo target = pathInfo(output.file);
-        const QString name = target.exists ? target.canonical : absoluteName(output.file);
-        if (const auto other = written.constFind(name); other != written.constEnd())
-            throw UsageProblem(QStringLiteral("%1 and %2 name the same file, %3")
-                                       .arg(QLatin1String(*other), QLatin1String(output.option),
-                                            printable(output.file)));
-        written.insert(name, output.option);
-        if (!target.exists)
-            continue;
-        for (const InputFile &file : input.inputFiles) {
-            if (target.id.known() && file.id == target.id)
-                throw UsageProblem(
-                        QStringLiteral("%1 %2 would write over %3, which this report reads; "
-                                       "name another file")
-                                .arg(QLatin1String(output.option), printable(output.file),
-                                     printable(file.path)));
-        }
-        if (target.isRegularFile && holdsSavedSession(output.file))
-            throw UsageProblem(QStringLiteral("%1 %2 would write over a saved session; name "
-                                              "another file")
-                                       .arg(QLatin1String(output.option), printable(output.file)));
-    }
-}
-
 QString where(const Problem &problem)
 {
     // Joined, not chained QString::arg(): a file name may hold "%1".
     return problem.line > 0
             ? printable(problem.file) + QLatin1Char(':') + QString::number(problem.line)
             : printable(problem.file);
-}
-
-// A disk that fills up takes part of a write without an error; only the write after it says
-// why it stopped.
-bool writeAll(QFileDevice &file, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-// Every write and the flush are checked before the new file takes the old one's place: an
-// output is whole or not there, and the file it would have replaced is kept. An existing file
-// is therefore never written in place; only what is not a regular file (a device such as
-// /dev/null) is, so that the message says what stops that very file.
-bool writeFile(const QString &path, const QByteArray &bytes, QTextStream &out, QTextStream &err)
-{
-    if (path == QLatin1String("-")) {
-        // Checked with the rest of standard output. In pieces that end at a line end, so that
-        // the CSV of a lab's record is not held a second time, twice as wide.
-        constexpr qsizetype piece = 1 << 20;
-        for (qsizetype start = 0; start < bytes.size();) {
-            qsizetype end = bytes.size();
-            if (end - start > piece) {
-                const qsizetype lineEnd = bytes.indexOf('\n', start + piece);
-                end = lineEnd < 0 ? bytes.size() : lineEnd + 1;
-            }
-            out << QString::fromUtf8(bytes.constData() + start, end - start);
-            start = end;
-        }
-        return true;
-    }
-    const PathInfo target = pathInfo(path);
-    QString why;
-    if (!target.exists || target.isRegularFile) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            if (writeAll(file, bytes) && file.flush() && file.error() == QFileDevice::NoError
-                && file.commit())
-                return true;
-            why = file.errorString();
-            file.cancelWriting();
-        } else if (QFile existing(path); target.exists && !existing.open(QIODevice::Append)) {
-            why = existing.errorString(); // what stops that very file, which stays as it is
-        } else {
-            why = target.exists ? QStringLiteral("no new copy can be made in its folder (%1)")
-                                          .arg(file.errorString())
-                                : file.errorString();
-        }
-    } else {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, bytes)) {
-            file.close();
-            if (file.error() == QFileDevice::NoError)
-                return true;
-        }
-        why = file.errorString();
-    }
-    err << "clairdeck-report: " << printable(path) << ": cannot be written: " << why << '\n';
-    return false;
-}
-
-// The table, or the output sent to standard output, may not fit on a full disk or reach a
-// closed standard output: that is a failed output too.
-bool standardOutputWritten(QTextStream &out, QTextStream &err)
-{
-    out.flush();
-    if (out.status() == QTextStream::Ok)
-        return true;
-    const QString why = out.device() ? out.device()->errorString() : QString();
-    err << "clairdeck-report: standard output: cannot be written"
-        << (why.isEmpty() ? QString() : QStringLiteral(": ") + why) << '\n';
-    return false;
 }
 
 } // namespace
@@ -330,7 +205,11 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
 
     const Collected input = collectSessions(options.inputs, standardInput);
     try {
-        refuseOutputsOverInputs(options.outputs, input);
+        QList<NamedOutput> named;
+        for (const Output &output : options.outputs)
+            named << NamedOutput{ output.option, output.file };
+        if (const QString refused = outputOverInput(named, input); !refused.isEmpty())
+            throw UsageProblem(refused);
     } catch (const UsageProblem &problem) {
         err << "clairdeck-report: " << problem.message << '\n';
         return UsageError;
@@ -360,7 +239,7 @@ int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
         // With nothing to report, only the page has something to say: how to get started.
         if (output.file.isEmpty() || (input.sessions.isEmpty() && &output != &html))
             continue;
-        written = writeFile(output.file, output.make(data), out, err) && written;
+        written = writeOutput(output.file, output.make(data), out, err) && written;
     }
     written = standardOutputWritten(out, err) && written;
     if (!written)

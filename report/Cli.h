@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "report/SessionTime.h"
+#include "report/reading/SessionTime.h"
 
 #include <QIODevice>
 #include <QStringList>

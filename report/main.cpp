@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "report/Cli.h"
-#include "report/NativePaths.h"
+#include "report/reading/NativePaths.h"
 #include "report/system/Terminal.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "FuzzCheck.h"
-#include "report/SessionTime.h"
+#include "report/reading/SessionTime.h"
 
 #include <QDateTime>
 

@@ -5,8 +5,8 @@
 // session it finds are then read back with the regional formats the game writes them in.
 #include "FuzzCheck.h"
 #include "SessionTimeCheck.h"
-#include "report/SessionParser.h"
-#include "report/SessionTime.h"
+#include "report/reading/SessionParser.h"
+#include "report/reading/SessionTime.h"
 
 #include <cstdint>
 #include <cstdio>

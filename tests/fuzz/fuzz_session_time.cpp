@@ -7,7 +7,7 @@
 // ended by a zero byte (the last by the end).
 #include "FuzzCheck.h"
 #include "SessionTimeCheck.h"
-#include "report/SessionTime.h"
+#include "report/reading/SessionTime.h"
 
 #include <QByteArrayList>
 

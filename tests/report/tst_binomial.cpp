@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/Binomial.h"
-#include "report/ChanceStats.h"
+#include "report/figures/Binomial.h"
+#include "report/figures/ChanceStats.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/ChanceEvidence.h"
-#include "report/ChanceStats.h"
-#include "report/HitRateRange.h"
+#include "report/figures/ChanceEvidence.h"
+#include "report/figures/ChanceStats.h"
+#include "report/figures/HitRateRange.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 // is whole or not there, and what is not a saved session (a named pipe, a device, a huge file)
 // is passed over without spoiling the rest.
 #include "report/Cli.h"
-#include "report/Inputs.h"
+#include "report/reading/Inputs.h"
 
 #include <QBuffer>
 #include <QDir>

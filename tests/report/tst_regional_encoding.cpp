@@ -5,7 +5,7 @@
 // Latin-1 locale whose date mark and afternoon marker lie outside ASCII, a session's date and
 // time are read as that locale writes them. The locale is generated here, from en_US with
 // its own time category, into a private folder (LOCPATH).
-#include "report/SessionTime.h"
+#include "report/reading/SessionTime.h"
 
 #include <QFile>
 #include <QProcess>

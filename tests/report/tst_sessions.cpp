@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "report/Cli.h"
-#include "report/Inputs.h"
-#include "report/SessionParser.h"
-#include "report/SessionTime.h"
+#include "report/reading/Inputs.h"
+#include "report/reading/SessionParser.h"
+#include "report/reading/SessionTime.h"
 
 #include <QDir>
 #include <QFile>

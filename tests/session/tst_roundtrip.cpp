@@ -3,7 +3,7 @@
 
 // What the game saves is what the chance report reads: sessions played through the windows,
 // saved, then read by the report's reader.
-#include "report/SessionParser.h"
+#include "report/reading/SessionParser.h"
 #include "support/Player.h"
 #include "support/ProgramWindows.h"
 

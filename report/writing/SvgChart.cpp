@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/SvgChart.h"
+#include "report/writing/SvgChart.h"
 
-#include "report/Binomial.h"
-#include "report/ChartScales.h"
-#include "report/PlayerStyle.h"
-#include "report/TextTable.h"
+#include "report/figures/Binomial.h"
+#include "report/writing/ChartScales.h"
+#include "report/writing/PlayerStyle.h"
+#include "report/writing/TextTable.h"
+#include "report/writing/TextHygiene.h"
 
 #include <QHash>
 #include <QPointF>

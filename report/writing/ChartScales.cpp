@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/ChartScales.h"
+#include "report/writing/ChartScales.h"
 
-#include "report/ChanceStats.h"
+#include "report/figures/ChanceStats.h"
 
 #include <algorithm>
 #include <cmath>

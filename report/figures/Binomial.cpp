@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/Binomial.h"
+#include "report/figures/Binomial.h"
 
 #include <cmath>
 #include <limits>

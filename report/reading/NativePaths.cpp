@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/NativePaths.h"
+#include "report/reading/NativePaths.h"
 
 #include "report/system/FileNames.h"
 

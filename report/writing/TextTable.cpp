@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/TextTable.h"
+#include "report/writing/TextTable.h"
 
 #include "report/system/Terminal.h"
+#include "report/writing/TextHygiene.h"
 
 #include <QMap>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/HitRateRange.h"
+#include "report/figures/HitRateRange.h"
 
-#include "report/Binomial.h"
+#include "report/figures/Binomial.h"
 
 #include <algorithm>
 #include <cmath>

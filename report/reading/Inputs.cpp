@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/Inputs.h"
+#include "report/reading/Inputs.h"
 
-#include "report/NativePaths.h"
+#include "report/reading/NativePaths.h"
 
 #include <QHash>
 #include <QSet>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "report/ReportData.h"
+#include "report/figures/ReportData.h"
 
 #include <QByteArray>
 

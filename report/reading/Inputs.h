@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "report/SessionParser.h"
+#include "report/reading/SessionParser.h"
 #include "report/system/FileNames.h"
 
 #include <QIODevice>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "report/Inputs.h"
-#include "report/ReportData.h"
+#include "report/reading/Inputs.h"
+#include "report/figures/ReportData.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/CsvReport.h"
+#include "report/writing/CsvReport.h"
+#include "report/writing/TextHygiene.h"
 
 #include <algorithm>
 

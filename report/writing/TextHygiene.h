@@ -3,38 +3,10 @@
 
 #pragma once
 
-#include "report/Binomial.h"
-#include "report/ChanceStats.h"
-#include "report/SessionParser.h"
-#include "report/SessionTime.h"
+#include <QString>
 
-#include <QList>
-
+// What every output does to text that comes from the files before it shows it.
 namespace report {
-
-struct ReportSession
-{
-    Session session;
-    SessionTime time;
-    ChanceStats stats;
-    HitRange chanceRange; // the hits chance gives 95 % of the time in this many cards
-};
-
-struct Total
-{
-    QString label;
-    int sessions = 0;
-    ChanceStats stats;
-};
-
-struct ReportData
-{
-    QList<ReportSession> sessions; // in date order
-    QList<Total> players; // by name
-    Total overall;
-};
-
-ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &formats);
 
 // Text from a file made fit for a terminal, a spreadsheet or a picture: control characters,
 // which could steer a terminal, stray surrogates and the two characters XML forbids (U+FFFE,

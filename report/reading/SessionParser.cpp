@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/SessionParser.h"
+#include "report/reading/SessionParser.h"
 
-#include "report/TextEncoding.h"
+#include "report/reading/TextEncoding.h"
 #include "session/SessionLogFormat.h"
 
 #include <QCryptographicHash>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "report/ChanceEvidence.h"
-#include "report/HitRateRange.h"
+#include "report/figures/ChanceEvidence.h"
+#include "report/figures/HitRateRange.h"
 
 #include <QString>
 

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/HtmlReport.h"
+#include "report/writing/HtmlReport.h"
 
-#include "report/Binomial.h"
-#include "report/NativePaths.h"
-#include "report/SvgChart.h"
+#include "report/figures/Binomial.h"
+#include "report/reading/NativePaths.h"
+#include "report/writing/SvgChart.h"
+#include "report/writing/TextHygiene.h"
 
 #include <QDateTime>
 #include <QSet>

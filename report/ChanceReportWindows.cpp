@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
     const int status = report::runReport({ QStringLiteral("--html"), page, folder }, outStream,
-                                         errStream, report::systemRegionalFormats());
+                                         errStream, report::systemStrftimeFormats());
     errStream.flush();
     // 1: some input was left out, or there is no saved session yet; the page says which.
     if (status > report::InputSkipped) {

@@ -184,7 +184,7 @@ QString where(const Problem &problem)
 } // namespace
 
 int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
-              const RegionalFormats &formats, QIODevice *standardInput)
+              const StrftimeFormats &formats, QIODevice *standardInput)
 {
     Options options;
     try {

@@ -21,6 +21,6 @@ enum ExitStatus {
 // The whole command: `arguments` without the program name; file names as argumentNames()
 // gives them. "-" as an input reads `standardInput`; "-" as an output file writes to `out`.
 int runReport(const QStringList &arguments, QTextStream &out, QTextStream &err,
-              const RegionalFormats &formats, QIODevice *standardInput = nullptr);
+              const StrftimeFormats &formats, QIODevice *standardInput = nullptr);
 
 } // namespace report

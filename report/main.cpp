@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         in.close();
-    const int status = report::runReport(arguments, out, err, report::systemRegionalFormats(),
+    const int status = report::runReport(arguments, out, err, report::systemStrftimeFormats(),
                                          in.isOpen() ? &in : nullptr);
     out.flush();
     err.flush();

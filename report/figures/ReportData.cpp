@@ -11,11 +11,11 @@
 
 namespace report {
 
-ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &formats)
+ReportData buildReport(const QList<SavedSession> &sessions, const StrftimeFormats &formats)
 {
     ReportData data;
     data.sessions.reserve(sessions.size());
-    for (const Session &session : sessions)
+    for (const SavedSession &session : sessions)
         data.sessions << ReportSession{
             session, readSessionTime(session.date, session.time, formats, session.fileTime), {}, {}
         };

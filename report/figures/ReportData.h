@@ -14,7 +14,7 @@ namespace report {
 
 struct ReportSession
 {
-    Session session;
+    SavedSession session;
     SessionTime time;
     ChanceStats stats;
     HitRange chanceRange; // the hits chance gives 95 % of the time in this many cards
@@ -34,6 +34,6 @@ struct ReportData
     Total overall;
 };
 
-ReportData buildReport(const QList<Session> &sessions, const RegionalFormats &formats);
+ReportData buildReport(const QList<SavedSession> &sessions, const StrftimeFormats &formats);
 
 } // namespace report

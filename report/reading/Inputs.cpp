@@ -168,12 +168,12 @@ private:
             return false;
         }
         m_result.skipped << parsed.problems;
-        for (Session &session : parsed.sessions)
+        for (SavedSession &session : parsed.sessions)
             addSession(session, fileTime);
         return true;
     }
 
-    void addSession(Session &session, const QDateTime &fileTime)
+    void addSession(SavedSession &session, const QDateTime &fileTime)
     {
         const auto earlier = m_seenSessions.constFind(session.identity);
         if (earlier != m_seenSessions.constEnd()) {

@@ -25,7 +25,7 @@ struct InputFile
 
 struct Collected
 {
-    QList<Session> sessions;
+    QList<SavedSession> sessions;
     QList<Problem> skipped; // input left out of the report
     QList<Problem> notes; // worth knowing, but nothing was lost
     QStringList foldersWithoutSessions; // also in `skipped`

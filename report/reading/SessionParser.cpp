@@ -142,8 +142,8 @@ private:
         // session (the game keeps its log until the next session starts): ignored.
         if (m_spreadsPending || m_blocks == 0) {
             if (!m_spreadsPending)
-                m_result.sessions.append(Session{});
-            Session &session = m_result.sessions.last();
+                m_result.sessions.append(SavedSession{});
+            SavedSession &session = m_result.sessions.last();
             session.file = m_file;
             session.summaryLine = static_cast<int>(start + 2);
             session.player = summary->player;
@@ -177,7 +177,7 @@ private:
         }
         if (!m_spreadsPending)
             openSession(spread->number);
-        Session &session = m_result.sessions.last();
+        SavedSession &session = m_result.sessions.last();
         if (spread->number <= m_lastNumber) {
             m_result.problems.append(Problem{
                     m_file, lineNo,
@@ -200,7 +200,7 @@ private:
     {
         const bool goesOn = m_blocks > 0 && number != 1 && m_result.sessions.last().spreads > 0;
         if (!goesOn) {
-            m_result.sessions.append(Session{});
+            m_result.sessions.append(SavedSession{});
             m_lastNumber = 0;
             m_identityText.clear();
         }
@@ -223,7 +223,7 @@ private:
 
 } // namespace
 
-void Session::addSpreadHits(int spreadHits_)
+void SavedSession::addSpreadHits(int spreadHits_)
 {
     if (spreads % 2 == 0)
         spreadHits += static_cast<char>(spreadHits_);

@@ -11,7 +11,7 @@
 namespace report {
 
 // One played session as its saved file records it.
-struct Session
+struct SavedSession
 {
     QString file;
     int summaryLine = 0; // line of the summary that closes it
@@ -42,7 +42,7 @@ struct Problem
 
 struct ParsedFile
 {
-    QList<Session> sessions;
+    QList<SavedSession> sessions;
     QList<Problem> problems; // lines left out of a file that was otherwise read
     bool rejected = false; // nothing of the file is counted; problems says why
     bool notASession = false; // rejected before anything looked like a saved session

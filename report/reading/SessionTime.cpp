@@ -183,7 +183,7 @@ QList<int> numbersIn(const QString &text)
     return numbers;
 }
 
-QTime timeIn(const QString &text, const RegionalFormats &formats)
+QTime timeIn(const QString &text, const StrftimeFormats &formats)
 {
     const QList<int> numbers = numbersIn(text);
     if (numbers.size() < 2 || numbers.size() > 3)
@@ -202,7 +202,7 @@ QTime timeIn(const QString &text, const RegionalFormats &formats)
 
 } // namespace
 
-RegionalFormats systemRegionalFormats()
+StrftimeFormats systemStrftimeFormats()
 {
     // On POSIX the user's settings are the environment's, which the C library takes only when
     // asked (QCoreApplication asks too, but not every caller has one).
@@ -222,7 +222,7 @@ RegionalFormats systemRegionalFormats()
 }
 
 SessionTime readSessionTime(const QString &date, const QString &time,
-                            const RegionalFormats &formats, const QDateTime &fileTime)
+                            const StrftimeFormats &formats, const QDateTime &fileTime)
 {
     if (const auto written = writtenDate(date)) {
         const QTime clock = timeIn(time, formats);

@@ -9,7 +9,7 @@
 namespace report {
 
 // How this computer writes times and dates, in strftime notation ("%d.%m.%Y", "%r").
-struct RegionalFormats
+struct StrftimeFormats
 {
     QString date;
     QString time;
@@ -17,7 +17,7 @@ struct RegionalFormats
     QString pm;
 };
 
-RegionalFormats systemRegionalFormats();
+StrftimeFormats systemStrftimeFormats();
 
 enum class DateSource {
     RegionalFormat, // this computer's own short date format
@@ -35,6 +35,6 @@ struct SessionTime
 // Reads a summary line's time and date as written. The regional format is tried first
 // because the program wrote it; common formats follow; the file time is the last resort.
 SessionTime readSessionTime(const QString &date, const QString &time,
-                            const RegionalFormats &formats, const QDateTime &fileTime);
+                            const StrftimeFormats &formats, const QDateTime &fileTime);
 
 } // namespace report

@@ -91,7 +91,7 @@ QByteArray csvReport(const ReportData &data)
           QStringLiteral("hit_rate_high_percent") });
     int order = 0;
     for (const ReportSession &rs : data.sessions) {
-        const Session &s = rs.session;
+        const SavedSession &s = rs.session;
         add(QStringList{ QStringLiteral("session"), QString::number(++order), text(s.player),
                          text(s.file), text(s.date), rs.time.when.date().toString(Qt::ISODate),
                          text(s.time), text(rs.time.readAs), QStringLiteral("1"),

@@ -211,7 +211,7 @@ void writeTextReport(QTextStream &out, const ReportData &data)
         if (r == 0)
             return heading;
         const ReportSession &rs = data.sessions[r - 1];
-        const Session &s = rs.session;
+        const SavedSession &s = rs.session;
         return QStringList{ QString::number(r),
                             cutToColumns(displayName(s.player), nameColumns),
                             cutToColumns(printable(s.date), dateColumns),

@@ -17,7 +17,7 @@ namespace {
 // What the C library gives on Linux, and what the picture strings of Windows (and of Wine,
 // whose German settings differ) become.
 // clang-format off
-const report::RegionalFormats regionalFormats[] = {
+const report::StrftimeFormats regionalFormats[] = {
     { "%m/%d/%y",   "%H:%M:%S",     "AM", "PM" }, // C
     { "%m/%d/%Y",   "%r",           "AM", "PM" }, // en_US.UTF-8
     { "%d-%m-%Y",   "%T",           "",   "" },   // da_DK.UTF-8
@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(!parsed.notASession, "a file that was read is taken for no session");
 
     const QDateTime fileTime(QDate(2020, 1, 2), QTime(3, 4, 5));
-    for (const report::Session &session : parsed.sessions) {
+    for (const report::SavedSession &session : parsed.sessions) {
         require(session.spreads >= 0 && session.hits >= 0 && session.hits <= 5LL * session.spreads,
                 "a session counts more hits than its spreads hold cards");
-        for (const report::RegionalFormats &formats : regionalFormats) {
+        for (const report::StrftimeFormats &formats : regionalFormats) {
             requireSoundSessionTime(
                     report::readSessionTime(session.date, session.time, formats, fileTime),
                     fileTime);

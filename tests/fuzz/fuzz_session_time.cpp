@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     while (parts.size() < 6)
         parts.append(QByteArray());
     const auto part = [&parts](int i) { return QString::fromUtf8(parts.at(i)); };
-    const report::RegionalFormats formats{ part(0), part(1), part(2), part(3) };
+    const report::StrftimeFormats formats{ part(0), part(1), part(2), part(3) };
 
     const QDateTime fileTime(QDate(2020, 1, 2), QTime(3, 4, 5));
     requireSoundSessionTime(report::readSessionTime(part(4), part(5), formats, fileTime), fileTime);

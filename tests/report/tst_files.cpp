@@ -21,7 +21,7 @@
 
 namespace {
 
-const report::RegionalFormats german{ QStringLiteral("%d.%m.%Y"), QStringLiteral("%T"), QString(),
+const report::StrftimeFormats german{ QStringLiteral("%d.%m.%Y"), QStringLiteral("%T"), QString(),
                                       QString() };
 
 QByteArray savedSession(const QByteArray &player, int spreads = 2)

@@ -29,9 +29,9 @@
 
 namespace {
 
-report::Session session(const QString &player, int spreads, qint64 hits, const QString &date)
+report::SavedSession session(const QString &player, int spreads, qint64 hits, const QString &date)
 {
-    report::Session s;
+    report::SavedSession s;
     s.file = player + QStringLiteral(".txt");
     s.player = player;
     s.time = QStringLiteral("14:03:27");
@@ -41,7 +41,7 @@ report::Session session(const QString &player, int spreads, qint64 hits, const Q
     return s;
 }
 
-const report::RegionalFormats german{ QStringLiteral("%d.%m.%Y"), QStringLiteral("%T"), QString(),
+const report::StrftimeFormats german{ QStringLiteral("%d.%m.%Y"), QStringLiteral("%T"), QString(),
                                       QString() };
 
 QByteArray savedSession(const QByteArray &player, const QByteArray &date, int hitsOfTwo)
@@ -280,7 +280,7 @@ private slots:
         QFETCH(QList<int>, hitsOfFifty);
         QFETCH(QString, highest);
         QFETCH(QString, lowest);
-        QList<report::Session> sessions;
+        QList<report::SavedSession> sessions;
         for (const int hits : std::as_const(hitsOfFifty))
             sessions << session(QStringLiteral("Anna"), 10, hits, QStringLiteral("12.03.2001"));
         const ReadChart chart = readChart(report::svgChart(report::buildReport(sessions, german)));
@@ -364,7 +364,7 @@ private slots:
     {
         QFETCH(int, sessions);
         QFETCH(int, step);
-        QList<report::Session> played;
+        QList<report::SavedSession> played;
         const QDate first(2026, 12, 1);
         for (int i = 0; i < sessions; ++i) // three a day
             played << session(QStringLiteral("Anna"), 2, 1,
@@ -541,9 +541,10 @@ private slots:
     void playersRecordRunsInTheOrderPlayed()
     {
         QFETCH(QString, laterDate);
-        report::Session good = session(QStringLiteral("Anna"), 2, 10, laterDate);
+        report::SavedSession good = session(QStringLiteral("Anna"), 2, 10, laterDate);
         good.file = QStringLiteral("b.txt");
-        report::Session poor = session(QStringLiteral("Anna"), 6, 0, QStringLiteral("12.03.2001"));
+        report::SavedSession poor =
+                session(QStringLiteral("Anna"), 6, 0, QStringLiteral("12.03.2001"));
         poor.file = QStringLiteral("a.txt");
         const report::ReportData data = report::buildReport({ good, poor }, german);
         QCOMPARE(data.sessions.first().session.file, QStringLiteral("a.txt"));
@@ -637,7 +638,7 @@ private slots:
     {
         const QString override = QStringLiteral("Eve \u202Ekcab");
         const QString stray = QStringLiteral("Ola\u2069\u202E drow");
-        report::Session first = session(override, 2, 3, QStringLiteral("12.03.2001"));
+        report::SavedSession first = session(override, 2, 3, QStringLiteral("12.03.2001"));
         first.file = QStringLiteral("\u202Etxt.evil");
         const report::ReportData data = report::buildReport(
                 { first, session(stray, 2, 3, QStringLiteral("13.03.2001")) }, german);
@@ -694,7 +695,7 @@ private slots:
     {
         const QString longName =
                 QStringLiteral("Wilhelmina Konstanze Ødegård-Fairweather von Hohenlohe");
-        report::Session hers = session(longName, 2, 3, QStringLiteral("12.03.2001"));
+        report::SavedSession hers = session(longName, 2, 3, QStringLiteral("12.03.2001"));
         hers.file = QStringLiteral("w.txt");
         const report::ReportData data = report::buildReport(
                 { hers, session(QStringLiteral("Anna"), 2, 3, QStringLiteral("13.03.2001")) },
@@ -742,7 +743,7 @@ private slots:
         QFETCH(int, listed);
         QFETCH(QString, firstRow);
         QFETCH(int, points);
-        QList<report::Session> played;
+        QList<report::SavedSession> played;
         const QStringList players{ "Anna", "Bo", "Kim" };
         const QDate start(2026, 1, 1);
         for (int i = 0; i < sessions; ++i)

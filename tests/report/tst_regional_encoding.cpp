@@ -96,7 +96,7 @@ private slots:
         qunsetenv("LC_ALL");
         qputenv("LOCPATH", folder.path().toLocal8Bit());
         qputenv("LC_TIME", "xx_XX.ISO-8859-1");
-        const report::RegionalFormats formats = report::systemRegionalFormats();
+        const report::StrftimeFormats formats = report::systemStrftimeFormats();
         const bool taken = QByteArray(std::setlocale(LC_TIME, nullptr)) == "xx_XX.ISO-8859-1";
         qunsetenv("LOCPATH");
         savedAll.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", savedAll);

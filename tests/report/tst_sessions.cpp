@@ -24,7 +24,7 @@ const QByteArray annaTwoSpreads =
         "\r\n"
         "Printet by Clairdeck 1.0.\r\n";
 
-const report::RegionalFormats german{ QStringLiteral("%d.%m.%Y"), QStringLiteral("%T"), QString(),
+const report::StrftimeFormats german{ QStringLiteral("%d.%m.%Y"), QStringLiteral("%T"), QString(),
                                       QString() };
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -33,7 +33,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QString describe(const report::Session &s)
+QString describe(const report::SavedSession &s)
 {
     return QStringLiteral("%1/%2/%3/%4/%5")
             .arg(s.player)
@@ -110,7 +110,7 @@ private slots:
         const report::ParsedFile parsed = report::parseSessionFile(bytes, QStringLiteral("s.txt"));
         QVERIFY(!parsed.rejected);
         QStringList got;
-        for (const report::Session &s : parsed.sessions) {
+        for (const report::SavedSession &s : parsed.sessions) {
             got << describe(s);
             // The spreads the evidence takes one by one are the counted ones, no more.
             qint64 hits = 0;
@@ -244,7 +244,7 @@ private slots:
 
         const report::Collected collected = report::collectSessions({ dir.path() });
         QStringList players;
-        for (const report::Session &s : collected.sessions)
+        for (const report::SavedSession &s : collected.sessions)
             players << s.player;
         players.sort();
         QCOMPARE(players,
@@ -332,7 +332,7 @@ private slots:
         QFETCH(QString, timeFormat);
         QFETCH(QString, when);
         QFETCH(int, source);
-        const report::RegionalFormats formats{ dateFormat, timeFormat, QStringLiteral("AM"),
+        const report::StrftimeFormats formats{ dateFormat, timeFormat, QStringLiteral("AM"),
                                                QStringLiteral("PM") };
         const QDateTime fileTime(QDate(2020, 1, 2), QTime(3, 4, 5));
         const report::SessionTime got = report::readSessionTime(date, time, formats, fileTime);

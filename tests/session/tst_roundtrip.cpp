@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!parsed.rejected);
         QVERIFY(parsed.problems.isEmpty());
         QCOMPARE(parsed.sessions.size(), 1);
-        const report::Session &session = parsed.sessions[0];
+        const report::SavedSession &session = parsed.sessions[0];
         QCOMPARE(session.player, player);
         QCOMPARE(session.spreads, hitsPerSpread.size());
         QCOMPARE(session.hits, hits);

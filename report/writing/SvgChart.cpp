@@ -449,10 +449,7 @@ private:
             }
             m_xml.writeEndElement();
         }
-        if (m_target == Target::File)
-            sessionAxis(scale);
-        else
-            thinnedSessionAxis(scale);
+        sessionAxis(scale);
     }
 
     // Several lines, which browsers show as they are. One arg() call for all: a chained one would
@@ -471,24 +468,6 @@ private:
     static QString isoDate(const Drawn &drawn)
     {
         return drawn.session->time.when.date().toString(Qt::ISODate);
-    }
-
-    void sessionAxis(const Scale &scale)
-    {
-        const qsizetype count = m_drawn.size();
-        const auto room = static_cast<qsizetype>((right - left) / 80.0); // a date is ~70 px
-        const qsizetype ticks = std::min(count, room);
-        for (qsizetype t = 0; t < ticks; ++t) {
-            const qsizetype i = ticks == 1 ? 0 : (t * (count - 1) + (ticks - 1) / 2) / (ticks - 1);
-            const double x = xOfSlot(i);
-            line(x, scale.bottom, x, scale.bottom + 5, ink, 1);
-            text(x, scale.bottom + 22, QString::number(m_drawn[i].number), 14, "middle");
-            // A date is wider than a slot at the right end; it stays inside the picture.
-            text(std::min(x, width - 38), scale.bottom + 40,
-                 m_drawn[i].session->time.when.date().toString(Qt::ISODate), 13, "middle", softInk);
-        }
-        text((left + right) / 2, scale.bottom + 66,
-             QStringLiteral("Session (number in the table, and date)"), 15, "middle");
     }
 
     // Label widths for Liberation Sans, which has Arial's metrics: digits are 0.556 em and the
@@ -568,17 +547,39 @@ private:
         }
     }
 
-    void thinnedSessionAxis(const Scale &scale)
+    // At most ten evenly spread sessions, each with its date, in the picture on its own; on the
+    // page every session's number while they fit (numberedSessions) and each date once
+    // (sessionDates), marked for the page's style sheet.
+    QList<qsizetype> spreadSessions() const
     {
-        for (const qsizetype i : numberedSessions()) {
+        const qsizetype count = m_drawn.size();
+        const auto room = static_cast<qsizetype>((right - left) / 80.0); // a date is ~70 px
+        const qsizetype ticks = std::min(count, room);
+        QList<qsizetype> shown;
+        for (qsizetype t = 0; t < ticks; ++t)
+            shown << (ticks == 1 ? 0 : (t * (count - 1) + (ticks - 1) / 2) / (ticks - 1));
+        return shown;
+    }
+
+    void sessionAxis(const Scale &scale)
+    {
+        const bool onPage = m_target == Target::Page;
+        for (const qsizetype i : onPage ? numberedSessions() : spreadSessions()) {
             const double x = xOfSlot(i);
-            line(x, scale.bottom, x, scale.bottom + 6, ink, 1);
+            line(x, scale.bottom, x, scale.bottom + (onPage ? 6 : 5), ink, 1);
             text(x, scale.bottom + 22, QString::number(m_drawn[i].number), 14, "middle", ink,
-                 QString(), QStringLiteral("tick session"));
+                 QString(), onPage ? QStringLiteral("tick session") : QString());
+            // A date is wider than a slot at the right end; it stays inside the picture.
+            if (!onPage)
+                text(std::min(x, width - 38), scale.bottom + 40, isoDate(m_drawn[i]), 13, "middle",
+                     softInk);
         }
-        sessionDates(scale);
-        text((left + right) / 2, scale.bottom + 72,
-             QStringLiteral("Session (number in the table) and date"), 15, "middle");
+        if (onPage)
+            sessionDates(scale);
+        text((left + right) / 2, scale.bottom + (onPage ? 72 : 66),
+             onPage ? QStringLiteral("Session (number in the table) and date")
+                    : QStringLiteral("Session (number in the table, and date)"),
+             15, "middle");
     }
 
     struct CumulativePoint

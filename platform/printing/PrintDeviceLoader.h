@@ -9,8 +9,8 @@
 #include <memory>
 
 // The printer's device. On Linux it is loaded from the printing library: the file `module`, or,
-// when that is empty, the one beside the running program or in the program's own library
-// folder of the installation; never from the current folder or a path of the environment, which
-// would let the folder a player starts in choose the code that runs. Null, with the reason in
+// when that is empty, the one beside the running program (the build tree and the installation
+// both put it there); never from the current folder or a path of the environment, which would
+// let the folder a player starts in choose the code that runs. Null, with the reason in
 // `error`, when it cannot be loaded. On Windows it is linked in and `module` is not used.
 std::unique_ptr<PrintDevice> loadPrintDevice(const QString &module, QString &error);

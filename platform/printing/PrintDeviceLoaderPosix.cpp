@@ -3,39 +3,25 @@
 
 #include "platform/printing/PrintDeviceLoader.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QStringList>
-
-namespace {
-
-// Beside the program in the build tree; in the installation, the library folder relative to
-// the program's, so that an installation unpacked under another prefix still finds it.
-QStringList installedModules()
-{
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    return { programFolder.filePath(QStringLiteral(CLAIRDECK_PRINTING_MODULE_NAME)),
-             programFolder.filePath(QStringLiteral(CLAIRDECK_PRINTING_MODULE_FROM_PROGRAM)) };
-}
-
-} // namespace
 
 std::unique_ptr<PrintDevice> loadPrintDevice(const QString &module, QString &error)
 {
-    const QStringList candidates = module.isEmpty() ? installedModules() : QStringList{ module };
-    QString file;
-    for (const QString &candidate : candidates) {
-        // A name without a folder would be looked for in the library path.
-        if (QFileInfo(candidate).isAbsolute() && QFileInfo(candidate).isFile()) {
-            file = candidate;
-            break;
-        }
+    // The program's file as the system knows it, never from its command line or the PATH
+    // (where Qt would look when /proc is not there).
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (module.isEmpty() && program.isEmpty()) {
+        error = QStringLiteral("the program's own folder is unknown (/proc/self/exe)");
+        return nullptr;
     }
-    if (file.isEmpty()) {
-        error = QStringLiteral("the printing library is not there: %1")
-                        .arg(candidates.join(QStringLiteral(", ")));
+    const QString file = module.isEmpty()
+            ? QFileInfo(program).dir().filePath(QStringLiteral(CLAIRDECK_PRINTING_MODULE_NAME))
+            : module;
+    // A name without a folder would be looked for in the library path.
+    if (!QFileInfo(file).isAbsolute() || !QFileInfo(file).isFile()) {
+        error = QStringLiteral("%1 is not there").arg(file);
         return nullptr;
     }
     QLibrary library(file);

@@ -18,8 +18,8 @@ class PrintDevice;
 class Printer
 {
 public:
-    // `module` is the printing library to load, for programs that do not lie where the
-    // installation puts them (tests); empty: the installed one.
+    // `module` is the printing library to load, for programs that do not lie beside it (the
+    // test suites); empty: the one beside the running program.
     explicit Printer(QString module = QString());
     ~Printer();
     Printer(const Printer &) = delete;

@@ -28,6 +28,11 @@ configure_file(${PROJECT_SOURCE_DIR}/scripts/clairdeck-launcher.sh
 # Both link only system libraries; Debian's policy wants no run path in installed programs.
 set_target_properties(Clairdeck PROPERTIES INSTALL_RPATH "")
 install(TARGETS Clairdeck RUNTIME DESTINATION ${clairdeck_program_dir})
+# The printing library, which the program loads on the first printout from beside itself: its
+# folder is the program's own, out of the linker's path. A library, so not executable.
+set_target_properties(clairdeck_printing_module PROPERTIES INSTALL_RPATH "")
+install(TARGETS clairdeck_printing_module LIBRARY DESTINATION ${clairdeck_program_dir}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(PROGRAMS ${PROJECT_BINARY_DIR}/launcher/clairdeck
         DESTINATION ${CLAIRDECK_INSTALL_GAMESDIR})
 if(TARGET clairdeck-report)

@@ -3,100 +3,22 @@
 
 #include "platform/printing/Printer.h"
 
-#include "platform/printing/CanvasFont.h"
+#include "platform/printing/PrintDevice.h"
+#include "platform/printing/PrintDeviceLoader.h"
 #include "platform/runtime/PlatformError.h"
 
-#include <QApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPalette>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <utility>
 
 namespace {
 
-// Qt hands every printer a vector page, so the canvas resolution is ours to choose: that of a
-// 300-dpi printer, for which the order page's positions were made. At the 1200 dpi Qt would
-// otherwise take, 12-point lines set 100 dots apart overlap, and the opaque background of
-// each line wipes out half of the line above.
-constexpr int kCanvasDpi = 300;
-
-PlatformError invalidPrinter()
+PlatformError notPrinting()
 {
-    return PlatformError(QStringLiteral("Printer selected is not valid"));
-}
-
-// Windows' MulDiv: a 64-bit product divided with halves rounded away from zero.
-int mulDiv(int number, int numerator, int denominator)
-{
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    const long long rounded = (product < 0) == (denominator < 0) ? product + half : product - half;
-    return static_cast<int>(rounded / denominator);
-}
-
-// Where a printout goes. The page is always drawn into a PDF file, laid out as the printer
-// lays out its pages; a printer's job then hands that file to the printer's queue.
-struct Destination
-{
-    QString queue; // empty: the PDF file itself is the printout
-    QPageLayout layout;
-    QPrinter::ColorMode colorMode = QPrinter::Color;
-    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-};
-
-Destination pdfFileDestination()
-{
-    Destination destination;
-    destination.layout =
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    return destination;
-}
-
-Destination defaultPrinterDestination()
-{
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull())
-        throw PlatformError(QStringLiteral("There is no default printer currently selected"));
-    // The printer's own settings give the page: its default paper, its colour and duplex
-    // defaults.
-    const QPrinter printer(target, QPrinter::HighResolution);
-    if (!printer.isValid())
-        throw invalidPrinter();
-    Destination destination;
-    destination.queue = target.printerName();
-    destination.layout = printer.pageLayout();
-    // The canvas starts at the corner of the printable area, not inside Qt's default margins.
-    destination.layout.setMargins(destination.layout.minimumMargins());
-    destination.colorMode = printer.colorMode();
-    destination.duplex = printer.duplex();
-    return destination;
-}
-
-PrintQueue::Options jobOptions(const Destination &destination)
-{
-    const char *sides = "one-sided";
-    if (destination.duplex == QPrinter::DuplexShortSide)
-        sides = "two-sided-short-edge";
-    else if (destination.duplex != QPrinter::DuplexNone)
-        sides = "two-sided-long-edge";
-    return { { "media", destination.layout.pageSize().key().toStdString() }, { "sides", sides } };
-}
-
-// The size in points becomes a character height in dots.
-QFont canvasFont(int points, bool bold, int dotsPerInch)
-{
-    QFont font = canvasTypeface();
-    font.setPixelSize(qMax(1, mulDiv(points, dotsPerInch, 72)));
-    font.setBold(bold);
-    return font;
+    return PlatformError(QStringLiteral("Printer is not currently printing"));
 }
 
 } // namespace
 
-Printer::Printer() = default;
+Printer::Printer(QString module) : m_module(std::move(module)) { }
 Printer::~Printer() = default;
 
 void Printer::redirectToPdf(const QString &fileName)
@@ -111,57 +33,37 @@ void Printer::setJobEndObserver(std::function<void()> observer)
 
 bool Printer::printing() const
 {
-    return m_painter != nullptr;
+    return m_printing;
 }
 
 void Printer::beginJob(const QString &documentName)
 {
     if (printing())
         throw PlatformError(QStringLiteral("Printing in progress"));
-    const Destination destination =
-            m_pdfRedirect.isEmpty() ? defaultPrinterDestination() : pdfFileDestination();
-
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    std::unique_ptr<PrintQueue::Job> job = destination.queue.isEmpty()
-            ? PrintQueue::toPdfFile(*printer, m_pdfRedirect)
-            : PrintQueue::toQueue(*printer, destination.queue, jobOptions(destination));
-    if (!job)
-        throw invalidPrinter();
-    printer->setPageLayout(destination.layout);
-    printer->setColorMode(destination.colorMode);
-    printer->setDocName(documentName);
-    printer->setResolution(kCanvasDpi);
-
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(printer.get()))
-        throw invalidPrinter();
-    painter->setBackgroundMode(Qt::OpaqueMode);
-    painter->setBackground(Qt::white);
-    painter->setPen(QApplication::palette().color(QPalette::WindowText));
-    m_printer = std::move(printer);
-    m_painter = std::move(painter);
-    m_job = std::move(job);
-    m_queue = destination.queue;
+    if (!m_device) {
+        QString reason;
+        m_device = loadPrintDevice(m_module, reason);
+        if (!m_device) {
+            qWarning("The printing library could not be loaded: %s", qPrintable(reason));
+            throw PlatformError(QStringLiteral("Printer selected is not valid"));
+        }
+    }
+    const QString error = m_device->beginPage(documentName, m_pdfRedirect);
+    if (!error.isEmpty())
+        throw PlatformError(error);
+    m_printing = true;
 }
 
 void Printer::endJob()
 {
     if (!printing())
-        throw PlatformError(QStringLiteral("Printer is not currently printing"));
+        throw notPrinting();
     if (m_jobEndObserver)
         m_jobEndObserver();
-    const QString title = m_printer->docName();
-    std::string reason;
-    const bool sent = m_job->finish(*m_painter, title, reason);
-    m_painter.reset();
-    m_printer.reset();
-    m_job.reset();
-    if (!sent) {
-        if (!reason.empty())
-            qWarning("The printer queue %s refused the order page: %s", qPrintable(m_queue),
-                     reason.c_str());
-        throw invalidPrinter();
-    }
+    m_printing = false;
+    const QString error = m_device->endPage();
+    if (!error.isEmpty())
+        throw PlatformError(error);
 }
 
 void Printer::setFontSize(int points)
@@ -176,13 +78,12 @@ void Printer::setFontBold(bool bold)
 
 int Printer::verticalDpi() const
 {
-    return m_printer ? m_printer->logicalDpiY() : 0;
+    return printing() ? m_device->verticalDpi() : 0;
 }
 
 void Printer::drawText(int x, int y, const QString &text)
 {
     if (!printing())
-        throw PlatformError(QStringLiteral("Printer is not currently printing"));
-    m_painter->setFont(canvasFont(m_points, m_bold, verticalDpi()));
-    m_painter->drawText(x, y + m_painter->fontMetrics().ascent(), text);
+        throw notPrinting();
+    m_device->drawText(x, y, text, m_points, m_bold);
 }

@@ -3,29 +3,31 @@
 
 #pragma once
 
-#include "platform/printing/PrintQueue.h"
-
-#include <QFont>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QPainter;
-class QPrinter;
+class PrintDevice;
 
 // The default printer and its canvas. Texts are placed in the canvas's dots (300 per inch)
 // with their top-left corner at the given point, on an opaque white background. The canvas
 // font keeps its size and style from one job to the next. The program has one.
+//
+// Qt Print Support is loaded with the first job (on Linux from the printing library, see
+// loadPrintDevice), so that a start-up does not map or bind it.
 class Printer
 {
 public:
-    Printer();
+    // `module` is the printing library to load, for programs that do not lie beside it (the
+    // test suites); empty: the one beside the running program.
+    explicit Printer(QString module = QString());
     ~Printer();
     Printer(const Printer &) = delete;
     Printer &operator=(const Printer &) = delete;
 
     // Raises "There is no default printer currently selected" or "Printer selected is not
-    // valid" when the job cannot start.
+    // valid" when the job cannot start, the latter also when the printing library could not
+    // be loaded (and then warns with the reason).
     void beginJob(const QString &documentName = QString());
     // Hands the page to the printer's queue; raises "Printer selected is not valid" when the
     // queue does not take it. A queue that takes the job and holds it (a stopped printer)
@@ -46,12 +48,11 @@ public:
     void setJobEndObserver(std::function<void()> observer);
 
 private:
+    QString m_module;
     QString m_pdfRedirect;
     std::function<void()> m_jobEndObserver;
-    std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<PrintQueue::Job> m_job; // where the page goes when it is done
-    QString m_queue;
+    std::unique_ptr<PrintDevice> m_device; // null until the first job
+    bool m_printing = false;
     int m_points = 8;
     bool m_bold = false;
 };

@@ -41,13 +41,20 @@ tree=$work/tree
 dpkg-deb -x "$deb" "$tree"
 # hardening-check sees fortified calls only where the compiler knew a buffer's size, which
 # our code never lets it (Qt's containers copy with sizes known at run time), so it cannot
-# judge fortification: the compile commands of both programs are checked for it instead.
+# judge fortification: the compile commands of both programs and of the printing library are
+# checked for it instead.
 echo "== hardening-check"
 hardening-check --nofortify --nocfprotection \
     "$tree/usr/libexec/clairdeck/Clairdeck" "$tree/usr/games/clairdeck-report" \
     || fail "a program is built without the usual hardening"
+# The printing library, loaded on the first printout, lies beside the program.
+printing=$tree/usr/libexec/clairdeck/libclairdeck-printing.so
+[ -f "$printing" ] || fail "the package lacks the printing library"
+hardening-check --nofortify --nocfprotection --nopie "$printing" \
+    || fail "the printing library is built without the usual hardening"
 if [ -f "$build/build.ninja" ]; then
-    compiles=$(ninja -C "$build" -t commands Clairdeck clairdeck-report | grep -- ' -c ' \
+    compiles=$(ninja -C "$build" -t commands Clairdeck clairdeck_printing_module clairdeck-report \
+        | grep -- ' -c ' \
         | grep -v '/\.rcc/')
     unfortified=$(printf '%s\n' "$compiles" | grep -vc -- '-D_FORTIFY_SOURCE=2' || true)
     echo "$(printf '%s\n' "$compiles" | wc -l) compiles, $unfortified without _FORTIFY_SOURCE=2"

@@ -4,7 +4,7 @@
 // The failures Qt's Windows print engine tells only in its log messages are caught whatever
 // the type of the message, and only its failures; every message still reaches the handler
 // before (here Qt Test's, which expects it).
-#include "platform/printing/PrintEngineFailures.h"
+#include "platform/printing/device/PrintEngineFailures.h"
 
 #include <QRegularExpression>
 #include <QtTest>

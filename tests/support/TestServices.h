@@ -24,13 +24,14 @@ private:
 };
 
 // The services a test hands to the program. The printer is the real one: tests send its
-// pages to a PDF file, or to the private printing service some of them start.
+// pages to a PDF file, or to the private printing service some of them start. The suites do
+// not lie beside the program, so they name the build's printing library.
 struct TestServices
 {
     TestClock clock;
     RegionalSettings regional;
     RecordingLauncher launcher;
-    Printer printer;
+    Printer printer{ QStringLiteral(CLAIRDECK_PRINTING_MODULE) };
 
     Services services() { return { clock, regional, launcher, printer }; }
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/printing/PrintQueue.h"
+#include "platform/printing/device/PrintQueue.h"
 
 #include <QFile>
 #include <QPainter>

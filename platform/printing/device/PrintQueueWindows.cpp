@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/printing/PrintQueue.h"
+#include "platform/printing/device/PrintQueue.h"
 
-#include "platform/printing/PrintEngineFailures.h"
+#include "platform/printing/device/PrintEngineFailures.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -104,6 +104,18 @@ FolderLock::Obstruction obstructionOf(const sys::Entry &entry)
     return FolderLock::Obstruction::None;
 }
 
+// What a lock that could not be removed says of the folder: where nothing may be removed,
+// nothing can be written either; on Windows the program holding a lock keeps the file open, and
+// so undeletable. None when it went (or was gone already).
+std::optional<FolderLock::Outcome> refusalOf(const sys::FileResult &removed)
+{
+    if (removed.fault == sys::FileFault::AccessDenied)
+        return FolderLock::Outcome::Unavailable;
+    if (!removed.ok() && removed.fault != sys::FileFault::NotFound)
+        return FolderLock::Outcome::Running;
+    return std::nullopt;
+}
+
 // The same file, not written to since it was judged.
 bool unchanged(const sys::Entry &now, const sys::Entry &judged)
 {
@@ -197,14 +209,9 @@ FolderLock::Outcome FolderLock::takeOverUnnamed(int attemptsLeft)
         removing.unlock();
         return lockOrJudge(attemptsLeft - 1);
     }
-    const sys::FileResult removed = sys::removeFile(path);
+    const std::optional<Outcome> refused = refusalOf(sys::removeFile(path));
     removing.unlock();
-    if (removed.fault == sys::FileFault::AccessDenied)
-        return Outcome::Unavailable;
-    // On Windows the program that made a lock keeps the file open, and so undeletable.
-    if (!removed.ok() && removed.fault != sys::FileFault::NotFound)
-        return Outcome::Running;
-    return lockOrJudge(attemptsLeft - 1);
+    return refused ? *refused : lockOrJudge(attemptsLeft - 1);
 }
 
 FolderLock::Outcome FolderLock::takeOver()
@@ -218,11 +225,6 @@ FolderLock::Outcome FolderLock::takeOver()
         || QDateTime::fromMSecsSinceEpoch(entry.modifiedMs, Qt::UTC).toLocalTime()
                 != m_holder.since)
         return tryLock();
-    const sys::FileResult removed = sys::removeFile(toSystemText(m_path));
-    if (removed.fault == sys::FileFault::AccessDenied)
-        return Outcome::Unavailable;
-    // On Windows the program holding a lock keeps the file open, and so undeletable.
-    if (!removed.ok() && removed.fault != sys::FileFault::NotFound)
-        return Outcome::Running;
-    return tryLock();
+    const std::optional<Outcome> refused = refusalOf(sys::removeFile(toSystemText(m_path)));
+    return refused ? *refused : tryLock();
 }

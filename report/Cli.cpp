@@ -4,18 +4,16 @@
 #include "report/Cli.h"
 
 #include "report/OutputFiles.h"
-#include "report/writing/CsvReport.h"
-#include "report/writing/HtmlReport.h"
+#include "report/figures/ReportData.h"
 #include "report/reading/Inputs.h"
 #include "report/reading/NativePaths.h"
-#include "report/figures/ReportData.h"
+#include "report/writing/CsvReport.h"
+#include "report/writing/HtmlReport.h"
 #include "report/writing/SvgChart.h"
-#include "report/writing/TextTable.h"
 #include "report/writing/TextHygiene.h"
+#include "report/writing/TextTable.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
 
 #include <functional>
 #include <optional>

@@ -3,8 +3,8 @@
 
 #include "report/OutputFiles.h"
 
-#include "report/reading/SessionParser.h"
 #include "report/reading/NativePaths.h"
+#include "report/reading/SessionParser.h"
 #include "report/writing/TextHygiene.h"
 
 #include <QDir>

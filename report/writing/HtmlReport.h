@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "report/reading/Inputs.h"
 #include "report/figures/ReportData.h"
+#include "report/reading/Inputs.h"
 
 #include <QByteArray>
 

@@ -6,8 +6,8 @@
 #include "report/figures/Binomial.h"
 #include "report/writing/ChartScales.h"
 #include "report/writing/PlayerStyle.h"
-#include "report/writing/TextTable.h"
 #include "report/writing/TextHygiene.h"
+#include "report/writing/TextTable.h"
 
 #include <QHash>
 #include <QPointF>

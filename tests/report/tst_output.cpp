@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "report/Cli.h"
+#include "report/figures/ReportData.h"
+#include "report/reading/NativePaths.h"
 #include "report/writing/CsvReport.h"
 #include "report/writing/HtmlReport.h"
-#include "report/reading/NativePaths.h"
-#include "report/figures/ReportData.h"
 #include "report/writing/SvgChart.h"
-#include "report/writing/TextTable.h"
 #include "report/writing/TextHygiene.h"
+#include "report/writing/TextTable.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -10,10 +10,10 @@
 //                                       has changed the formats, "after.txt"
 //   regional_change_helper --announce   sends the announcement as the Control Panel does
 #include "game/GameModel.h"
-#include "platform/runtime/Clock.h"
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RegionalChanges.h"
 #include "session/Session.h"
+#include "support/TestClock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,15 +26,6 @@
 #include <windows.h>
 
 namespace {
-
-class FixedClock final : public Clock
-{
-public:
-    QDateTime nowUtc() const override
-    {
-        return QDateTime(QDate(2026, 12, 15), QTime(14, 3, 27), Qt::LocalTime).toUTC();
-    }
-};
 
 sys::RegionalFormats formatsOfLocaleFile()
 {
@@ -92,7 +83,8 @@ int main(int argc, char *argv[])
     window.resize(200, 100);
     window.show();
 
-    const FixedClock clock;
+    TestClock clock;
+    clock.freezeAt(QDateTime(QDate(2026, 12, 15), QTime(14, 3, 27)));
     GameModel game(clock);
     Session session(game, clock, regional, { QDir::currentPath(), QStringLiteral("mid.cdk") });
     const QDateTime now = clock.now();

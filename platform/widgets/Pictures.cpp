@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <cctype>
+#include <cstdio>
 
 struct Picture::Shared
 {
@@ -22,16 +23,26 @@ struct Picture::Shared
     QSize size;
     bool decoded = false;
     QPixmap pixmap;
-    // A stored PPM's pixels where they lie in the program, drawn as they are.
+    // A stored PPM's pixels where they lie in the program, drawn as they are: the whole
+    // picture, or the box at storedAt outside which it is black.
     QImage stored;
+    QPoint storedAt;
 };
 
 namespace {
 
 // The pixels of a binary PPM file ("P6", 8-bit RGB) stored uncompressed in the program's
 // resources, used where they lie: the start screen's pictures need no reading at all before
-// the first paint. Null for anything else.
-QImage storedPpmPixels(const QString &path)
+// the first paint. A file whose first comment is "# in WxH at X,Y" holds only the box at X,Y
+// of a W x H picture that is black elsewhere. Null pixels for anything else.
+struct StoredPixels
+{
+    QImage box;
+    QPoint at;
+    QSize size;
+};
+
+StoredPixels storedPpmPixels(const QString &path)
 {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
@@ -41,15 +52,21 @@ QImage storedPpmPixels(const QString &path)
     const auto isSpace = [&](qint64 i) { return std::isspace(uchar(data[i])) != 0; };
     const auto isDigit = [&](qint64 i) { return std::isdigit(uchar(data[i])) != 0; };
     qint64 at = 0;
+    QByteArray firstComment;
     // The header: "P6", width, height and largest value, each after white space or comments,
     // then one white-space byte before the pixels.
     const auto nextNumber = [&]() -> qint64 {
         while (at < size && (isSpace(at) || data[at] == '#')) {
-            if (data[at] == '#')
+            if (data[at] == '#') {
+                const qint64 start = at;
                 while (at < size && data[at] != '\n')
                     ++at;
-            else
+                if (firstComment.isNull())
+                    firstComment = QByteArray(reinterpret_cast<const char *>(data) + start,
+                                              int(at - start));
+            } else {
                 ++at;
+            }
         }
         qint64 value = -1;
         for (; at < size && isDigit(at) && value < 100000; ++at)
@@ -67,7 +84,31 @@ QImage storedPpmPixels(const QString &path)
     ++at;
     if (size - at < width * height * 3)
         return {};
-    return QImage(data + at, int(width), int(height), int(width * 3), QImage::Format_RGB888);
+    StoredPixels pixels;
+    pixels.box = QImage(data + at, int(width), int(height), int(width * 3), QImage::Format_RGB888);
+    pixels.size = pixels.box.size();
+    int wholeWidth = 0, wholeHeight = 0, x = 0, y = 0;
+    char end = 0;
+    if (std::sscanf(firstComment.constData(), "# in %dx%d at %d,%d%c", &wholeWidth, &wholeHeight,
+                    &x, &y, &end)
+                == 4
+        && QRect(0, 0, wholeWidth, wholeHeight).contains(QRect(QPoint(x, y), pixels.size))) {
+        pixels.at = QPoint(x, y);
+        pixels.size = QSize(wholeWidth, wholeHeight);
+    }
+    return pixels;
+}
+
+// The whole picture of stored pixels, for a pixmap: the box on black.
+QImage wholePicture(const QImage &box, QPoint at, QSize size)
+{
+    if (at.isNull() && box.size() == size)
+        return box;
+    QImage whole(size, box.format());
+    whole.fill(Qt::black);
+    QPainter painter(&whole);
+    painter.drawImage(at, box);
+    return whole;
 }
 
 // The pixel size from a PNG file's header, without decoding the picture; other formats ask
@@ -126,8 +167,9 @@ const QPixmap &Picture::pixmap() const
     Shared &shared = *m_shared;
     if (!shared.decoded) {
         shared.decoded = true;
-        shared.pixmap =
-                shared.stored.isNull() ? decode(shared.path) : QPixmap::fromImage(shared.stored);
+        shared.pixmap = shared.stored.isNull()
+                ? decode(shared.path)
+                : QPixmap::fromImage(wholePicture(shared.stored, shared.storedAt, shared.size));
         if (!shared.pixmap.isNull())
             shared.pixmap.setDevicePixelRatio(shared.ratio);
     }
@@ -138,9 +180,11 @@ void Picture::draw(QPainter &painter) const
 {
     if (!m_shared)
         return;
-    if (!m_shared->stored.isNull() && !m_shared->decoded)
-        painter.drawImage(0, 0, m_shared->stored);
-    else if (const QPixmap &decoded = pixmap(); !decoded.isNull())
+    if (!m_shared->stored.isNull() && !m_shared->decoded) {
+        if (m_shared->stored.size() != m_shared->size)
+            painter.fillRect(QRect(QPoint(0, 0), m_shared->size), Qt::black);
+        painter.drawImage(m_shared->storedAt, m_shared->stored);
+    } else if (const QPixmap &decoded = pixmap(); !decoded.isNull())
         painter.drawPixmap(0, 0, decoded);
 }
 
@@ -168,9 +212,10 @@ Picture loadPicture(const QString &name)
     picture.m_shared = std::make_shared<Picture::Shared>();
     picture.m_shared->path = path;
     picture.m_shared->ratio = ratio;
-    picture.m_shared->stored = storedPpmPixels(path);
-    const QSize stored =
-            picture.m_shared->stored.isNull() ? storedSize(path) : picture.m_shared->stored.size();
+    const StoredPixels pixels = storedPpmPixels(path);
+    picture.m_shared->stored = pixels.box;
+    picture.m_shared->storedAt = pixels.at;
+    const QSize stored = pixels.box.isNull() ? storedSize(path) : pixels.size;
     if (stored.isEmpty())
         picture.m_shared->decoded = true; // nothing to decode: a null picture
     else

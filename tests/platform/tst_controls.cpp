@@ -12,6 +12,7 @@
 #include "platform/widgets/Pictures.h"
 
 #include <QIcon>
+#include <QPainter>
 #include <QtTest>
 
 class ControlsTest : public QObject
@@ -118,6 +119,35 @@ private slots:
         QCOMPARE(first.pixmap().size(), size);
         QCOMPARE(second.pixmap().cacheKey(), first.pixmap().cacheKey());
         QCOMPARE(first.pixmap().toImage(), QPixmap(QStringLiteral(":/pictures/") + file).toImage());
+    }
+
+    // The start screen's background is stored as the box around what is not black; drawn or
+    // made a pixmap, it is the whole picture: that box, as Qt's own reader reads it, on black.
+    void boxedPictureIsItsBoxOnBlack()
+    {
+        const Picture background = loadPicture(QStringLiteral("start_background"));
+        QCOMPARE(background.size(), QSize(530, 340));
+        const QImage box(QStringLiteral(":/pictures/start_background.ppm"));
+        QVERIFY(!box.isNull());
+        QVERIFY(box.width() < 530);
+        const QPoint at(70, 7);
+
+        QImage drawn(background.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            background.draw(painter);
+        }
+        const QImage asPixmap = background.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QImage &whole : { drawn, asPixmap }) {
+            QCOMPARE(whole.size(), QSize(530, 340));
+            QCOMPARE(whole.copy(QRect(at, box.size())), box.convertToFormat(QImage::Format_RGB32));
+            QImage outside = whole;
+            QPainter(&outside).fillRect(QRect(at, box.size()), Qt::black);
+            QImage black(whole.size(), QImage::Format_RGB32);
+            black.fill(Qt::black);
+            QCOMPARE(outside, black);
+        }
     }
 
     void missingPictureIsNull()

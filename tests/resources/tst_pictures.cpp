@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <QTest>
 
+#include <cstdio>
+
 // The window definitions place every picture at a fixed size and copy card pictures and glyphs
 // into one another's controls, so sizes, depths and the shared palette are part of the program.
 class TestPictures : public QObject
@@ -52,6 +54,8 @@ struct PictureHeader
     int height = 0;
     int bitDepth = 0;
     int colourType = -1;
+    // The pixels the file holds: the whole picture, or the box around what is not black.
+    QSize stored;
 };
 
 PictureHeader readHeader(const QString &path)
@@ -59,19 +63,32 @@ PictureHeader readHeader(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray head = file.read(33);
+    const QByteArray head = file.read(40);
     if (head.startsWith("P6\n")) {
-        const QList<QByteArray> fields = head.split('\n');
+        QList<QByteArray> fields = head.split('\n');
+        // A picture stored by the box around what is not black names its whole size first.
+        int width = 0, height = 0, x = 0, y = 0;
+        const bool boxed = std::sscanf(fields.value(1).constData(), "# in %dx%d at %d,%d", &width,
+                                       &height, &x, &y)
+                == 4;
+        if (boxed)
+            fields.removeAt(1);
         const QList<QByteArray> size = fields.value(1).split(' ');
         if (fields.size() < 4 || size.size() != 2 || fields[2] != "255")
             return {};
-        return { size[0].toInt(), size[1].toInt(), 8, 2 };
+        const QSize stored(size[0].toInt(), size[1].toInt());
+        if (!boxed) {
+            width = stored.width();
+            height = stored.height();
+        }
+        return { width, height, 8, 2, stored };
     }
     if (head.size() < 33 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
         return {};
     const auto *p = reinterpret_cast<const uchar *>(head.constData());
-    return { int(qFromBigEndian<quint32>(p + 16)), int(qFromBigEndian<quint32>(p + 20)), p[24],
-             p[25] };
+    const int width = int(qFromBigEndian<quint32>(p + 16));
+    const int height = int(qFromBigEndian<quint32>(p + 20));
+    return { width, height, p[24], p[25], QSize(width, height) };
 }
 
 // The start screen's 1x pictures are stored uncompressed, as PPM.
@@ -158,7 +175,7 @@ void TestPictures::sizeAndDepth()
     QCOMPARE(header.colourType, pngColourType(kind));
 
     QImageReader reader(picturePath(name, scale));
-    QCOMPARE(reader.size(), size);
+    QCOMPARE(reader.size(), header.stored);
     if (kind != Palette256)
         return;
     QCOMPARE(reader.imageFormat(), QImage::Format_Indexed8);

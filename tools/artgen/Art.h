@@ -23,12 +23,15 @@ namespace art {
 
 // One output file: its base name (no ".png", no "@2x") and the image drawn at one scale.
 // The start screen's pictures are needed for the program's first paint; at 1x they are
-// written as uncompressed binary PPM, whose pixels the program uses without decoding.
+// written as uncompressed binary PPM, whose pixels the program uses without decoding. A
+// large one that is mostly black keeps only the box around what is not, so that the program
+// maps fewer pages of its file at start.
 struct Picture
 {
     QString name;
     QImage image;
     bool shownAtStart = false;
+    bool blackBeyondBox = false;
 };
 
 using Error = std::runtime_error;

@@ -142,7 +142,7 @@ QImage litWord(const Word &w, int scale)
 QList<Picture> startScreenPictures(int scale)
 {
     QList<Picture> out;
-    out.append({ "start_background", background(scale), true });
+    out.append({ "start_background", background(scale), true, true });
     for (const Word &w : words()) {
         out.append({ "start_" + w.name, plainWord(w, scale), true });
         out.append({ "start_" + w.name + "_lit", litWord(w, scale), true });

@@ -46,6 +46,35 @@ void writeImage(const QString &path, const QImage &image, const char *format)
                          + writer.errorString().toStdString());
 }
 
+// A binary PPM of the box around the picture's pixels that are not black, with the whole
+// picture's size and the box's place in a comment: "# in 530x340 at 70,7". Readers that do not
+// know the comment see the box as a picture of its own.
+QByteArray boxedPpm(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QRect box;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar *row = rgb.constScanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            if (row[3 * x] || row[3 * x + 1] || row[3 * x + 2])
+                box |= QRect(x, y, 1, 1);
+    }
+    if (box.isEmpty())
+        box = QRect(0, 0, 1, 1);
+    QByteArray out = QStringLiteral("P6\n# in %1x%2 at %3,%4\n%5 %6\n255\n")
+                             .arg(rgb.width())
+                             .arg(rgb.height())
+                             .arg(box.x())
+                             .arg(box.y())
+                             .arg(box.width())
+                             .arg(box.height())
+                             .toLatin1();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        out.append(reinterpret_cast<const char *>(rgb.constScanLine(y)) + 3 * box.x(),
+                   3 * box.width());
+    return out;
+}
+
 QList<art::Picture> allPictures(int scale)
 {
     QList<art::Picture> all = art::startScreenPictures(scale);
@@ -65,7 +94,10 @@ void generate(const QDir &out)
         for (const art::Picture &picture : allPictures(scale)) {
             const bool ppm = picture.shownAtStart && scale == 1;
             const QString file = out.filePath(picture.name + suffix + (ppm ? ".ppm" : ".png"));
-            writeImage(file, picture.image, ppm ? "ppm" : "png");
+            if (ppm && picture.blackBeyondBox)
+                writeFile(file, boxedPpm(picture.image));
+            else
+                writeImage(file, picture.image, ppm ? "ppm" : "png");
             std::printf("%s %dx%d\n", qPrintable(file), picture.image.width(),
                         picture.image.height());
             if (picture.name == QLatin1String("icon"))

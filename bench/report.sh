@@ -12,6 +12,10 @@
 # in its own subfolder). The build goes to ${BENCH_BUILD_DIR:-build-bench}.
 set -euo pipefail
 
+# Chromium will not start as root without it; it turns off Chromium's own protection.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$top/build-bench}
 runs=${RUNS:-3}
@@ -75,7 +79,8 @@ document.getElementById("page").addEventListener("load", function () {
 HTML
     local start end
     start=$(date +%s.%N)
-    HOME="$work" timeout 300 chromium --headless=new --no-sandbox --disable-gpu \
+    HOME="$work" timeout 300 chromium --headless=new "${sandbox[@]}" --disable-gpu \
+        --disable-background-networking --disable-component-update --disable-sync \
         --user-data-dir="$work/profile" --no-first-run --proxy-server=127.0.0.1:9 \
         --window-size=1300,1000 --allow-file-access-from-files \
         --dump-dom "file://$work/probe.html" 2>/dev/null >"$work/dom" || true

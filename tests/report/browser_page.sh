@@ -8,6 +8,10 @@
 # stay in OUT_DIR for people to look at.
 #   browser_page.sh CLAIRDECK_REPORT OUT_DIR
 set -euo pipefail
+
+# Chromium will not start as root without it; it turns off Chromium's own protection.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
 report=$1
 out=$2
 for tool in chromium rsvg-convert compare python3; do
@@ -46,7 +50,8 @@ LC_ALL=C.UTF-8 "$report" --html "$work/page.html" --chart "$work/chart.svg" "$wo
 browse() { # browse WIDTH HEIGHT ARGUMENT... (a private browser: own profile, no network)
     local width=$1 height=$2
     shift 2
-    HOME="$work" timeout 120 chromium --headless=new --no-sandbox --disable-gpu \
+    HOME="$work" timeout 120 chromium --headless=new "${sandbox[@]}" --disable-gpu \
+        --disable-background-networking --disable-component-update --disable-sync \
         --user-data-dir="$work/profile" --no-first-run --hide-scrollbars \
         --proxy-server=127.0.0.1:9 --window-size="$width,$height" "$@"
 }

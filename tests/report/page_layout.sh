@@ -8,6 +8,10 @@
 # each date stands once; no figure of a verdict card wraps or sticks out of its card.
 #   page_layout.sh CLAIRDECK_REPORT OUT_DIR
 set -euo pipefail
+
+# Chromium will not start as root without it; it turns off Chromium's own protection.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
 report=$1
 out=$2
 for tool in chromium python3; do
@@ -113,7 +117,8 @@ window.addEventListener("load", function () {
 </body></html>
 HTML
 
-HOME="$work" timeout 180 chromium --headless=new --no-sandbox --disable-gpu \
+HOME="$work" timeout 180 chromium --headless=new "${sandbox[@]}" --disable-gpu \
+    --disable-background-networking --disable-component-update --disable-sync \
     --user-data-dir="$work/profile" --no-first-run --hide-scrollbars --proxy-server=127.0.0.1:9 \
     --window-size=2000,1000 --allow-file-access-from-files \
     --dump-dom "file://$work/probe.html" 2>"$work/log" >"$work/dom" \

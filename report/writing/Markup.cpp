@@ -17,10 +17,9 @@ Markup &Markup::end()
     finishStartTag();
     Q_ASSERT_X(!m_open.isEmpty(), "Markup::end", "no element is open");
     const Open element = m_open.takeLast();
-    if (element.treeLevel >= 0 && m_last == Last::EndTag)
+    if (element.treeLevel >= 0 && element.holdsElements && !element.holdsText)
         newLineAt(element.treeLevel);
     m_markup += QLatin1String("</") + QLatin1String(element.name) + QLatin1Char('>');
-    m_last = Last::EndTag;
     if (element.treeLevel < 0 && element.layout != Layout::Inline)
         m_markup += QLatin1Char('\n');
     return *this;
@@ -53,7 +52,7 @@ Markup &Markup::text(const QString &text)
 {
     finishStartTag();
     escape(text, false);
-    m_last = Last::Text;
+    heldText();
     return *this;
 }
 
@@ -61,7 +60,7 @@ Markup &Markup::trusted(const QString &markup)
 {
     finishStartTag();
     m_markup += markup;
-    m_last = Last::Text;
+    heldText();
     return *this;
 }
 
@@ -89,8 +88,11 @@ void Markup::startTag(const char *name, Layout layout)
     finishStartTag();
     const int parentLevel = m_open.isEmpty() ? -1 : m_open.last().treeLevel;
     const int level = parentLevel >= 0 ? parentLevel + 1 : (layout == Layout::Tree ? 0 : -1);
-    if (level >= 0 && m_last != Last::Text)
+    const bool inText = !m_open.isEmpty() && m_open.last().holdsText;
+    if (level >= 0 && !inText)
         newLineAt(level);
+    if (!m_open.isEmpty())
+        m_open.last().holdsElements = true;
     m_markup += QLatin1Char('<') + QLatin1String(name);
     m_pendingTag = Open{ name, layout, level };
 }
@@ -103,16 +105,17 @@ void Markup::finishStartTag()
     m_markup += m_pending == Pending::Empty ? QLatin1String("/>") : QLatin1String(">");
     m_pending = Pending::None;
     const Layout layout = m_pendingTag.treeLevel < 0 ? m_pendingTag.layout : Layout::Inline;
-    if (element) {
+    if (element)
         m_open << m_pendingTag;
-        m_last = Last::Tag;
-        if (layout == Layout::Block)
-            m_markup += QLatin1Char('\n');
-    } else {
-        m_last = Last::EndTag;
-        if (layout != Layout::Inline)
-            m_markup += QLatin1Char('\n');
-    }
+    // An empty element's tag is also its end tag.
+    if (layout == Layout::Block || (!element && layout == Layout::Line))
+        m_markup += QLatin1Char('\n');
+}
+
+void Markup::heldText()
+{
+    if (!m_open.isEmpty())
+        m_open.last().holdsText = true;
 }
 
 void Markup::newLineAt(int treeLevel)
@@ -139,7 +142,8 @@ void Markup::escape(const QString &text, bool inAttribute)
         case '"':
             m_markup += QLatin1String("&quot;");
             break;
-        // A value's line breaks and tabs would be read as blanks.
+        // A value's line breaks and tabs would be read as blanks, and a carriage return as a
+        // line break anywhere.
         case '\t':
             m_markup += inAttribute ? QLatin1String("&#9;") : QLatin1String("\t");
             break;
@@ -147,7 +151,7 @@ void Markup::escape(const QString &text, bool inAttribute)
             m_markup += inAttribute ? QLatin1String("&#10;") : QLatin1String("\n");
             break;
         case '\r':
-            m_markup += inAttribute ? QLatin1String("&#13;") : QLatin1String("\r");
+            m_markup += QLatin1String("&#13;");
             break;
         default:
             if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {

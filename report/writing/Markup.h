@@ -16,14 +16,15 @@ enum class Layout {
     Line, // its end tag ends a line
     Block, // its start tag ends a line, and so does its end tag
     // It and every element inside it (whatever their own layout) each start a line, indented by
-    // four blanks a level below it, but for one that follows text, whose words a line break
-    // would part; an end tag after elements starts a line too.
+    // four blanks a level below it, and so does the end tag of one that holds elements; but not
+    // inside an element that holds text, whose words a line break would part.
     Tree,
 };
 
 // The one builder of the report's HTML and SVG: elements, their attributes, text, and trusted
-// text written by this program (the page's style sheet). Text and attribute values are escaped
-// here and nowhere else. A start tag stays open for attributes until whatever comes next.
+// markup that this program wrote itself (declarations, the page's style sheet and fixed prose).
+// Text and attribute values are escaped here and nowhere else. A start tag stays open for
+// attributes until whatever comes next.
 class Markup
 {
 public:
@@ -41,16 +42,18 @@ public:
     QByteArray toUtf8() const;
 
 private:
-    enum class Last { Tag, EndTag, Text };
     struct Open
     {
         const char *name;
         Layout layout;
         int treeLevel; // below the root of its tree, or -1 outside any tree
+        bool holdsElements = false;
+        bool holdsText = false;
     };
 
     void startTag(const char *name, Layout layout);
     void finishStartTag();
+    void heldText();
     void newLineAt(int treeLevel);
     void escape(const QString &text, bool inAttribute);
 
@@ -58,7 +61,6 @@ private:
     QList<Open> m_open;
     enum class Pending { None, Element, Empty, Void } m_pending = Pending::None;
     Open m_pendingTag{ nullptr, Layout::Inline, -1 };
-    Last m_last = Last::EndTag;
 };
 
 } // namespace report

@@ -693,7 +693,7 @@ private:
 QByteArray svgChart(const ReportData &data)
 {
     Markup svg;
-    svg.trusted(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")).endLine();
+    svg.trusted(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     Chart(svg, Target::File).write(data);
     return svg.endLine().toUtf8();
 }

@@ -5,13 +5,13 @@
 
 #include "report/figures/Binomial.h"
 #include "report/writing/ChartScales.h"
+#include "report/writing/Markup.h"
 #include "report/writing/PlayerStyle.h"
 #include "report/writing/TextHygiene.h"
 #include "report/writing/TextTable.h"
 
 #include <QHash>
 #include <QPointF>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -56,10 +56,7 @@ enum class Target { File, Page };
 class Chart
 {
 public:
-    Chart(QByteArray *target, Target to) : m_xml(target), m_target(to)
-    {
-        m_xml.setAutoFormatting(true);
-    }
+    Chart(Markup &svg, Target to) : m_svg(svg), m_target(to) { }
 
     void write(const ReportData &data)
     {
@@ -78,21 +75,20 @@ public:
         const double cumulativeTop = sessionsTop + plotHeight + 130;
         const double height = std::ceil(cumulativeTop + plotHeight + 80);
 
-        if (m_target == Target::File)
-            m_xml.writeStartDocument();
-        m_xml.writeStartElement(QStringLiteral("svg"));
-        m_xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-        m_xml.writeAttribute(QStringLiteral("width"), QString::number(width));
-        m_xml.writeAttribute(QStringLiteral("height"), QString::number(height));
-        m_xml.writeAttribute(QStringLiteral("viewBox"),
-                             QStringLiteral("0 0 %1 %2").arg(width).arg(height));
-        m_xml.writeAttribute(QStringLiteral("role"), QStringLiteral("img"));
-        m_xml.writeAttribute(QStringLiteral("aria-label"),
-                             QStringLiteral("Hit rate of each session and of all cards so far, "
-                                            "per player, against chance"));
-        m_xml.writeAttribute(QStringLiteral("style"),
-                             QStringLiteral("font-family: 'Liberation Sans', Arial, Helvetica, "
-                                            "sans-serif"));
+        m_svg.start("svg", Layout::Tree);
+        if (m_target == Target::Page)
+            m_svg.attribute("class", QStringLiteral("chart"));
+        m_svg.attribute("xmlns", QStringLiteral("http://www.w3.org/2000/svg"));
+        m_svg.attribute("width", QString::number(width));
+        m_svg.attribute("height", QString::number(height));
+        m_svg.attribute("viewBox", QStringLiteral("0 0 %1 %2").arg(width).arg(height));
+        m_svg.attribute("role", QStringLiteral("img"));
+        m_svg.attribute("aria-label",
+                        QStringLiteral("Hit rate of each session and of all cards so far, "
+                                       "per player, against chance"));
+        m_svg.attribute("style",
+                        QStringLiteral("font-family: 'Liberation Sans', Arial, Helvetica, "
+                                       "sans-serif"));
         rect(0, 0, width, height, QStringLiteral("white"));
         headings();
         legend(86);
@@ -103,25 +99,23 @@ public:
             sessionView(sessionsTop);
             cumulativeView(cumulativeTop);
         }
-        m_xml.writeEndElement();
-        if (m_target == Target::File)
-            m_xml.writeEndDocument();
+        m_svg.end();
     }
 
     // A player's line and marker, small, to tie a text to the chart.
     void key(qsizetype player)
     {
-        m_xml.writeStartElement(QStringLiteral("svg"));
-        m_xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-        m_xml.writeAttribute(QStringLiteral("class"), QStringLiteral("key"));
-        m_xml.writeAttribute(QStringLiteral("width"), QStringLiteral("40"));
-        m_xml.writeAttribute(QStringLiteral("height"), QStringLiteral("20"));
-        m_xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 40 20"));
-        m_xml.writeAttribute(QStringLiteral("aria-hidden"), QStringLiteral("true"));
+        m_svg.start("svg", Layout::Tree);
+        m_svg.attribute("xmlns", QStringLiteral("http://www.w3.org/2000/svg"));
+        m_svg.attribute("class", QStringLiteral("key"));
+        m_svg.attribute("width", QStringLiteral("40"));
+        m_svg.attribute("height", QStringLiteral("20"));
+        m_svg.attribute("viewBox", QStringLiteral("0 0 40 20"));
+        m_svg.attribute("aria-hidden", QStringLiteral("true"));
         const Style style = styleOf(player);
         polyline({ QStringLiteral("2,10"), QStringLiteral("38,10") }, style);
         marker(style, 20, 10, false, QString());
-        m_xml.writeEndElement();
+        m_svg.end();
     }
 
 private:
@@ -136,83 +130,82 @@ private:
 
     void rect(double x, double y, double w, double h, const QString &fill)
     {
-        m_xml.writeEmptyElement(QStringLiteral("rect"));
-        m_xml.writeAttribute(QStringLiteral("x"), num(x));
-        m_xml.writeAttribute(QStringLiteral("y"), num(y));
-        m_xml.writeAttribute(QStringLiteral("width"), num(w));
-        m_xml.writeAttribute(QStringLiteral("height"), num(h));
-        m_xml.writeAttribute(QStringLiteral("fill"), fill);
+        m_svg.empty("rect");
+        m_svg.attribute("x", num(x));
+        m_svg.attribute("y", num(y));
+        m_svg.attribute("width", num(w));
+        m_svg.attribute("height", num(h));
+        m_svg.attribute("fill", fill);
     }
 
     void line(double x1, double y1, double x2, double y2, const QString &stroke, double strokeWidth,
               const QString &dash = QString())
     {
-        m_xml.writeEmptyElement(QStringLiteral("line"));
-        m_xml.writeAttribute(QStringLiteral("x1"), num(x1));
-        m_xml.writeAttribute(QStringLiteral("y1"), num(y1));
-        m_xml.writeAttribute(QStringLiteral("x2"), num(x2));
-        m_xml.writeAttribute(QStringLiteral("y2"), num(y2));
-        m_xml.writeAttribute(QStringLiteral("stroke"), stroke);
-        m_xml.writeAttribute(QStringLiteral("stroke-width"), num(strokeWidth));
+        m_svg.empty("line");
+        m_svg.attribute("x1", num(x1));
+        m_svg.attribute("y1", num(y1));
+        m_svg.attribute("x2", num(x2));
+        m_svg.attribute("y2", num(y2));
+        m_svg.attribute("stroke", stroke);
+        m_svg.attribute("stroke-width", num(strokeWidth));
         if (!dash.isEmpty())
-            m_xml.writeAttribute(QStringLiteral("stroke-dasharray"), dash);
+            m_svg.attribute("stroke-dasharray", dash);
     }
 
     void text(double x, double y, const QString &content, int size, const char *anchor = "start",
               const QString &fill = ink, const QString &weight = QString(),
               const QString &className = QString())
     {
-        m_xml.writeStartElement(QStringLiteral("text"));
+        m_svg.start("text");
         if (!className.isEmpty())
-            m_xml.writeAttribute(QStringLiteral("class"), className);
-        m_xml.writeAttribute(QStringLiteral("x"), num(x));
-        m_xml.writeAttribute(QStringLiteral("y"), num(y));
-        m_xml.writeAttribute(QStringLiteral("font-size"), QString::number(size));
-        m_xml.writeAttribute(QStringLiteral("text-anchor"), QLatin1String(anchor));
-        m_xml.writeAttribute(QStringLiteral("fill"), fill);
+            m_svg.attribute("class", className);
+        m_svg.attribute("x", num(x));
+        m_svg.attribute("y", num(y));
+        m_svg.attribute("font-size", QString::number(size));
+        m_svg.attribute("text-anchor", QLatin1String(anchor));
+        m_svg.attribute("fill", fill);
         if (!weight.isEmpty())
-            m_xml.writeAttribute(QStringLiteral("font-weight"), weight);
-        m_xml.writeCharacters(content);
-        m_xml.writeEndElement();
+            m_svg.attribute("font-weight", weight);
+        m_svg.text(content);
+        m_svg.end();
     }
 
     void polyline(const QStringList &points, const Style &style)
     {
-        m_xml.writeEmptyElement(QStringLiteral("polyline"));
-        m_xml.writeAttribute(QStringLiteral("points"), points.join(QLatin1Char(' ')));
-        m_xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-        m_xml.writeAttribute(QStringLiteral("stroke"), style.colour);
-        m_xml.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("2"));
-        m_xml.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("round"));
+        m_svg.empty("polyline");
+        m_svg.attribute("points", points.join(QLatin1Char(' ')));
+        m_svg.attribute("fill", QStringLiteral("none"));
+        m_svg.attribute("stroke", style.colour);
+        m_svg.attribute("stroke-width", QStringLiteral("2"));
+        m_svg.attribute("stroke-linejoin", QStringLiteral("round"));
         if (!style.dash.isEmpty())
-            m_xml.writeAttribute(QStringLiteral("stroke-dasharray"), style.dash);
+            m_svg.attribute("stroke-dasharray", style.dash);
     }
 
     // Points outside the chance range are filled and ringed; inside it they are hollow.
     void marker(const Style &style, double x, double y, bool outside, const QString &title)
     {
         constexpr double r = 5.5;
-        m_xml.writeStartElement(QStringLiteral("g"));
-        m_xml.writeAttribute(QStringLiteral("class"),
-                             outside ? QStringLiteral("point outside") : QStringLiteral("point"));
+        m_svg.start("g");
+        m_svg.attribute("class",
+                        outside ? QStringLiteral("point outside") : QStringLiteral("point"));
         if (outside) {
-            m_xml.writeEmptyElement(QStringLiteral("circle"));
-            m_xml.writeAttribute(QStringLiteral("cx"), num(x));
-            m_xml.writeAttribute(QStringLiteral("cy"), num(y));
-            m_xml.writeAttribute(QStringLiteral("r"), num(r + 5));
-            m_xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-            m_xml.writeAttribute(QStringLiteral("stroke"), ink);
-            m_xml.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1.5"));
+            m_svg.empty("circle");
+            m_svg.attribute("cx", num(x));
+            m_svg.attribute("cy", num(y));
+            m_svg.attribute("r", num(r + 5));
+            m_svg.attribute("fill", QStringLiteral("none"));
+            m_svg.attribute("stroke", ink);
+            m_svg.attribute("stroke-width", QStringLiteral("1.5"));
         }
-        m_xml.writeEmptyElement(QStringLiteral("path"));
-        m_xml.writeAttribute(QStringLiteral("d"), markerOutline(style.shape, x, y, r));
-        m_xml.writeAttribute(QStringLiteral("fill"),
-                             outside ? style.colour : QStringLiteral("white"));
-        m_xml.writeAttribute(QStringLiteral("stroke"), style.colour);
-        m_xml.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("2"));
+        m_svg.empty("path");
+        m_svg.attribute("d", markerOutline(style.shape, x, y, r));
+        m_svg.attribute("fill", outside ? style.colour : QStringLiteral("white"));
+        m_svg.attribute("stroke", style.colour);
+        m_svg.attribute("stroke-width", QStringLiteral("2"));
         if (!title.isEmpty())
-            m_xml.writeTextElement(QStringLiteral("title"), title);
-        m_xml.writeEndElement();
+            m_svg.element("title", Layout::Inline, title);
+        m_svg.end();
     }
 
     // ---- headings and legend ----
@@ -275,15 +268,15 @@ private:
             const QString name = displayName(m_data->players[p].label);
             const double x = places[p].x(), y = places[p].y();
             const Style style = styleOf(p);
-            m_xml.writeStartElement(QStringLiteral("g"));
-            m_xml.writeAttribute(QStringLiteral("class"), QStringLiteral("legend-player"));
-            m_xml.writeTextElement(QStringLiteral("title"), name);
+            m_svg.start("g");
+            m_svg.attribute("class", QStringLiteral("legend-player"));
+            m_svg.element("title", Layout::Inline, name);
             polyline(
                     { num(x) + QLatin1Char(',') + num(y), num(x + 36) + QLatin1Char(',') + num(y) },
                     style);
             marker(style, x + 18, y, false, QString());
             text(x + 44, y + 5, shortName(name), 14);
-            m_xml.writeEndElement();
+            m_svg.end();
         }
         const double y = legendBottom(top) - legendRow;
         double x = left;
@@ -313,10 +306,10 @@ private:
             text(left - 10, y + 5, QStringLiteral("%1 %").arg(std::round(rate * 100)), 14, "end",
                  ink, chance ? QStringLiteral("bold") : QString());
         }
-        m_xml.writeStartElement(QStringLiteral("clipPath"));
-        m_xml.writeAttribute(QStringLiteral("id"), clipId);
+        m_svg.start("clipPath");
+        m_svg.attribute("id", clipId);
         rect(left, scale.top, right - left, scale.bottom - scale.top, QStringLiteral("white"));
-        m_xml.writeEndElement();
+        m_svg.end();
     }
 
     void chanceLine(const Scale &scale)
@@ -329,8 +322,8 @@ private:
 
     void startClipped(const QString &clipId)
     {
-        m_xml.writeStartElement(QStringLiteral("g"));
-        m_xml.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#%1)").arg(clipId));
+        m_svg.start("g");
+        m_svg.attribute("clip-path", QStringLiteral("url(#%1)").arg(clipId));
     }
 
     static bool outsideChance(qint64 cards, qint64 hits)
@@ -340,11 +333,10 @@ private:
 
     void startSeries(qsizetype player, const char *view)
     {
-        m_xml.writeStartElement(QStringLiteral("g"));
-        m_xml.writeAttribute(QStringLiteral("class"), QStringLiteral("series"));
-        m_xml.writeAttribute(QStringLiteral("data-view"), QLatin1String(view));
-        m_xml.writeAttribute(QStringLiteral("data-player"),
-                             displayName(m_data->players[player].label));
+        m_svg.start("g");
+        m_svg.attribute("class", QStringLiteral("series"));
+        m_svg.attribute("data-view", QLatin1String(view));
+        m_svg.attribute("data-player", displayName(m_data->players[player].label));
     }
 
     double slot() const
@@ -388,7 +380,7 @@ private:
             rect(left + static_cast<double>(first) * slot(), scale.y(hi),
                  static_cast<double>(end - first) * slot() + overlap, scale.y(lo) - scale.y(hi),
                  bandColour);
-            m_xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
+            m_svg.attribute("shape-rendering", QStringLiteral("crispEdges"));
         }
     }
 
@@ -414,7 +406,7 @@ private:
 
         startClipped(clipId);
         sessionBand(scale);
-        m_xml.writeEndElement();
+        m_svg.end();
         chanceLine(scale);
 
         for (qsizetype p = 0; p < m_data->players.size(); ++p) {
@@ -447,7 +439,7 @@ private:
                        rs.stats.hits < rs.chanceRange.lo || rs.stats.hits > rs.chanceRange.hi,
                        title);
             }
-            m_xml.writeEndElement();
+            m_svg.end();
         }
         sessionAxis(scale);
     }
@@ -622,7 +614,7 @@ private:
 
         startClipped(clipId);
         funnel(scale, cardScale);
-        m_xml.writeEndElement();
+        m_svg.end();
         chanceLine(scale);
 
         for (qsizetype p = 0; p < byPlayer.size(); ++p) {
@@ -649,7 +641,7 @@ private:
                                      *c.drawn, QStringLiteral("Cards so far"), c.cards, c.hits);
                 marker(style, xOf(c.cards), scale.y(rate), outsideChance(c.cards, c.hits), title);
             }
-            m_xml.writeEndElement();
+            m_svg.end();
         }
         cardsAxis(scale, cardScale);
     }
@@ -666,9 +658,9 @@ private:
             lower.prepend(num(x) + QLatin1Char(',')
                           + num(scale.y(static_cast<double>(range.lo) / static_cast<double>(n))));
         }
-        m_xml.writeEmptyElement(QStringLiteral("polygon"));
-        m_xml.writeAttribute(QStringLiteral("points"), (upper + lower).join(QLatin1Char(' ')));
-        m_xml.writeAttribute(QStringLiteral("fill"), bandColour);
+        m_svg.empty("polygon");
+        m_svg.attribute("points", (upper + lower).join(QLatin1Char(' ')));
+        m_svg.attribute("fill", bandColour);
     }
 
     void cardsAxis(const Scale &scale, const CardScale &cards)
@@ -687,7 +679,7 @@ private:
              15, "middle");
     }
 
-    QXmlStreamWriter m_xml;
+    Markup &m_svg;
     Target m_target;
     const ReportData *m_data = nullptr;
     QList<Drawn> m_drawn;
@@ -700,23 +692,27 @@ private:
 
 QByteArray svgChart(const ReportData &data)
 {
-    QByteArray svg;
-    Chart(&svg, Target::File).write(data);
-    return svg;
+    Markup svg;
+    svg.trusted(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    Chart(svg, Target::File).write(data);
+    return svg.endLine().toUtf8();
 }
 
-QByteArray svgPlayerKey(qsizetype player)
+void writeChart(Markup &page, const ReportData &data)
 {
-    QByteArray svg;
-    Chart(&svg, Target::Page).key(player);
-    return svg;
+    Chart(page, Target::Page).write(data);
 }
 
 QByteArray svgChartElement(const ReportData &data)
 {
-    QByteArray svg;
-    Chart(&svg, Target::Page).write(data);
-    return svg;
+    Markup svg;
+    writeChart(svg, data);
+    return svg.toUtf8();
+}
+
+void writePlayerKey(Markup &page, qsizetype player)
+{
+    Chart(page, Target::Page).key(player);
 }
 
 } // namespace report

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "report/figures/ReportData.h"
+#include "report/writing/Markup.h"
 
 #include <QByteArray>
 
@@ -15,11 +16,13 @@ namespace report {
 // the 20 % chance line in view.
 QByteArray svgChart(const ReportData &data); // a file of its own
 
-// The <svg> element for a page: its session axis numbers as many sessions as it has room for and
-// each date once, and the tooltip of every point names the session's file and date.
+// The <svg> element for a page, written into it: its session axis numbers as many sessions as it
+// has room for and each date once, and the tooltip of every point names the session's file and
+// date. svgChartElement() is that element alone.
+void writeChart(Markup &page, const ReportData &data);
 QByteArray svgChartElement(const ReportData &data);
 
 // The line and marker of the player at `player` in ReportData::players, as a small <svg>.
-QByteArray svgPlayerKey(qsizetype player);
+void writePlayerKey(Markup &page, qsizetype player);
 
 } // namespace report

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "report/reading/SessionParser.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -41,10 +43,8 @@ public:
 
     // A spread's cards, in the order played: `cards` of them, `hits` right.
     void addSpread(int hits, int cards = 5);
-    // One spread of five cards added to three records at once (a session's, its player's and
-    // everyone's): worked out side by side, they take far less time than one after another.
-    static void addSpreadToEach(ChanceEvidence &first, ChanceEvidence &second,
-                                ChanceEvidence &third, int hits);
+    // Every spread of the session, in the order played.
+    void addSpreads(const SavedSession &session);
 
     qint64 cards() const { return m_cards; }
     qint64 hits() const { return m_hits; }
@@ -56,8 +56,7 @@ public:
     static double logValueOf(qint64 cards, qint64 hits);
 
 private:
-    template<int count>
-    static void addTogether(ChanceEvidence *const (&records)[count], int hits, int cards);
+    void add(int hits, int cards);
     void rebase();
 
     qint64 m_cards = 0;

@@ -5,7 +5,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace report {
 
@@ -17,5 +19,21 @@ void inParallel(qsizetype count, const std::function<void(qsizetype)> &work);
 
 // How many threads inParallel uses, the calling thread included.
 int parallelThreads();
+
+// Makes piece i of something long, make(i) for each i from 0 to count - 1, side by side, and
+// hands the pieces to take() in order, on the calling thread. Only a few pieces for each thread
+// are held at a time.
+template<typename Piece, typename Make, typename Take>
+void inOrderedPieces(qsizetype count, const Make &make, const Take &take)
+{
+    const qsizetype atOnce = 4 * parallelThreads();
+    for (qsizetype first = 0; first < count; first += atOnce) {
+        std::vector<Piece> pieces(static_cast<std::size_t>(std::min(atOnce, count - first)));
+        inParallel(static_cast<qsizetype>(pieces.size()),
+                   [&](qsizetype i) { pieces[static_cast<std::size_t>(i)] = make(first + i); });
+        for (Piece &piece : pieces)
+            take(piece);
+    }
+}
 
 } // namespace report

@@ -50,7 +50,8 @@ ChanceEvidence::ChanceEvidence()
     m_weight[components] = 0;
 }
 
-void ChanceEvidence::add(int hits, int cards)
+ChanceEvidence::SpreadTerms ChanceEvidence::termsOf(qint64 cardsBefore, qint64 hitsBefore, int hits,
+                                                    int cards)
 {
     const int misses = cards - hits;
     // 1 / (1/5^hits (4/5)^misses), the chance of this spread's hits in this order.
@@ -58,16 +59,18 @@ void ChanceEvidence::add(int hits, int cards)
             cards == 5 ? spreadAgainstChance[hits] : std::pow(5.0, hits) * std::pow(1.25, misses);
     // The chance of these cards in this order under each component, given the cards before: rising
     // products, kept apart and lane by lane so that the processor works on them side by side.
-    const double x = static_cast<double>(m_hits);
-    const double y = static_cast<double>(m_cards - m_hits);
-    const double n = static_cast<double>(m_cards);
+    const double x = static_cast<double>(hitsBefore);
+    const double y = static_cast<double>(cardsBefore - hitsBefore);
+    const double n = static_cast<double>(cardsBefore);
     double hitTerms[lanes];
     double missTerms[lanes];
-    double below[lanes];
+    SpreadTerms terms;
+    terms.cards = cards;
+    terms.hits = hits;
     for (int k = 0; k < lanes; ++k) {
         hitTerms[k] = againstChance;
         missTerms[k] = 1.0;
-        below[k] = 1.0;
+        terms.below[k] = 1.0;
     }
     for (int i = 0; i < hits; ++i)
         for (int k = 0; k < lanes; ++k)
@@ -77,17 +80,24 @@ void ChanceEvidence::add(int hits, int cards)
             missTerms[k] *= missPrior[k] + (y + i);
     for (int i = 0; i < cards; ++i)
         for (int k = 0; k < lanes; ++k)
-            below[k] *= bothPriors[k] + (n + i);
+            terms.below[k] *= bothPriors[k] + (n + i);
+    for (int k = 0; k < lanes; ++k)
+        terms.above[k] = hitTerms[k] * missTerms[k];
+    return terms;
+}
+
+void ChanceEvidence::take(const SpreadTerms &terms)
+{
     double sum = 0;
     int outOfRange = 0;
     for (int k = 0; k < lanes; ++k) {
-        const double factor = m_factor[k] * (hitTerms[k] * missTerms[k]) / below[k];
+        const double factor = m_factor[k] * terms.above[k] / terms.below[k];
         m_factor[k] = factor;
         outOfRange |= static_cast<int>(factor > factorHigh) | static_cast<int>(factor < factorLow);
         sum += m_weight[k] * factor;
     }
-    m_cards += cards;
-    m_hits += hits;
+    m_cards += terms.cards;
+    m_hits += terms.hits;
     if (sum > m_largest) {
         m_largest = sum;
         m_logLargest = m_shift + std::log(sum);
@@ -98,13 +108,13 @@ void ChanceEvidence::add(int hits, int cards)
 
 void ChanceEvidence::addSpread(int hits, int cards)
 {
-    add(hits, cards);
+    take(termsOf(m_cards, m_hits, hits, cards));
 }
 
 void ChanceEvidence::addSpreads(const SavedSession &session)
 {
     for (int spread = 0; spread < session.spreads; ++spread)
-        add(session.hitsOfSpread(spread), 5);
+        take(termsOf(m_cards, m_hits, session.hitsOfSpread(spread), 5));
 }
 
 void ChanceEvidence::rebase()

@@ -46,6 +46,19 @@ public:
     // Every spread of the session, in the order played.
     void addSpreads(const SavedSession &session);
 
+    // What a spread multiplies each component by, above and below the line: it depends only on
+    // the cards before it, not on the record's value, so that it can be worked out ahead.
+    struct SpreadTerms
+    {
+        double above[lanes];
+        double below[lanes];
+        int cards;
+        int hits;
+    };
+    static SpreadTerms termsOf(qint64 cardsBefore, qint64 hitsBefore, int hits, int cards);
+    // Takes the next spread, whose terms were worked out with this record's cards and hits.
+    void take(const SpreadTerms &terms);
+
     qint64 cards() const { return m_cards; }
     qint64 hits() const { return m_hits; }
     double logValue() const; // ln of the value now: a Bayes factor, near 1/5 against exactly 1/5
@@ -56,7 +69,6 @@ public:
     static double logValueOf(qint64 cards, qint64 hits);
 
 private:
-    void add(int hits, int cards);
     void rebase();
 
     qint64 m_cards = 0;

@@ -4,6 +4,7 @@
 #include "report/figures/ReportData.h"
 
 #include "report/figures/ChanceEvidence.h"
+#include "report/figures/LongRecord.h"
 #include "report/reading/InParallel.h"
 
 #include <QHash>
@@ -130,7 +131,10 @@ ReportData buildReport(const QList<SavedSession> &sessions, const StrftimeFormat
 
     QHash<QString, std::size_t> playerOf;
     std::vector<std::vector<const SavedSession *>> sessionsOf; // of each player, as played
+    QList<const SavedSession *> all;
+    all.reserve(data.sessions.size());
     for (const ReportSession &rs : std::as_const(data.sessions)) {
+        all << &rs.session;
         const auto player = playerOf.constFind(rs.session.player);
         if (player != playerOf.constEnd()) {
             sessionsOf[*player].push_back(&rs.session);
@@ -139,17 +143,22 @@ ReportData buildReport(const QList<SavedSession> &sessions, const StrftimeFormat
             sessionsOf.push_back({ &rs.session });
         }
     }
-    ChanceEvidence everyone;
+    // Everyone's record takes the longest: two helpers work out its spreads ahead from the
+    // start, the players' records follow, and then every thread that is left helps.
+    LongRecord everyone(std::move(all));
     std::vector<ChanceEvidence> ofPlayer(sessionsOf.size());
-    inParallel(1 + static_cast<qsizetype>(sessionsOf.size()), [&](qsizetype task) {
+    constexpr qsizetype firstHelpers = 2;
+    const auto players = static_cast<qsizetype>(sessionsOf.size());
+    inParallel(1 + firstHelpers + players + parallelThreads(), [&](qsizetype task) {
         if (task == 0) {
-            for (const ReportSession &rs : std::as_const(data.sessions))
-                everyone.addSpreads(rs.session);
-            return;
+            everyone.takeInOrder();
+        } else if (task > firstHelpers && task <= firstHelpers + players) {
+            const auto p = static_cast<std::size_t>(task - 1 - firstHelpers);
+            for (const SavedSession *session : sessionsOf[p])
+                ofPlayer[p].addSpreads(*session);
+        } else {
+            everyone.workAhead();
         }
-        const auto p = static_cast<std::size_t>(task - 1);
-        for (const SavedSession *session : sessionsOf[p])
-            ofPlayer[p].addSpreads(*session);
     });
 
     QStringList names = playerOf.keys();
@@ -162,7 +171,7 @@ ReportData buildReport(const QList<SavedSession> &sessions, const StrftimeFormat
                                chanceStats(ofPlayer[p]) };
     }
     data.overall = Total{ QStringLiteral("All players"), static_cast<int>(data.sessions.size()),
-                          chanceStats(everyone) };
+                          chanceStats(everyone.evidence()) };
     return data;
 }
 

@@ -36,9 +36,7 @@ QString closingLine()
 
 std::optional<SpreadLine> parseSpreadLine(const QString &line)
 {
-    // One a thread: the chance report parses files side by side.
-    thread_local const QRegularExpression form(
-            QStringLiteral("^(\\d{1,10}) Score: (-?\\d{1,10}) %$"));
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,10}) Score: (-?\\d{1,10}) %$"));
     const auto match = form.match(line);
     if (!match.hasMatch())
         return std::nullopt;
@@ -78,8 +76,8 @@ std::optional<SpreadLine> parseSpreadLine(QByteArrayView line)
 
 std::optional<SummaryLine> parseSummaryLine(const QString &line)
 {
-    thread_local const QRegularExpression head(QStringLiteral("^(.*) has scored (\\d{1,3}) %$"),
-                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression head(QStringLiteral("^(.*) has scored (\\d{1,3}) %$"),
+                                         QRegularExpression::DotMatchesEverythingOption);
     if (!line.endsWith(QLatin1Char('.')))
         return std::nullopt;
     const QString body = line.chopped(1);

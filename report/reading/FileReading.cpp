@@ -9,11 +9,10 @@ namespace report {
 
 FileReading readSessionFile(const QString &path, const PathInfo &info, qint64 limit)
 {
-    FileReading reading{ info, sys::ReadOutcome::NotRegularFile, {}, {} };
+    FileReading reading{ info, true, sys::ReadOutcome::NotRegularFile, {}, {} };
     if (!info.isRegularFile)
         return reading;
-    // The bytes are needed only while they are parsed: each thread keeps one buffer's room.
-    thread_local std::string bytes;
+    std::string bytes;
     reading.outcome = readRegularFile(path, limit, bytes, &reading.why);
     if (reading.outcome == sys::ReadOutcome::Read)
         reading.parsed = parseSessionFile(

@@ -13,6 +13,7 @@ namespace report {
 struct FileReading
 {
     PathInfo info;
+    bool done = false; // read if it is a regular file, or found not to be one
     // Read only when `info` found a regular file.
     sys::ReadOutcome outcome = sys::ReadOutcome::NotRegularFile;
     QString why; // why it could not be read

@@ -13,7 +13,10 @@ namespace report {
 
 int parallelThreads()
 {
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) || defined(_WIN32)
+    // The web has no threads. The Windows build, linked statically with MinGW-w64, ends a thread
+    // that used Qt's regular expressions by crashing in the clean-up of its thread-local data
+    // (under Wine: in winpthreads' _pthread_cleanup_dest), and hangs when its threads are Qt's.
     return 1;
 #else
     // Reading and parsing files stops gaining beyond a few cores, and a lab's computer has
@@ -31,7 +34,7 @@ void inParallel(qsizetype count, const std::function<void(qsizetype)> &work)
             work(i);
         return;
     }
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
     std::atomic<qsizetype> next{ 0 };
     const auto run = [&] {
         for (qsizetype i = next++; i < count; i = next++)

@@ -16,6 +16,9 @@
 namespace report {
 namespace {
 
+// Far more than a session of a day's play, far less than the largest.
+constexpr qint64 readAlongsideUpTo = 1024 * 1024;
+
 // The game's own texts, which it keeps in the folder where it saves the sessions.
 bool isHelpText(const QString &name)
 {
@@ -93,19 +96,24 @@ private:
             };
             return;
         }
-        // Read side by side, counted one after another in the folder's order.
+        // Read side by side, counted one after another in the folder's order. A large file is
+        // read when its turn comes, alone: a few of them side by side would hold much memory.
         QStringList files;
         files.reserve(names.size());
         for (const QString &name : std::as_const(names))
             files << pathInFolder(path, name);
         std::vector<FileReading> readings(static_cast<std::size_t>(files.size()));
         inParallel(files.size(), [&](qsizetype i) {
-            readings[static_cast<std::size_t>(i)] =
-                    readSessionFile(files.at(i), largestSessionFile);
+            const PathInfo info = pathInfo(files.at(i), false);
+            readings[static_cast<std::size_t>(i)] = info.size <= readAlongsideUpTo
+                    ? readSessionFile(files.at(i), info, largestSessionFile)
+                    : FileReading{ info, false, sys::ReadOutcome::NotRegularFile, {}, {} };
         });
         bool found = false;
         for (qsizetype i = 0; i < files.size(); ++i) {
             FileReading &reading = readings[static_cast<std::size_t>(i)];
+            if (!reading.done)
+                reading = readSessionFile(files.at(i), reading.info, largestSessionFile);
             found = count(files.at(i), reading, true, isHelpText(names.at(i))) || found;
             reading = FileReading{};
         }

@@ -123,7 +123,7 @@ struct WrittenDate
 
 std::optional<WrittenDate> writtenDate(const QString &text)
 {
-    thread_local const QRegularExpression digits(QStringLiteral("\\d+"));
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
     WrittenDate written;
     qsizetype previousEnd = -1;
     for (auto it = digits.globalMatch(text); it.hasNext();) {
@@ -172,7 +172,7 @@ std::optional<QDate> dateIn(const WrittenDate &written, const DateForm &form)
 
 QList<int> numbersIn(const QString &text)
 {
-    thread_local const QRegularExpression digits(QStringLiteral("\\d+"));
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
     QList<int> numbers;
     for (auto it = digits.globalMatch(text); it.hasNext();) {
         const QString run = it.next().captured();

@@ -3,6 +3,8 @@
 
 #include "report/figures/ChanceEvidence.h"
 
+#include "report/figures/LogGamma.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -38,7 +40,7 @@ constexpr std::array<double, 6> spreadAgainstChance{ 625.0 * 5 / 1024, 625.0 * 5
 
 double logBeta(double a, double b)
 {
-    return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+    return logGamma(a) + logGamma(b) - logGamma(a + b);
 }
 
 } // namespace

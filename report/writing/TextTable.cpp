@@ -74,21 +74,25 @@ void writeColumns(QTextStream &out, qsizetype rowCount,
     const auto rowsOf = [rowCount](qsizetype block) {
         return std::pair(block * rowsPerBlock, std::min(rowCount, (block + 1) * rowsPerBlock));
     };
-    std::vector<QList<qsizetype>> widthsOf(static_cast<std::size_t>(blocks),
-                                           QList<qsizetype>(align.size(), 0));
+    // Plain vectors, not QLists, which would share one buffer until each block writes its own.
+    std::vector<std::vector<qsizetype>> widthsOf(
+            static_cast<std::size_t>(blocks),
+            std::vector<qsizetype>(static_cast<std::size_t>(align.size()), 0));
     inParallel(blocks, [&](qsizetype block) {
-        QList<qsizetype> &widths = widthsOf[static_cast<std::size_t>(block)];
+        std::vector<qsizetype> &widths = widthsOf[static_cast<std::size_t>(block)];
         const auto [first, end] = rowsOf(block);
         for (qsizetype r = first; r < end; ++r) {
             const QStringList row = rowAt(r);
-            for (qsizetype c = 0; c < row.size(); ++c)
-                widths[c] = std::max(widths[c], terminalColumns(row[c]));
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                const auto column = static_cast<std::size_t>(c);
+                widths[column] = std::max(widths[column], terminalColumns(row[c]));
+            }
         }
     });
     QList<qsizetype> widths(align.size(), 0);
-    for (const QList<qsizetype> &blockWidths : widthsOf)
+    for (const std::vector<qsizetype> &blockWidths : widthsOf)
         for (qsizetype c = 0; c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], blockWidths[c]);
+            widths[c] = std::max(widths[c], blockWidths[static_cast<std::size_t>(c)]);
 
     const auto lines = [&](qsizetype block) {
         QString text;

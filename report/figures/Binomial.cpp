@@ -3,6 +3,8 @@
 
 #include "report/figures/Binomial.h"
 
+#include "report/figures/LogGamma.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -16,7 +18,7 @@ constexpr double minusInf = -std::numeric_limits<double>::infinity();
 double stirlingError(double n)
 {
     if (n <= 15.0)
-        return std::lgamma(n + 1.0) - (n + 0.5) * std::log(n) + n
+        return logGamma(n + 1.0) - (n + 0.5) * std::log(n) + n
                 - 0.5 * std::log(2.0 * std::numbers::pi);
     constexpr double s0 = 1.0 / 12, s1 = 1.0 / 360, s2 = 1.0 / 1260, s3 = 1.0 / 1680,
                      s4 = 1.0 / 1188;

@@ -3,6 +3,8 @@
 
 #include "report/figures/ChanceEvidence.h"
 
+#include "report/figures/LogGamma.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -38,7 +40,7 @@ constexpr std::array<double, 6> spreadAgainstChance{ 625.0 * 5 / 1024, 625.0 * 5
 
 double logBeta(double a, double b)
 {
-    return std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b);
+    return logGamma(a) + logGamma(b) - logGamma(a + b);
 }
 
 } // namespace
@@ -50,21 +52,8 @@ ChanceEvidence::ChanceEvidence()
     m_weight[components] = 0;
 }
 
-void ChanceEvidence::addSpread(int hits, int cards)
-{
-    ChanceEvidence *const records[] = { this };
-    addTogether(records, hits, cards);
-}
-
-void ChanceEvidence::addSpreadToEach(ChanceEvidence &first, ChanceEvidence &second,
-                                     ChanceEvidence &third, int hits)
-{
-    ChanceEvidence *const records[] = { &first, &second, &third };
-    addTogether(records, hits, 5);
-}
-
-template<int count>
-void ChanceEvidence::addTogether(ChanceEvidence *const (&records)[count], int hits, int cards)
+ChanceEvidence::SpreadTerms ChanceEvidence::termsOf(qint64 cardsBefore, qint64 hitsBefore, int hits,
+                                                    int cards)
 {
     const int misses = cards - hits;
     // 1 / (1/5^hits (4/5)^misses), the chance of this spread's hits in this order.
@@ -72,49 +61,62 @@ void ChanceEvidence::addTogether(ChanceEvidence *const (&records)[count], int hi
             cards == 5 ? spreadAgainstChance[hits] : std::pow(5.0, hits) * std::pow(1.25, misses);
     // The chance of these cards in this order under each component, given the cards before: rising
     // products, kept apart and lane by lane so that the processor works on them side by side.
-    double hitTerms[count][lanes];
-    double missTerms[count][lanes];
-    double below[count][lanes];
-    for (int r = 0; r < count; ++r) {
-        const double x = static_cast<double>(records[r]->m_hits);
-        const double y = static_cast<double>(records[r]->m_cards - records[r]->m_hits);
-        const double n = static_cast<double>(records[r]->m_cards);
-        for (int k = 0; k < lanes; ++k) {
-            hitTerms[r][k] = againstChance;
-            missTerms[r][k] = 1.0;
-            below[r][k] = 1.0;
-        }
-        for (int i = 0; i < hits; ++i)
-            for (int k = 0; k < lanes; ++k)
-                hitTerms[r][k] *= hitPrior[k] + (x + i);
-        for (int i = 0; i < misses; ++i)
-            for (int k = 0; k < lanes; ++k)
-                missTerms[r][k] *= missPrior[k] + (y + i);
-        for (int i = 0; i < cards; ++i)
-            for (int k = 0; k < lanes; ++k)
-                below[r][k] *= bothPriors[k] + (n + i);
+    const double x = static_cast<double>(hitsBefore);
+    const double y = static_cast<double>(cardsBefore - hitsBefore);
+    const double n = static_cast<double>(cardsBefore);
+    double hitTerms[lanes];
+    double missTerms[lanes];
+    SpreadTerms terms;
+    terms.cards = cards;
+    terms.hits = hits;
+    for (int k = 0; k < lanes; ++k) {
+        hitTerms[k] = againstChance;
+        missTerms[k] = 1.0;
+        terms.below[k] = 1.0;
     }
-    for (int r = 0; r < count; ++r) {
-        ChanceEvidence &record = *records[r];
-        double sum = 0;
-        int outOfRange = 0;
-        for (int k = 0; k < lanes; ++k) {
-            const double factor =
-                    record.m_factor[k] * (hitTerms[r][k] * missTerms[r][k]) / below[r][k];
-            record.m_factor[k] = factor;
-            outOfRange |=
-                    static_cast<int>(factor > factorHigh) | static_cast<int>(factor < factorLow);
-            sum += record.m_weight[k] * factor;
-        }
-        record.m_cards += cards;
-        record.m_hits += hits;
-        if (sum > record.m_largest) {
-            record.m_largest = sum;
-            record.m_logLargest = record.m_shift + std::log(sum);
-        }
-        if (outOfRange)
-            record.rebase();
+    for (int i = 0; i < hits; ++i)
+        for (int k = 0; k < lanes; ++k)
+            hitTerms[k] *= hitPrior[k] + (x + i);
+    for (int i = 0; i < misses; ++i)
+        for (int k = 0; k < lanes; ++k)
+            missTerms[k] *= missPrior[k] + (y + i);
+    for (int i = 0; i < cards; ++i)
+        for (int k = 0; k < lanes; ++k)
+            terms.below[k] *= bothPriors[k] + (n + i);
+    for (int k = 0; k < lanes; ++k)
+        terms.above[k] = hitTerms[k] * missTerms[k];
+    return terms;
+}
+
+void ChanceEvidence::take(const SpreadTerms &terms)
+{
+    double sum = 0;
+    int outOfRange = 0;
+    for (int k = 0; k < lanes; ++k) {
+        const double factor = m_factor[k] * terms.above[k] / terms.below[k];
+        m_factor[k] = factor;
+        outOfRange |= static_cast<int>(factor > factorHigh) | static_cast<int>(factor < factorLow);
+        sum += m_weight[k] * factor;
     }
+    m_cards += terms.cards;
+    m_hits += terms.hits;
+    if (sum > m_largest) {
+        m_largest = sum;
+        m_logLargest = m_shift + std::log(sum);
+    }
+    if (outOfRange)
+        rebase();
+}
+
+void ChanceEvidence::addSpread(int hits, int cards)
+{
+    take(termsOf(m_cards, m_hits, hits, cards));
+}
+
+void ChanceEvidence::addSpreads(const SavedSession &session)
+{
+    for (int spread = 0; spread < session.spreads; ++spread)
+        take(termsOf(m_cards, m_hits, session.hitsOfSpread(spread), 5));
 }
 
 void ChanceEvidence::rebase()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "report/reading/SessionParser.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -41,10 +43,21 @@ public:
 
     // A spread's cards, in the order played: `cards` of them, `hits` right.
     void addSpread(int hits, int cards = 5);
-    // One spread of five cards added to three records at once (a session's, its player's and
-    // everyone's): worked out side by side, they take far less time than one after another.
-    static void addSpreadToEach(ChanceEvidence &first, ChanceEvidence &second,
-                                ChanceEvidence &third, int hits);
+    // Every spread of the session, in the order played.
+    void addSpreads(const SavedSession &session);
+
+    // What a spread multiplies each component by, above and below the line: it depends only on
+    // the cards before it, not on the record's value, so that it can be worked out ahead.
+    struct SpreadTerms
+    {
+        double above[lanes];
+        double below[lanes];
+        int cards;
+        int hits;
+    };
+    static SpreadTerms termsOf(qint64 cardsBefore, qint64 hitsBefore, int hits, int cards);
+    // Takes the next spread, whose terms were worked out with this record's cards and hits.
+    void take(const SpreadTerms &terms);
 
     qint64 cards() const { return m_cards; }
     qint64 hits() const { return m_hits; }
@@ -56,8 +69,6 @@ public:
     static double logValueOf(qint64 cards, qint64 hits);
 
 private:
-    template<int count>
-    static void addTogether(ChanceEvidence *const (&records)[count], int hits, int cards);
     void rebase();
 
     qint64 m_cards = 0;

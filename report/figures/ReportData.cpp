@@ -4,72 +4,174 @@
 #include "report/figures/ReportData.h"
 
 #include "report/figures/ChanceEvidence.h"
+#include "report/figures/LongRecord.h"
+#include "report/reading/InParallel.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+// A lab's record holds millions of spreads, each taken by its session's record, its player's
+// and everyone's. The records are worked out side by side on the processor's cores, each in the
+// order the cards were played: everyone's as one task, each player's as one, the sessions' in
+// blocks. A session's own record does not depend on that order, so the sessions' records are
+// worked out while their times are read, which comes first.
 namespace report {
+namespace {
 
-ReportData buildReport(const QList<SavedSession> &sessions, const StrftimeFormats &formats)
+constexpr qsizetype sessionsPerTask = 512;
+
+// A session's totals recur (most sessions have a few hundred spreads and hits near a fifth):
+// their figures, the exact range above all, are worked out once for each.
+class RecurringTotals
 {
-    ReportData data;
-    data.sessions.reserve(sessions.size());
-    for (const SavedSession &session : sessions)
-        data.sessions << ReportSession{
-            session, readSessionTime(session.date, session.time, formats, session.fileTime), {}, {}
-        };
+public:
+    explicit RecurringTotals(const QList<SavedSession> &sessions)
+    {
+        m_totalsOfSession.reserve(static_cast<std::size_t>(sessions.size()));
+        m_rangeOfSession.reserve(static_cast<std::size_t>(sessions.size()));
+        for (const SavedSession &s : sessions) {
+            const qint64 cards = 5 * static_cast<qint64>(s.spreads);
+            m_totalsOfSession.push_back(indexOf(m_totalsIndex, m_totals, { cards, s.hits }));
+            m_rangeOfSession.push_back(indexOf(m_rangeIndex, m_rangeCards, cards));
+        }
+        m_stats.resize(m_totals.size());
+        m_ranges.resize(m_rangeCards.size());
+        const auto totals = static_cast<qsizetype>(m_totals.size());
+        inParallel(totals + static_cast<qsizetype>(m_rangeCards.size()), [&](qsizetype task) {
+            if (task < totals) {
+                const auto [cards, hits] = m_totals[static_cast<std::size_t>(task)];
+                m_stats[static_cast<std::size_t>(task)] = chanceStats(cards, hits);
+            } else {
+                const auto r = static_cast<std::size_t>(task - totals);
+                m_ranges[r] = chanceRange(m_rangeCards[r], chanceHitRate, 0.95);
+            }
+        });
+    }
+
+    const ChanceStats &statsOf(qsizetype session) const
+    {
+        return m_stats[m_totalsOfSession[static_cast<std::size_t>(session)]];
+    }
+    const HitRange &chanceRangeOf(qsizetype session) const
+    {
+        return m_ranges[m_rangeOfSession[static_cast<std::size_t>(session)]];
+    }
+
+private:
+    template<typename Key>
+    static std::size_t indexOf(QHash<Key, std::size_t> &index, std::vector<Key> &keys,
+                               const Key &key)
+    {
+        const auto it = index.constFind(key);
+        if (it != index.constEnd())
+            return *it;
+        index.insert(key, keys.size());
+        keys.push_back(key);
+        return keys.size() - 1;
+    }
+
+    QHash<std::pair<qint64, qint64>, std::size_t> m_totalsIndex; // cards, hits
+    std::vector<std::pair<qint64, qint64>> m_totals;
+    std::vector<ChanceStats> m_stats;
+    std::vector<std::size_t> m_totalsOfSession;
+    QHash<qint64, std::size_t> m_rangeIndex; // cards
+    std::vector<qint64> m_rangeCards;
+    std::vector<HitRange> m_ranges;
+    std::vector<std::size_t> m_rangeOfSession;
+};
+
+// Each session with its time and its own figures, in the order the sessions were played.
+QList<ReportSession> sessionsAsPlayed(const QList<SavedSession> &sessions,
+                                      const StrftimeFormats &formats)
+{
+    const RecurringTotals recurring(sessions);
+    const qsizetype count = sessions.size();
+    QList<ReportSession> played;
+    played.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        played << ReportSession{ sessions.at(i), {}, {}, recurring.chanceRangeOf(i) };
+    ReportSession *const each = played.data(); // each task fills sessions of its own
+    inParallel(1 + (count + sessionsPerTask - 1) / sessionsPerTask, [&](qsizetype task) {
+        if (task == 0) {
+            // One after another: the C library looks at the time zone under a lock for every
+            // local time, so that side by side they would only wait for each other.
+            for (qsizetype i = 0; i < count; ++i) {
+                const SavedSession &s = each[i].session;
+                each[i].time = readSessionTime(s.date, s.time, formats, s.fileTime);
+            }
+            return;
+        }
+        const qsizetype first = (task - 1) * sessionsPerTask;
+        for (qsizetype i = first; i < std::min(count, first + sessionsPerTask); ++i) {
+            ChanceEvidence own;
+            own.addSpreads(each[i].session);
+            each[i].stats = withRecord(recurring.statsOf(i), own);
+        }
+    });
     // The order the cards were played in, which the evidence follows: sessions of the same
     // moment by their files' names, those of one file as it holds them.
-    std::stable_sort(data.sessions.begin(), data.sessions.end(),
+    std::stable_sort(played.begin(), played.end(),
                      [](const ReportSession &a, const ReportSession &b) {
                          if (a.time.when != b.time.when)
                              return a.time.when < b.time.when;
                          return a.session.file < b.session.file;
                      });
+    return played;
+}
 
-    // One pass over the spreads, each taken by its session's, its player's and everyone's
-    // record. A lab's sessions come in a few hundred lengths; each range takes a search over
-    // the tails.
-    struct Record
-    {
-        int sessions = 0;
-        ChanceEvidence evidence;
-    };
-    QHash<QString, Record> byPlayer;
-    Record all;
-    QHash<qint64, HitRange> ranges;
-    // A session's totals recur (most sessions have a few hundred spreads and hits near a
-    // fifth): their figures, the exact range above all, are worked out once.
-    QHash<qint64, ChanceStats> byTotals;
-    for (ReportSession &rs : data.sessions) {
-        Record &player = byPlayer[rs.session.player];
-        ++player.sessions;
-        ++all.sessions;
-        ChanceEvidence own;
-        for (int spread = 0; spread < rs.session.spreads; ++spread)
-            ChanceEvidence::addSpreadToEach(own, player.evidence, all.evidence,
-                                            rs.session.hitsOfSpread(spread));
-        const qint64 key = (own.cards() << 32) | own.hits();
-        auto totals = byTotals.constFind(key);
-        if (totals == byTotals.constEnd())
-            totals = byTotals.insert(key, chanceStats(own.cards(), own.hits()));
-        rs.stats = withRecord(*totals, own);
-        const qint64 cards = rs.stats.cards;
-        auto range = ranges.constFind(cards);
-        if (range == ranges.constEnd())
-            range = ranges.insert(cards, chanceRange(cards, chanceHitRate, 0.95));
-        rs.chanceRange = *range;
+} // namespace
+
+ReportData buildReport(const QList<SavedSession> &sessions, const StrftimeFormats &formats)
+{
+    ReportData data;
+    data.sessions = sessionsAsPlayed(sessions, formats);
+
+    QHash<QString, std::size_t> playerOf;
+    std::vector<std::vector<const SavedSession *>> sessionsOf; // of each player, as played
+    QList<const SavedSession *> all;
+    all.reserve(data.sessions.size());
+    for (const ReportSession &rs : std::as_const(data.sessions)) {
+        all << &rs.session;
+        const auto player = playerOf.constFind(rs.session.player);
+        if (player != playerOf.constEnd()) {
+            sessionsOf[*player].push_back(&rs.session);
+        } else {
+            playerOf.insert(rs.session.player, sessionsOf.size());
+            sessionsOf.push_back({ &rs.session });
+        }
     }
-    QStringList names = byPlayer.keys();
+    // Everyone's record takes the longest: two helpers work out its spreads ahead from the
+    // start, the players' records follow, and then every thread that is left helps.
+    LongRecord everyone(std::move(all));
+    std::vector<ChanceEvidence> ofPlayer(sessionsOf.size());
+    constexpr qsizetype firstHelpers = 2;
+    const auto players = static_cast<qsizetype>(sessionsOf.size());
+    inParallel(1 + firstHelpers + players + parallelThreads(), [&](qsizetype task) {
+        if (task == 0) {
+            everyone.takeInOrder();
+        } else if (task > firstHelpers && task <= firstHelpers + players) {
+            const auto p = static_cast<std::size_t>(task - 1 - firstHelpers);
+            for (const SavedSession *session : sessionsOf[p])
+                ofPlayer[p].addSpreads(*session);
+        } else {
+            everyone.workAhead();
+        }
+    });
+
+    QStringList names = playerOf.keys();
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         return QString::localeAwareCompare(a, b) < 0;
     });
     for (const QString &name : std::as_const(names)) {
-        const Record &record = byPlayer[name];
-        data.players << Total{ name, record.sessions, chanceStats(record.evidence) };
+        const std::size_t p = playerOf.value(name);
+        data.players << Total{ name, static_cast<int>(sessionsOf[p].size()),
+                               chanceStats(ofPlayer[p]) };
     }
-    data.overall = Total{ QStringLiteral("All players"), all.sessions, chanceStats(all.evidence) };
+    data.overall = Total{ QStringLiteral("All players"), static_cast<int>(data.sessions.size()),
+                          chanceStats(everyone.evidence()) };
     return data;
 }
 

@@ -3,13 +3,21 @@
 
 #include "report/reading/Inputs.h"
 
+#include "report/reading/FileReading.h"
+#include "report/reading/InParallel.h"
 #include "report/reading/NativePaths.h"
 
 #include <QHash>
 #include <QSet>
 
+#include <utility>
+#include <vector>
+
 namespace report {
 namespace {
+
+// Far more than a session of a day's play, far less than the largest.
+constexpr qint64 readAlongsideUpTo = 1024 * 1024;
 
 // The game's own texts, which it keeps in the folder where it saves the sessions.
 bool isHelpText(const QString &name)
@@ -40,7 +48,7 @@ public:
             else if (info.isDir)
                 readFolder(path);
             else
-                readFile(path, info, false);
+                readNamedFile(path, info);
         }
         return m_result;
     }
@@ -68,7 +76,14 @@ private:
                 return;
             }
         }
-        read(bytes, name, QDateTime::currentDateTime(), false, false);
+        ParsedFile parsed = parseSessionFile(bytes, name);
+        count(parsed, name, QDateTime::currentDateTime(), false, false);
+    }
+
+    void readNamedFile(const QString &path, const PathInfo &info)
+    {
+        FileReading reading = readSessionFile(path, info, largestSessionFile);
+        count(path, reading, false);
     }
 
     void readFolder(const QString &path)
@@ -81,10 +96,26 @@ private:
             };
             return;
         }
+        // Read side by side, counted one after another in the folder's order. A large file is
+        // read when its turn comes, alone: a few of them side by side would hold much memory.
+        QStringList files;
+        files.reserve(names.size());
+        for (const QString &name : std::as_const(names))
+            files << pathInFolder(path, name);
+        std::vector<FileReading> readings(static_cast<std::size_t>(files.size()));
+        inParallel(files.size(), [&](qsizetype i) {
+            const PathInfo info = pathInfo(files.at(i), false);
+            readings[static_cast<std::size_t>(i)] = info.size <= readAlongsideUpTo
+                    ? readSessionFile(files.at(i), info, largestSessionFile)
+                    : FileReading{ info, false, sys::ReadOutcome::NotRegularFile, {}, {} };
+        });
         bool found = false;
-        for (const QString &name : std::as_const(names)) {
-            const QString file = pathInFolder(path, name);
-            found = readFile(file, pathInfo(file, false), true, isHelpText(name)) || found;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            FileReading &reading = readings[static_cast<std::size_t>(i)];
+            if (!reading.done)
+                reading = readSessionFile(files.at(i), reading.info, largestSessionFile);
+            found = count(files.at(i), reading, true, isHelpText(names.at(i))) || found;
+            reading = FileReading{};
         }
         if (!found) {
             m_result.skipped << Problem{
@@ -111,17 +142,16 @@ private:
         (fromFolder ? m_result.notes : m_result.skipped) << problem;
     }
 
-    // Returns whether the file is a saved session, readable or not.
-    bool readFile(const QString &path, const PathInfo &info, bool fromFolder,
-                  bool quietIfNotASession = false)
+    // Counts what reading a file found; returns whether it is a saved session, readable or not.
+    bool count(const QString &path, FileReading &reading, bool fromFolder,
+               bool quietIfNotASession = false)
     {
-        // The same file, named twice or found again in a folder, is read once.
-        const QString key = info.id.known()
-                ? QStringLiteral("%1:%2").arg(info.id.volume).arg(info.id.index)
-                : pathInfo(path).canonical;
-        if (m_seenFiles.contains(key))
+        const PathInfo &info = reading.info;
+        // The same file, named twice or found again in a folder, is counted once.
+        const bool seen = info.id.known() ? !insertNew(m_seenIds, { info.id.volume, info.id.index })
+                                          : !insertNew(m_seenPaths, pathInfo(path).canonical);
+        if (seen)
             return true;
-        m_seenFiles.insert(key);
 
         if (!info.isRegularFile) {
             passOver(Problem{ path, 0,
@@ -132,9 +162,7 @@ private:
         }
         if (!fromFolder)
             m_result.inputFiles << InputFile{ info.id, path };
-        QString why;
-        QByteArray bytes;
-        switch (readRegularFile(path, largestSessionFile, bytes, &why)) {
+        switch (reading.outcome) {
         case sys::ReadOutcome::Read:
             break;
         case sys::ReadOutcome::TooLarge:
@@ -147,19 +175,28 @@ private:
                      fromFolder);
             return false;
         case sys::ReadOutcome::Failed:
-            m_result.skipped << Problem{ path, 0, QStringLiteral("cannot be read: %1").arg(why) };
+            m_result.skipped << Problem{ path, 0,
+                                         QStringLiteral("cannot be read: %1").arg(reading.why) };
             return true;
         }
-        const bool isSession = read(bytes, path, info.modified, fromFolder, quietIfNotASession);
+        const bool isSession =
+                count(reading.parsed, path, info.modified, fromFolder, quietIfNotASession);
         if (isSession && fromFolder)
             m_result.inputFiles << InputFile{ info.id, path };
         return isSession;
     }
 
-    bool read(const QByteArray &bytes, const QString &path, const QDateTime &fileTime,
-              bool fromFolder, bool quietIfNotASession)
+    template<typename Key>
+    static bool insertNew(QSet<Key> &set, const Key &key)
     {
-        ParsedFile parsed = parseSessionFile(bytes, path);
+        const qsizetype before = set.size();
+        set.insert(key);
+        return set.size() != before;
+    }
+
+    bool count(ParsedFile &parsed, const QString &path, const QDateTime &fileTime, bool fromFolder,
+               bool quietIfNotASession)
+    {
         if (parsed.rejected && parsed.notASession && fromFolder) {
             if (!quietIfNotASession)
                 m_result.notes << Problem{ path, parsed.problems.value(0).line,
@@ -185,13 +222,14 @@ private:
         }
         m_seenSessions.insert(session.identity, session.file);
         session.fileTime = fileTime;
-        m_result.sessions << session;
+        m_result.sessions << std::move(session);
     }
 
     QIODevice *m_standardInput = nullptr;
     bool m_readStandardInput = false;
     Collected m_result;
-    QSet<QString> m_seenFiles;
+    QSet<std::pair<quint64, quint64>> m_seenIds;
+    QSet<QString> m_seenPaths; // of files whose system gives no identity
     QHash<QByteArray, QString> m_seenSessions;
 };
 

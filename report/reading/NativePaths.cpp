@@ -54,7 +54,8 @@ PathInfo pathInfo(const QString &path, bool withCanonical)
                      info.id,
                      static_cast<qint64>(info.size),
                      QDir::fromNativeSeparators(QString::fromStdU16String(info.canonical)),
-                     info.exists ? QDateTime::fromSecsSinceEpoch(info.modified) : QDateTime() };
+                     info.exists ? QDateTime::fromSecsSinceEpoch(info.modified, Qt::UTC)
+                                 : QDateTime() };
 }
 
 QString describeKind(const PathInfo &info)
@@ -103,14 +104,21 @@ bool filesEndingIn(const QString &folder, const QString &suffix, QStringList &na
     return true;
 }
 
+sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, std::string &buffer,
+                                 QString *why)
+{
+    std::string reason;
+    const sys::ReadOutcome outcome = sys::readRegularFile(
+            path.toStdU16String(), static_cast<std::uint64_t>(limit), buffer, reason);
+    if (outcome == sys::ReadOutcome::Failed)
+        *why = QString::fromStdString(reason);
+    return outcome;
+}
+
 sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, QByteArray &bytes, QString *why)
 {
     std::string content;
-    std::string reason;
-    const sys::ReadOutcome outcome = sys::readRegularFile(
-            path.toStdU16String(), static_cast<std::uint64_t>(limit), content, reason);
-    if (outcome == sys::ReadOutcome::Failed)
-        *why = QString::fromStdString(reason);
+    const sys::ReadOutcome outcome = readRegularFile(path, limit, content, why);
     bytes = QByteArray(content.data(), static_cast<qsizetype>(content.size()));
     return outcome;
 }

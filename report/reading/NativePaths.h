@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // File names as QStrings over the system layer's file names (report/system/FileNames.h): a
 // name read from a folder or from the command line opens again, even when its bytes are not
 // valid UTF-8 (they travel as the lone surrogates U+DC80..U+DCFF).
@@ -37,6 +39,7 @@ struct PathInfo
     sys::FileId id; // the file itself, however it is named
     qint64 size = 0;
     QString canonical; // empty when it does not exist
+    // In UTC: the local time, which costs a look at the time zone, is worked out where needed.
     QDateTime modified;
 };
 // Without `withCanonical`, `canonical` is left empty: finding it costs a look at every folder
@@ -53,6 +56,10 @@ bool filesEndingIn(const QString &folder, const QString &suffix, QStringList &na
 
 // The whole regular file, of at most `limit` bytes; `why` says why it could not be read.
 sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, QByteArray &bytes,
+                                 QString *why);
+// The same into `buffer`, which keeps its room for the next file: a folder of sessions is read
+// file after file.
+sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, std::string &buffer,
                                  QString *why);
 
 } // namespace report

@@ -8,6 +8,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 namespace report {
 namespace {
 
@@ -15,13 +17,19 @@ using SessionLogFormat::closingLine;
 using SessionLogFormat::parseSpreadLine;
 using SessionLogFormat::parseSummaryLine;
 
+// What QByteArray::trimmed() takes away.
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 class Parser
 {
 public:
     Parser(const QByteArray &bytes, const QString &file)
         : m_file(file),
           m_bytes(bytes),
-          m_empty(bytes.trimmed().isEmpty()),
+          m_empty(std::all_of(bytes.cbegin(), bytes.cend(), isBlank)),
           m_encoding(encodingOf(bytes))
     {
         // Views into the file's bytes, not copies: a session holds a line for every spread.

@@ -238,7 +238,7 @@ SessionTime readSessionTime(const QString &date, const QString &time,
                 return { at(*day), DateSource::OtherFormat, nameOf(form) };
         }
     }
-    return { fileTime, DateSource::FileTime, QStringLiteral("file time") };
+    return { fileTime.toLocalTime(), DateSource::FileTime, QStringLiteral("file time") };
 }
 
 } // namespace report

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "report/writing/CsvReport.h"
+#include "report/reading/InParallel.h"
 #include "report/writing/TextHygiene.h"
 
 #include <algorithm>
@@ -89,15 +90,29 @@ QByteArray csvReport(const ReportData &data)
           QStringLiteral("evidence"),
           QStringLiteral("hit_rate_low_percent"),
           QStringLiteral("hit_rate_high_percent") });
-    int order = 0;
-    for (const ReportSession &rs : data.sessions) {
-        const SavedSession &s = rs.session;
-        add(QStringList{ QStringLiteral("session"), QString::number(++order), text(s.player),
-                         text(s.file), text(s.date), rs.time.when.date().toString(Qt::ISODate),
-                         text(s.time), text(rs.time.readAs), QStringLiteral("1"),
-                         QString::number(s.spreads) }
-            + statsCells(rs.stats));
-    }
+    // The sessions' rows in blocks, made side by side.
+    constexpr qsizetype rowsPerBlock = 1024;
+    const qsizetype sessions = data.sessions.size();
+    const auto sessionRows = [&](qsizetype block) {
+        QByteArray rows;
+        for (qsizetype i = block * rowsPerBlock; i < std::min(sessions, (block + 1) * rowsPerBlock);
+             ++i) {
+            const ReportSession &rs = data.sessions.at(i);
+            const SavedSession &s = rs.session;
+            rows += (QStringList{ QStringLiteral("session"), QString::number(i + 1), text(s.player),
+                                  text(s.file), text(s.date),
+                                  rs.time.when.date().toString(Qt::ISODate), text(s.time),
+                                  text(rs.time.readAs), QStringLiteral("1"),
+                                  QString::number(s.spreads) }
+                     + statsCells(rs.stats))
+                            .join(QLatin1Char(','))
+                            .toUtf8();
+            rows += "\r\n";
+        }
+        return rows;
+    };
+    inOrderedPieces<QByteArray>((sessions + rowsPerBlock - 1) / rowsPerBlock, sessionRows,
+                                [&csv](const QByteArray &rows) { csv += rows; });
     for (const Total &player : data.players)
         add(QStringList{ QStringLiteral("player"), QString(), text(player.label), QString(),
                          QString(), QString(), QString(), QString(),

@@ -3,6 +3,7 @@
 
 #include "report/writing/TextTable.h"
 
+#include "report/reading/InParallel.h"
 #include "report/system/Terminal.h"
 #include "report/writing/TextHygiene.h"
 
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace report {
 namespace {
@@ -60,28 +63,56 @@ constexpr qsizetype nameColumns = 24;
 constexpr qsizetype dateColumns = 16;
 
 // Cells padded to their column's width in terminal columns; 'r' in `align` right-aligns. The
-// rows are made twice, to measure and to write, rather than held: a lab has thousands.
+// rows are made twice, to measure and to write, rather than held: a lab has thousands. They are
+// made in blocks side by side, and written in order.
+constexpr qsizetype rowsPerBlock = 1024;
+
 void writeColumns(QTextStream &out, qsizetype rowCount,
                   const std::function<QStringList(qsizetype)> &rowAt, const QString &align)
 {
-    QList<qsizetype> widths(align.size(), 0);
-    for (qsizetype r = 0; r < rowCount; ++r) {
-        const QStringList row = rowAt(r);
-        for (qsizetype c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], terminalColumns(row[c]));
-    }
-    for (qsizetype r = 0; r < rowCount; ++r) {
-        const QStringList row = rowAt(r);
-        QString line;
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const QString fill(widths[c] - terminalColumns(row[c]), QLatin1Char(' '));
-            line += QStringLiteral("  ");
-            line += align[c] == QLatin1Char('r') ? fill + row[c] : row[c] + fill;
+    const qsizetype blocks = (rowCount + rowsPerBlock - 1) / rowsPerBlock;
+    const auto rowsOf = [rowCount](qsizetype block) {
+        return std::pair(block * rowsPerBlock, std::min(rowCount, (block + 1) * rowsPerBlock));
+    };
+    // Plain vectors, not QLists, which would share one buffer until each block writes its own.
+    std::vector<std::vector<qsizetype>> widthsOf(
+            static_cast<std::size_t>(blocks),
+            std::vector<qsizetype>(static_cast<std::size_t>(align.size()), 0));
+    inParallel(blocks, [&](qsizetype block) {
+        std::vector<qsizetype> &widths = widthsOf[static_cast<std::size_t>(block)];
+        const auto [first, end] = rowsOf(block);
+        for (qsizetype r = first; r < end; ++r) {
+            const QStringList row = rowAt(r);
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                const auto column = static_cast<std::size_t>(c);
+                widths[column] = std::max(widths[column], terminalColumns(row[c]));
+            }
         }
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        out << line << '\n';
-    }
+    });
+    QList<qsizetype> widths(align.size(), 0);
+    for (const std::vector<qsizetype> &blockWidths : widthsOf)
+        for (qsizetype c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], blockWidths[static_cast<std::size_t>(c)]);
+
+    const auto lines = [&](qsizetype block) {
+        QString text;
+        const auto [first, end] = rowsOf(block);
+        for (qsizetype r = first; r < end; ++r) {
+            const QStringList row = rowAt(r);
+            QString line;
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                const QString fill(widths[c] - terminalColumns(row[c]), QLatin1Char(' '));
+                line += QStringLiteral("  ");
+                line += align[c] == QLatin1Char('r') ? fill + row[c] : row[c] + fill;
+            }
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            text += line;
+            text += QLatin1Char('\n');
+        }
+        return text;
+    };
+    inOrderedPieces<QString>(blocks, lines, [&out](const QString &text) { out << text; });
 }
 
 QString percentWithRange(const ChanceStats &s)

@@ -4,11 +4,13 @@
 #include "report/figures/ChanceEvidence.h"
 #include "report/figures/ChanceStats.h"
 #include "report/figures/HitRateRange.h"
+#include "report/figures/LongRecord.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -236,6 +238,49 @@ private slots:
         QCOMPARE(report::rateWithRange(stats), rate);
         QVERIFY(!report::evidenceForData(stats.logEvidence).contains(QLatin1String("inf")));
         QVERIFY(!report::probabilityForData(stats.logAnytime).contains(QLatin1String("nan")));
+    }
+
+    // Everyone's record, its spreads worked out ahead in blocks by helpers, is the record taken
+    // spread by spread, to the last bit: sessions that cross blocks, fill one exactly, or are
+    // empty, with helpers on threads of their own or none.
+    void aRecordWorkedOutAheadIsTheSameRecord_data()
+    {
+        QTest::addColumn<int>("helpers");
+        QTest::newRow("no helper") << 0;
+        QTest::newRow("one helper") << 1;
+        QTest::newRow("three helpers") << 3;
+    }
+
+    void aRecordWorkedOutAheadIsTheSameRecord()
+    {
+        QFETCH(int, helpers);
+        std::mt19937 generator(11);
+        std::binomial_distribution<int> hits(5, 0.25);
+        std::vector<report::SavedSession> sessions(40);
+        for (std::size_t i = 0; i < sessions.size(); ++i) {
+            const int spreads = i == 3 ? 0 : i == 7 ? 4096 : int(generator() % 3000);
+            for (int s = 0; s < spreads; ++s)
+                sessions[i].addSpreadHits(hits(generator));
+        }
+        report::ChanceEvidence expected;
+        QList<const report::SavedSession *> played;
+        for (const report::SavedSession &session : sessions) {
+            for (int s = 0; s < session.spreads; ++s)
+                expected.addSpread(session.hitsOfSpread(s));
+            played << &session;
+        }
+
+        report::LongRecord record(played);
+        std::vector<std::thread> ahead;
+        for (int h = 0; h < helpers; ++h)
+            ahead.emplace_back([&record] { record.workAhead(); });
+        record.takeInOrder();
+        for (std::thread &helper : ahead)
+            helper.join();
+        QCOMPARE(record.evidence().cards(), expected.cards());
+        QCOMPARE(record.evidence().hits(), expected.hits());
+        QVERIFY(record.evidence().logValue() == expected.logValue());
+        QVERIFY(record.evidence().logLargest() == expected.logLargest());
     }
 };
 

@@ -79,6 +79,7 @@ export class Page {
         this.console = [];
         this.exceptions = [];
         this.dialogs = [];
+        this.requests = [];
         browser.connection.listeners.push((message) => {
             if (message.sessionId !== sessionId)
                 return;
@@ -88,6 +89,12 @@ export class Page {
             } else if (message.method === 'Runtime.exceptionThrown') {
                 const details = message.params.exceptionDetails;
                 this.exceptions.push(details.exception?.description ?? details.text);
+            } else if (message.method === 'Network.requestWillBeSent') {
+                this.requests.push(message.params.request.url);
+            } else if (message.method === 'Log.entryAdded') {
+                // The browser's own messages: a policy's refusal, a failed request.
+                const entry = message.params.entry;
+                this.console.push(`${entry.source} ${entry.level}: ${entry.text}${entry.url ? ` (${entry.url})` : ''}`);
             } else if (message.method === 'Page.javascriptDialogOpening') {
                 this.dialogs.push(message.params);
                 if (this.answerDialogs !== undefined)
@@ -161,6 +168,29 @@ export class Page {
         await this.send('Input.dispatchKeyEvent', { type: 'keyDown', key: name, modifiers, ...known, ...(text ? { text } : {}) });
         await this.send('Input.dispatchKeyEvent', { type: 'keyUp', key: name, modifiers, ...known });
         await sleep(60);
+    }
+
+    // Hands files to a file input as if the player had chosen them in the browser's dialog.
+    async chooseFiles(selector, files) {
+        const { root } = await this.send('DOM.getDocument', { depth: 0 });
+        const { nodeId } = await this.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+        if (!nodeId)
+            throw new Error(`no ${selector} in the page`);
+        await this.send('DOM.setFileInputFiles', { nodeId, files });
+    }
+
+    // The document's own bytes as the tab received them (not the DOM the browser made of them).
+    async documentSource() {
+        const { frameTree } = await this.send('Page.getResourceTree');
+        const { content, base64Encoded } = await this.send('Page.getResourceContent', {
+            frameId: frameTree.frame.id, url: frameTree.frame.url,
+        });
+        return base64Encoded ? Buffer.from(content, 'base64') : Buffer.from(content, 'utf8');
+    }
+
+    // Answers every dialog (alert, confirm) the page opens from now on, with OK or Cancel.
+    answerDialogsWith(accept) {
+        this.answerDialogs = accept;
     }
 
     async screenshot(file) {
@@ -252,6 +282,31 @@ export class Browser {
         this.width = width;
         this.height = height;
         this.child.stderr.resume();
+        this.events = [];
+        connection.listeners.push((message) => {
+            if (!message.sessionId)
+                this.events.push(message);
+        });
+    }
+
+    // Downloads land in `folder`, and their progress is told as events.
+    async downloadInto(folder) {
+        await this.connection.send('Browser.setDownloadBehavior', {
+            behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true,
+        });
+    }
+
+    // The downloads that ended, as { guid, suggestedFilename, state }.
+    downloads() {
+        const started = new Map();
+        for (const event of this.events) {
+            if (event.method === 'Browser.downloadWillBegin')
+                started.set(event.params.guid, event.params.suggestedFilename);
+        }
+        return this.events
+            .filter((event) => event.method === 'Browser.downloadProgress' && event.params.state !== 'inProgress')
+            .map((event) => ({ guid: event.params.guid, state: event.params.state,
+                               suggestedFilename: started.get(event.params.guid) }));
     }
 
     // A new tab on `url`, attached, with its console, exceptions and dialogs recorded.
@@ -265,6 +320,8 @@ export class Browser {
         const page = new Page(this, targetId, sessionId);
         await page.send('Page.enable');
         await page.send('Runtime.enable');
+        await page.send('Log.enable');
+        await page.send('Network.enable');
         await page.send('Emulation.setDeviceMetricsOverride', {
             width: this.width, height: this.height, deviceScaleFactor: 1, mobile: false,
         });
@@ -280,19 +337,16 @@ export class Browser {
     }
 
     async close() {
-        try {
-            await Promise.race([this.connection.send('Browser.close'), sleep(3000)]);
-        } catch {
-            // It may be gone already.
+        const ended = this.child.exitCode !== null || this.child.signalCode !== null
+            ? Promise.resolve()
+            : new Promise((resolve) => this.child.once('exit', resolve));
+        this.connection.send('Browser.close').catch(() => {});
+        await Promise.race([ended, sleep(5000)]);
+        if (this.child.exitCode === null && this.child.signalCode === null) {
+            this.child.kill('SIGKILL');
+            await ended;
         }
-        if (this.child.exitCode === null) {
-            const ended = new Promise((resolve) => this.child.once('exit', resolve));
-            this.child.kill('SIGTERM');
-            await Promise.race([ended, sleep(5000)]);
-            if (this.child.exitCode === null)
-                this.child.kill('SIGKILL');
-        }
-        rmSync(this.profile, { recursive: true, force: true });
+        rmSync(this.profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
     }
 }
 

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A small client of Chromium's DevTools protocol, enough to drive the program's page with real
-// pointer and key events: Node's own WebSocket (node --experimental-websocket), no packages.
+// pointer and key events; no packages.
 
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { inflateSync } from 'node:zlib';
+
+import { SimpleWebSocket } from './websocket.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -35,8 +38,8 @@ class Connection {
         this.nextId = 1;
         this.pending = new Map();
         this.listeners = [];
-        socket.addEventListener('message', (event) => {
-            const message = JSON.parse(event.data);
+        socket.onmessage = (data) => {
+            const message = JSON.parse(data);
             if (message.id !== undefined) {
                 const waiting = this.pending.get(message.id);
                 this.pending.delete(message.id);
@@ -50,12 +53,12 @@ class Connection {
                 for (const listener of this.listeners)
                     listener(message);
             }
-        });
-        socket.addEventListener('close', () => {
+        };
+        socket.onclose = () => {
             for (const waiting of this.pending.values())
                 waiting.reject(new Error(`${waiting.method}: the browser closed the connection`));
             this.pending.clear();
-        });
+        };
     }
 
     send(method, params = {}, sessionId = undefined) {
@@ -212,7 +215,6 @@ export class Page {
 }
 
 // A one-pixel PNG as Chromium writes it: one IDAT, zlib, filter byte then RGB(A).
-import { inflateSync } from 'node:zlib';
 function decodeOnePixelPng(png) {
     let offset = 8;
     const idat = [];
@@ -267,11 +269,7 @@ export class Browser {
                 reject(new Error(`Chromium ended with status ${status}:\n${errors}`));
             });
         });
-        const socket = new WebSocket(address);
-        await new Promise((resolve, reject) => {
-            socket.addEventListener('open', resolve, { once: true });
-            socket.addEventListener('error', () => reject(new Error('no connection to Chromium')), { once: true });
-        });
+        const socket = await SimpleWebSocket.connect(address);
         return new Browser(child, profile, new Connection(socket), width, height);
     }
 

@@ -4,7 +4,7 @@
 // The web build in a private headless Chromium, driven through the DevTools protocol with real
 // pointer and key events, served by a private web server on a free port.
 //
-//   node --experimental-websocket web_test.mjs TEST BUILD_WEB SCREENS [LINUX_REPORT]
+//   node web_test.mjs TEST BUILD_WEB SCREENS [LINUX_REPORT]
 //
 // Exits 77 (skipped) when Chromium is not installed. Screenshots of each step go to SCREENS.
 

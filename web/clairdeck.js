@@ -71,7 +71,12 @@
                 print: (text) => console.log(text),
                 printErr: (text) => console.warn(text),
                 onAbort: (text) => programEnded(`Clairdeck stopped: ${text}`),
-                quit: (code) => programEnded(code === 0 ? 'Clairdeck has ended.' : `Clairdeck has ended (${code}).`),
+                // Emscripten says 0 also when main() hands over to the event loop, which goes
+                // on; qtloader.js does not take that for an end either.
+                quit: (code) => {
+                    if (code !== 0)
+                        programEnded(`Clairdeck has ended with status ${code}.`);
+                },
             });
             clairdeck.folder = clairdeck.module.clairdeckFolder ?? clairdeck.module.FS.cwd();
             loading.hidden = true;
@@ -293,6 +298,19 @@
         chanceReport().catch((error) => say(`The chance report could not be made: ${error.message ?? error}`, true));
     });
 
+    // The program's shown windows, the one in front first, where each stands in the canvas
+    // (WindowList.cpp).
+    clairdeck.windows = () => {
+        const module = clairdeck.module;
+        const text = module.UTF8ToString
+            ? module.UTF8ToString(module._clairdeckWindows())
+            : (() => {
+                const start = module._clairdeckWindows();
+                const end = module.HEAPU8.indexOf(0, start);
+                return new TextDecoder().decode(module.HEAPU8.subarray(start, end));
+            })();
+        return JSON.parse(text);
+    };
     clairdeck.refreshList = refreshList;
     startProgram();
 })();

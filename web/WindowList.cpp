@@ -8,13 +8,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <emscripten.h>
 
 // The shown top-level windows, first the one in front: caption, class, object name, modality,
-// the place of the client area and of the frame in the canvas's pixels, as JSON. The text lives
-// until the next call.
+// the place of the client area and of the frame in the canvas's pixels, and a message box's
+// text, as JSON. The text lives until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *clairdeckWindows()
 {
     static QByteArray text;
@@ -37,6 +38,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *clairdeckWindows()
             { "height", client.height() },
             { "frame", QJsonArray{ frame.x(), frame.y(), frame.width(), frame.height() } },
         };
+        if (const auto *box = qobject_cast<QMessageBox *>(window))
+            entry.insert("text", box->text());
         if (window == active)
             windows.prepend(entry);
         else

@@ -5,6 +5,8 @@
 
 import { join } from 'node:path';
 
+import { Player, dealAt, gameCaption, startCaption } from './play_in_page.mjs';
+
 // The instant every clock reading gives, read as universal time, as tests/e2e stop it.
 export const frozenAt = '2026-12-15T14:03:27Z';
 const frozenMs = Date.parse(frozenAt);
@@ -152,7 +154,105 @@ function sameBytes(what, actual, expected) {
                     `  expected ${JSON.stringify(wanted[at] ?? '(end)')}\n  found    ${JSON.stringify(found[at] ?? '(end)')}`);
 }
 
+// The milliseconds after midnight at the stopped clock: the seed of every deal.
+const seedMs = ((14 * 60 + 3) * 60 + 27) * 1000;
+const player = 'Anna';
+
+// From the start screen to a game with the player's name entered.
+async function startGame(context, page, play) {
+    await play.waitForWindow(startCaption, 60000);
+    await context.shot(page, 'start-screen');
+    await play.pressTestAndTrain(() => context.shot(page, 'test-and-train-lit'));
+    await play.waitForWindow(gameCaption);
+    await play.waitForWindow('Name');
+    await play.waitUntilGone(startCaption);
+    await context.shot(page, 'name-window');
+    await play.clickNameBox();
+    await page.type(player);
+    await page.key('Enter');
+    await play.waitUntilGone('Name');
+    await play.noMessageBox();
+    await play.waitForWindow(gameCaption);
+}
+
+async function expectMessage(context, page, play, text, shotName) {
+    const box = await play.waitForMessageBox();
+    if (box.text !== text || box.title !== 'Clairdeck')
+        throw new Error(`the box says ${JSON.stringify(box.text)} (caption ${JSON.stringify(box.title)}), not ${JSON.stringify(text)}`);
+    await context.shot(page, shotName);
+    await play.answerMessageBox();
+}
+
 export const tests = {
+    // The road of one session, as tests/e2e plays it on the desktop: a name, guesses, a missing
+    // guess refused with its box, reveal, two spreads, Exit, Yes, a name that exists refused,
+    // save; the saved bytes, in the page and in IndexedDB, are the desktop's at the same
+    // stopped clock in the same locale (de_DE there, de-DE here).
+    async road(context) {
+        const cards = dealAt(seedMs);
+        const page = await openProgram(context);
+        const play = new Player(page);
+        // A session of that name is stored already.
+        await bringIn(context, page, [desktopSessions(context)[0]]);
+        await startGame(context, page, play);
+
+        await play.guessSpread(cards, 2, [1, 2, 3, 4]);
+        await context.shot(page, 'spread-1-four-guesses');
+        await play.reveal();
+        await expectMessage(context, page, play, 'Please enter guess for fifth card.', 'missing-guess-refused');
+        if ((await storedFile(page, 'mid.cdk')).length !== 0)
+            throw new Error('the refused reveal wrote to the log');
+        await play.window.title === gameCaption || await play.waitForWindow(gameCaption);
+        await play.guessSpread(cards, 2, [5]);
+        await context.shot(page, 'spread-1-guessed');
+        await play.reveal();
+        await context.sleep(500);
+        await play.noMessageBox();
+        await context.shot(page, 'spread-1-revealed');
+        sameBytes('the log after a spread', await storedFile(page, 'mid.cdk'), Buffer.from('1 Score: 40 %\r\n'));
+        sameBytes('the log after a spread in IndexedDB', await durableFile(page, 'mid.cdk'), Buffer.from('1 Score: 40 %\r\n'));
+
+        await play.newSpread();
+        await play.guessSpread(cards, 1);
+        await play.reveal();
+        await context.sleep(500);
+        await play.noMessageBox();
+        await context.shot(page, 'spread-2-revealed');
+
+        await play.exitGame();
+        await play.waitForWindow('Save session?');
+        await context.shot(page, 'save-question');
+        await play.clickYes();
+        await play.waitForWindow('Save session...');
+        await play.waitUntilGone('Save session?');
+        await play.clickSessionNameBox();
+        await page.type('Linux desktop');
+        await play.clickSave();
+        await expectMessage(context, page, play,
+            'Session Linux desktop exists. Please find another name, or delete old session.', 'name-exists-refused');
+        await play.waitForWindow('Save session...');
+        await play.clickSessionNameBox();
+        for (let i = 0; i < 'Linux desktop'.length; ++i)
+            await page.key('Backspace');
+        await page.type('Road');
+        await context.shot(page, 'session-name');
+        await play.clickSave();
+        await play.waitUntilGone('Save session...');
+        await play.waitUntilGone(gameCaption);
+        await play.waitForWindow(startCaption);
+        await play.noMessageBox();
+        await context.shot(page, 'saved-back-at-start');
+
+        const expected = Buffer.from('1 Score: 40 %\r\n2 Score: 20 %\r\n\r\n' +
+            `${player} has scored 30 % overall. Time: 14:03:27. Date 15.12.2026.\r\n\r\nPrintet by Clairdeck 1.0.\r\n`);
+        sameBytes('Road.txt in the page', await storedFile(page, 'Road.txt'), expected);
+        sameBytes('Road.txt in IndexedDB', await durableFile(page, 'Road.txt'), expected);
+        sameBytes('the session of that name', await storedFile(page, 'Linux desktop.txt'),
+                  context.files.readFileSync(context.fixture('Linux desktop.txt')));
+        await context.waitFor('the saved session listed in the panel',
+            async () => (await listedSessions(page)).includes('Road'));
+    },
+
     // The panel: desktop sessions brought in byte for byte, listed, downloaded as the same
     // bytes, deleted only after the question says yes, and what it did stays after a reload.
     async panel(context) {

@@ -3,6 +3,8 @@
 
 #include "platform/widgets/ProgramWindow.h"
 
+#include "platform/widgets/WindowPlacement.h"
+
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QThread>
@@ -66,7 +68,7 @@ void ProgramWindow::centreForFirstShow()
 void ProgramWindow::showInFront()
 {
     centreForFirstShow();
-    show();
+    showAtPlace(*this);
     raise();
     activateWindow();
 }

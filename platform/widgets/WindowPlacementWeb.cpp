@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/widgets/WindowPlacement.h"
+
+#include <QDialog>
+#include <QEventLoop>
+
+// In the browser show() would fill the page: the normal state keeps the window's place.
+void showAtPlace(QWidget &window)
+{
+    window.showNormal();
+}
+
+// QDialog::exec() shows the dialog through show(); this is exec() with the dialog shown in its
+// normal state. With asyncify the loop waits in the browser's event loop, and the handler
+// that opened the dialog goes on after it closes, as on the desktop.
+int execAtPlace(QDialog &dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.showNormal();
+    if (dialog.isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    return dialog.result();
+}

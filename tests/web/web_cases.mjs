@@ -125,7 +125,7 @@ export async function durableFile(page, name) {
 function desktopSessions(context) {
     const folder = join(context.work, 'desktop');
     context.files.mkdirSync(folder, { recursive: true });
-    const times = { 'Linux desktop.txt': '2026-12-15T14:05:00Z', 'Windows desktop.txt': '2026-12-16T15:31:00Z' };
+    const times = { 'Linux lab.txt': '2026-12-15T14:05:00Z', 'Win lab.txt': '2026-12-16T15:31:00Z' };
     return Object.entries(times).map(([name, time]) => {
         const path = join(folder, name);
         context.files.copyFileSync(context.fixture(name), path);
@@ -226,13 +226,13 @@ export const tests = {
         await play.waitForWindow('Save session...');
         await play.waitUntilGone('Save session?');
         await play.clickSessionNameBox();
-        await page.type('Linux desktop');
+        await page.type('Linux lab');
         await play.clickSave();
         await expectMessage(context, page, play,
-            'Session Linux desktop exists. Please find another name, or delete old session.', 'name-exists-refused');
+            'Session Linux lab exists. Please find another name, or delete old session.', 'name-exists-refused');
         await play.waitForWindow('Save session...');
         await play.clickSessionNameBox();
-        for (let i = 0; i < 'Linux desktop'.length; ++i)
+        for (let i = 0; i < 'Linux lab'.length; ++i)
             await page.key('Backspace');
         await page.type('Road');
         await context.shot(page, 'session-name');
@@ -247,8 +247,8 @@ export const tests = {
             `${player} has scored 30 % overall. Time: 14:03:27. Date 15.12.2026.\r\n\r\nPrintet by Clairdeck 1.0.\r\n`);
         sameBytes('Road.txt in the page', await storedFile(page, 'Road.txt'), expected);
         sameBytes('Road.txt in IndexedDB', await durableFile(page, 'Road.txt'), expected);
-        sameBytes('the session of that name', await storedFile(page, 'Linux desktop.txt'),
-                  context.files.readFileSync(context.fixture('Linux desktop.txt')));
+        sameBytes('the session of that name', await storedFile(page, 'Linux lab.txt'),
+                  context.files.readFileSync(context.fixture('Linux lab.txt')));
         await context.waitFor('the saved session listed in the panel',
             async () => (await listedSessions(page)).includes('Road'));
     },
@@ -261,7 +261,7 @@ export const tests = {
         await context.shot(page, 'panel-empty');
         await bringIn(context, page, desktop);
         await context.waitFor('both sessions listed',
-            async () => (await listedSessions(page)).join('|') === 'Linux desktop|Windows desktop');
+            async () => (await listedSessions(page)).join('|') === 'Linux lab|Win lab');
         await context.shot(page, 'panel-brought-in');
         for (const path of desktop) {
             const name = path.split('/').pop();
@@ -273,12 +273,12 @@ export const tests = {
         const downloads = join(context.work, 'downloads');
         context.files.mkdirSync(downloads);
         await context.browser.downloadInto(downloads);
-        await clickPanelButton(page, 'Download', 'Windows desktop');
+        await clickPanelButton(page, 'Download', 'Win lab');
         const [download] = await context.waitFor('the download', () => {
             const ended = context.browser.downloads();
             return ended.length > 0 ? ended : null;
         });
-        if (download.state !== 'completed' || download.suggestedFilename !== 'Windows desktop.txt')
+        if (download.state !== 'completed' || download.suggestedFilename !== 'Win lab.txt')
             throw new Error(`download: ${JSON.stringify(download)}`);
         sameBytes('the downloaded session', context.files.readFileSync(join(downloads, download.guid)),
                   context.files.readFileSync(desktop[1]));
@@ -293,24 +293,24 @@ export const tests = {
 
         // Delete asks first: Cancel keeps the session, OK deletes it.
         page.answerDialogsWith(false);
-        await clickPanelButton(page, 'Delete', 'Linux desktop');
+        await clickPanelButton(page, 'Delete', 'Linux lab');
         await context.waitFor('the question', () => page.dialogs.length === 1);
-        if (!/Delete the saved session "Linux desktop"/.test(page.dialogs[0].message))
+        if (!/Delete the saved session "Linux lab"/.test(page.dialogs[0].message))
             throw new Error(`the question asked: ${page.dialogs[0].message}`);
         await context.sleep(300);
-        if ((await listedSessions(page)).length !== 2 || (await storedFile(page, 'Linux desktop.txt')) === null)
+        if ((await listedSessions(page)).length !== 2 || (await storedFile(page, 'Linux lab.txt')) === null)
             throw new Error('Cancel deleted the session');
         page.answerDialogsWith(true);
-        await clickPanelButton(page, 'Delete', 'Linux desktop');
+        await clickPanelButton(page, 'Delete', 'Linux lab');
         await context.waitFor('the session deleted', async () => /deleted/.test(await panelStatus(page)));
-        if ((await durableFile(page, 'Linux desktop.txt')) !== null)
+        if ((await durableFile(page, 'Linux lab.txt')) !== null)
             throw new Error('the deleted session is still in IndexedDB');
         await context.shot(page, 'panel-after-delete');
 
         await page.reload();
         await waitForProgram(context, page);
         await context.waitFor('the list after the reload',
-            async () => (await listedSessions(page)).join('|') === 'Windows desktop');
+            async () => (await listedSessions(page)).join('|') === 'Win lab');
         await context.shot(page, 'panel-after-reload');
     },
 

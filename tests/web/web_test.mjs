@@ -85,12 +85,13 @@ const foreign = pages.flatMap((page) => page.requests)
 await browser.close();
 await server.close();
 rmSync(work, { recursive: true, force: true });
+// process.exit() could cut off what is still on its way to a pipe.
 if (failed) {
     console.error(`FAIL: ${failed.stack ?? failed}`);
-    process.exit(1);
-}
-if (foreign.length > 0) {
+    process.exitCode = 1;
+} else if (foreign.length > 0) {
     console.error(`FAIL: requests the page should not make: ${foreign.join(', ')}`);
-    process.exit(1);
+    process.exitCode = 1;
+} else {
+    console.log(`PASS: ${testName}; screenshots in ${screens}`);
 }
-console.log(`PASS: ${testName}; screenshots in ${screens}`);

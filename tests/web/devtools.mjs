@@ -20,7 +20,10 @@ export async function waitFor(what, check, timeoutMs = 20000, everyMs = 100) {
     let last;
     for (;;) {
         try {
-            const value = await check();
+            // A check that never answers (a tab held by a dialog) counts as a timeout too.
+            const value = await Promise.race([check(), sleep(Math.max(deadline - Date.now(), 0) + 1000).then(() => {
+                throw new Error('no answer');
+            })]);
             if (value !== undefined && value !== null && value !== false)
                 return value;
         } catch (error) {

@@ -183,6 +183,42 @@ async function expectMessage(context, page, play, text, shotName) {
     await play.answerMessageBox();
 }
 
+// A full storage for the page's site. Chromium's quota override (DevTools) is tried first; where
+// this Chromium does not hold IndexedDB to it, every write to IndexedDB is refused as a full
+// storage refuses it (QuotaExceededError), which is what the file system sees either way.
+// Returns how the storage was filled.
+async function fillStorage(page, origin) {
+    await page.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    const outcome = await page.evaluate(`new Promise((resolve) => {
+        const open = indexedDB.open('clairdeck-quota-probe', 1);
+        open.onupgradeneeded = () => open.result.createObjectStore('probe');
+        open.onerror = () => resolve('refused');
+        open.onsuccess = () => {
+            const transaction = open.result.transaction(['probe'], 'readwrite');
+            transaction.objectStore('probe').put(new Uint8Array(1 << 20), 'probe');
+            transaction.oncomplete = () => resolve('stored');
+            transaction.onabort = () => resolve('refused');
+        };
+    })`);
+    if (outcome === 'refused')
+        return 'quota';
+    await page.evaluate(`(() => {
+        const put = IDBObjectStore.prototype.put;
+        window.clairdeckStorageFull = true;
+        IDBObjectStore.prototype.put = function (...args) {
+            if (window.clairdeckStorageFull)
+                throw new DOMException('The storage is full.', 'QuotaExceededError');
+            return put.apply(this, args);
+        };
+    })()`);
+    return 'refused writes';
+}
+
+async function emptyStorage(page, origin) {
+    await page.send('Storage.overrideQuotaForOrigin', { origin });
+    await page.evaluate('window.clairdeckStorageFull = false');
+}
+
 export const tests = {
     // The road of one session, as tests/e2e plays it on the desktop: a name, guesses, a missing
     // guess refused with its box, reveal, two spreads, Exit, Yes, a name that exists refused,
@@ -359,5 +395,222 @@ export const tests = {
                   folderNamed(context.files.readFileSync(join(folder, 'report.html'))));
         if (!/Chance report opened/.test(await panelStatus(page)))
             throw new Error(`the panel says: ${await panelStatus(page)}`);
+    },
+
+    // A reload keeps the saved sessions, and the program empties its log at start, as on the
+    // desktop.
+    async reload(context) {
+        const page = await openProgram(context, { clock: null });
+        const play = new Player(page);
+        await bringIn(context, page, [desktopSessions(context)[0]]);
+        await startGame(context, page, play);
+        await play.guessSpread([0, 0, 0, 0, 0], 5);
+        await play.reveal();
+        await context.waitFor('the spread in IndexedDB', async () =>
+            /^1 Score: \d+ %\r\n$/.test((await durableFile(page, 'mid.cdk'))?.toString('latin1') ?? ''));
+        await context.shot(page, 'before-reload');
+
+        await page.reload();
+        await waitForProgram(context, page);
+        await play.waitForWindow(startCaption, 60000);
+        await play.noMessageBox();
+        await context.shot(page, 'after-reload');
+        sameBytes('the log after the start', await storedFile(page, 'mid.cdk'), Buffer.alloc(0));
+        sameBytes('the log in IndexedDB after the start', await durableFile(page, 'mid.cdk'), Buffer.alloc(0));
+        sameBytes('the saved session after the reload', await durableFile(page, 'Linux lab.txt'),
+                  context.files.readFileSync(context.fixture('Linux lab.txt')));
+        await context.waitFor('the saved session listed', async () => (await listedSessions(page)).join('|') === 'Linux lab');
+    },
+
+    // One program per folder is one tab: a second tab says so and stops, touching nothing; a
+    // closed or crashed tab lets go.
+    async second_tab(context) {
+        const first = await openProgram(context, { clock: null });
+        const play = new Player(first);
+        await startGame(context, first, play);
+        await play.guessSpread([0, 0, 0, 0, 0], 5);
+        await play.reveal();
+        await context.waitFor('the spread in the log', async () => (await storedFile(first, 'mid.cdk'))?.length > 0);
+        const log = await durableFile(first, 'mid.cdk');
+
+        const second = await openProgram(context, { clock: null });
+        const refused = new Player(second);
+        const box = await refused.waitForMessageBox();
+        if (box.text !== 'Clairdeck is already running in this folder.' || box.title !== 'Clairdeck')
+            throw new Error(`the second tab says ${JSON.stringify(box.text)} (caption ${JSON.stringify(box.title)})`);
+        await context.shot(second, 'second-tab-refused');
+        await refused.answerMessageBox();
+        sameBytes('the first tab\'s log', await durableFile(first, 'mid.cdk'), log);
+        await play.waitForWindow(gameCaption);
+        await play.noMessageBox();
+        await context.waitFor('the second tab to stop', () => second.evaluate('clairdeck.ended'));
+        await context.shot(second, 'second-tab-stopped');
+
+        // Closed: the next tab starts.
+        await first.close();
+        const third = await openProgram(context, { clock: null });
+        const started = new Player(third);
+        await started.waitForWindow(startCaption, 60000);
+        await context.sleep(500);
+        await started.noMessageBox();
+        await context.shot(third, 'after-close-started');
+        // Crashed: the next tab starts too.
+        third.send('Page.crash').catch(() => {});
+        await context.sleep(1000);
+        const fourth = await openProgram(context, { clock: null });
+        const again = new Player(fourth);
+        await again.waitForWindow(startCaption, 60000);
+        await context.sleep(500);
+        await again.noMessageBox();
+        await context.shot(fourth, 'after-crash-started');
+    },
+
+    // "Help" in the options window opens the quick help, the text file beside the program, in a
+    // new tab; the options window stays open.
+    async quick_help(context) {
+        const page = await openProgram(context, { clock: null });
+        const play = new Player(page);
+        await startGame(context, page, play);
+        await play.clickAt(2 + 343 + 37, 2 + 492 + 12);
+        await play.waitForWindow('Options');
+        await context.shot(page, 'options');
+        const before = new Set((await context.browser.tabs()).map((tab) => tab.targetId));
+        await play.clickAt(2 + 42 + 37, 2 + 80 + 12);
+        const tab = await context.waitFor('the quick help in a new tab', async () => {
+            const opened = (await context.browser.tabs()).find((t) => !before.has(t.targetId));
+            return opened && opened.url !== 'about:blank' && opened.url !== '' ? opened : null;
+        });
+        const help = context.track(await context.browser.attach(tab.targetId));
+        await context.waitFor('the quick help loaded', () => help.evaluate('document.readyState === "complete"'));
+        await context.shot(help, 'quick-help');
+        sameBytes('the quick help', await help.documentSource(),
+                  context.files.readFileSync(join(context.here, '..', '..', 'resources', 'QuickHelp.txt')));
+        await play.waitForWindow('Options');
+        await play.noMessageBox();
+    },
+
+    // A full storage: the write the browser refuses is the program's own file error, as on a
+    // full disk, and what was stored stays stored.
+    async quota(context) {
+        const page = await openProgram(context, { clock: null });
+        const play = new Player(page);
+        await bringIn(context, page, [desktopSessions(context)[0]]);
+        await startGame(context, page, play);
+        await play.guessSpread([0, 0, 0, 0, 0], 5);
+        await play.reveal();
+        await context.waitFor('the spread in IndexedDB', async () => (await durableFile(page, 'mid.cdk'))?.length > 0);
+        const log = await durableFile(page, 'mid.cdk');
+        await play.newSpread();
+        await play.guessSpread([0, 0, 0, 0, 0], 5);
+
+        console.log(`storage filled by ${await fillStorage(page, context.server.origin)}`);
+        await play.reveal();
+        const box = await play.waitForMessageBox();
+        await context.shot(page, 'storage-full');
+        if (box.text !== 'I/O error 28.' || box.title !== 'Clairdeck')
+            throw new Error(`the full storage says ${JSON.stringify(box.text)} (caption ${JSON.stringify(box.title)})`);
+        await play.answerMessageBox();
+        await emptyStorage(page, context.server.origin);
+        sameBytes('the log in IndexedDB after the refusal', await durableFile(page, 'mid.cdk'), log);
+        sameBytes('the saved session after the refusal', await durableFile(page, 'Linux lab.txt'),
+                  context.files.readFileSync(context.fixture('Linux lab.txt')));
+        sameBytes('the log in the page after the refusal', await storedFile(page, 'mid.cdk'), log);
+
+        // The panel says so too when it cannot store what is brought in.
+        await fillStorage(page, context.server.origin);
+        await page.chooseFiles('#import-input', [desktopSessions(context)[1]]);
+        await context.waitFor('the refusal in the panel', async () => /would not store/.test(await panelStatus(page)));
+        await context.shot(page, 'panel-storage-full');
+        if ((await storedFile(page, 'Win lab.txt')) !== null || (await listedSessions(page)).includes('Win lab'))
+            throw new Error('a session the browser would not store is shown as stored');
+        await emptyStorage(page, context.server.origin);
+    },
+
+    // "Print order" draws the order page with the desktop's layout into a PDF and opens it in a
+    // new tab for the browser's print dialog; the PDF holds the printout's texts at their places.
+    async print(context) {
+        const page = await openProgram(context, { clock: null });
+        const play = new Player(page);
+        await play.waitForWindow(startCaption, 60000);
+        await play.pressStartWord(2 + 118 + 26, 2 + 187 + 13);
+        await play.waitForWindow('About...');
+        await context.shot(page, 'about');
+        await play.clickAt(2 + 260 + 37, 2 + 14 + 12);
+        await play.waitForWindow('Order Clairdeck 1.0');
+        const fields = [[18, 44, 'Anna Berg'], [18, 103, 'Main Street 1'], [20, 195, 'Springfield'],
+                        [20, 243, '12345'], [22, 304, 'Denmark'], [22, 354, 'anna@example.org']];
+        for (const [x, y, text] of fields) {
+            await play.clickAt(2 + x + 40, 2 + y + 10);
+            await page.type(text);
+        }
+        await context.shot(page, 'order-form-filled');
+        // A headless browser has no print dialog to close: the new tab's print() is noted
+        // instead (its window stays the same object when the tab's first page loads).
+        await page.evaluate(`(() => {
+            const open = window.open;
+            window.open = (...args) => {
+                const tab = open.apply(window, args);
+                if (tab)
+                    tab.print = () => { tab.clairdeckPrintAsked = true; };
+                return tab;
+            };
+        })()`);
+        const before = new Set((await context.browser.tabs()).map((tab) => tab.targetId));
+        await play.clickAt(2 + 246 + 37, 2 + 372 + 12);
+        const tab = await context.waitFor('the printout in a new tab', async () => {
+            const opened = (await context.browser.tabs()).find((t) => !before.has(t.targetId));
+            return opened && opened.url.startsWith('blob:') ? opened : null;
+        });
+        // The order form stays, as on the desktop; the printing notice has gone.
+        await play.waitForWindow('Order Clairdeck 1.0');
+        await play.noMessageBox();
+        await context.shot(page, 'printed');
+        const printoutTab = await context.browser.attach(tab.targetId);
+        await context.waitFor('the print dialog asked for', () => printoutTab.evaluate('window.clairdeckPrintAsked === true'));
+        if (await printoutTab.evaluate('document.contentType') !== 'application/pdf')
+            throw new Error('the printout tab shows no PDF');
+        const pdf = Buffer.from(await page.evaluate(`new Promise((resolve, reject) => {
+            const reader = new FileReader();
+            reader.onload = () => resolve(reader.result.split(',')[1]);
+            reader.onerror = () => reject(reader.error);
+            reader.readAsDataURL(window.clairdeckLastPrintout);
+        })`), 'base64');
+        const file = join(context.work, 'order.pdf');
+        context.files.writeFileSync(file, pdf);
+        // The page as a picture, for people to look at (a PDF tab has no screenshot here).
+        context.run('pdftoppm', ['-png', '-r', '60', '-singlefile', file, join(context.screens, 'printout')]);
+
+        // pdftotext's words with their boxes, in points.
+        const html = context.run('pdftotext', ['-bbox', file, '-']).toString('utf8');
+        const words = [...html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+            .map((m) => ({ x: Number(m[1]), top: Number(m[2]), bottom: Number(m[3]), text: m[4] }));
+        const word = (text) => {
+            const found = words.find((w) => w.text === text);
+            if (!found)
+                throw new Error(`the printout lacks "${text}": ${words.map((w) => w.text).join(' ')}`);
+            return found;
+        };
+        // The texts at their places in the printer's dots (the order page's table): the first
+        // word of each text starts at its x; texts of one row share a line, rows 100 dots apart.
+        const name = word('Name');
+        const pointsPerDot = name.x / 800;
+        const places = [['Time:', 900], ['Name', 800], ['Street', 800], ['City/State', 800], ['Post', 800],
+                        ['Anna', null], ['Springfield', null]];
+        for (const [text, x] of places) {
+            if (x !== null && Math.abs(word(text).x - x * pointsPerDot) > 1)
+                throw new Error(`"${text}" stands at ${word(text).x} pt, not ${x * pointsPerDot} pt`);
+        }
+        const rows = [['Name', 'Anna', 1300], ['Street', 'Main', 1400], ['City/State', 'Springfield', 1600],
+                      ['Post', '12345', 1700]];
+        for (const [label, value, y] of rows) {
+            const at = word(label).bottom;
+            if (Math.abs(word(value).bottom - at) > 0.5)
+                throw new Error(`"${value}" is not on the line of "${label}"`);
+            const expected = name.bottom + (y - 1300) * pointsPerDot;
+            if (Math.abs(at - expected) > 1)
+                throw new Error(`"${label}" stands ${at} pt down, not ${expected} pt`);
+        }
+        for (const text of ['Registrationform', 'Contact', 'details:', 'Denmark', 'anna@example.org'])
+            word(text);
     },
 };

@@ -39,12 +39,21 @@ rmSync(screens, { recursive: true, force: true });
 mkdirSync(screens, { recursive: true });
 const work = mkdtempSync(join(tmpdir(), 'clairdeck-web-'));
 const server = await serveFolder(buildWeb);
-const browser = await Browser.launch();
+// The visitor's language, which the page reads (navigator.language) besides Intl's own.
+const browser = await Browser.launch({ extraArguments: ['--lang=de-DE'] });
+// Killed (CTest's timeout), the test takes its browser with it.
+for (const signal of ['SIGTERM', 'SIGINT']) {
+    process.on(signal, () => {
+        browser.child.kill('SIGKILL');
+        rmSync(work, { recursive: true, force: true });
+        process.exit(1);
+    });
+}
 let step = 0;
 const pages = [];
 
 const context = {
-    here, work, server, browser, linuxReport,
+    here, work, server, browser, linuxReport, screens,
     // A screenshot of the page for people to look at: SCREENS/NN-name.png.
     async shot(page, name) {
         step += 1;

@@ -40,7 +40,7 @@ mkdirSync(screens, { recursive: true });
 const work = mkdtempSync(join(tmpdir(), 'clairdeck-web-'));
 const server = await serveFolder(buildWeb);
 // The visitor's language, which the page reads (navigator.language) besides Intl's own.
-const browser = await Browser.launch({ extraArguments: ['--lang=de-DE'] });
+const browser = await Browser.launch({ extraArguments: ['--lang=de-DE', '--accept-lang=de-DE'] });
 // Killed (CTest's timeout), the test takes its browser with it.
 for (const signal of ['SIGTERM', 'SIGINT']) {
     process.on(signal, () => {

@@ -56,14 +56,17 @@
     // Qt's qtloader.js would fetch the program's script as text and run it with eval(), which
     // this page's policy forbids; the script is loaded as a script instead, and the module is
     // given what qtloader gives it: the canvas to draw into and the font resolution.
+    // The benchmarks (bench/web.sh) load another build's module into the same page.
+    const program = new URLSearchParams(location.search).get('program')?.match(/^[A-Za-z_]+$/)?.[0] ?? 'Clairdeck';
+
     async function startProgram() {
         try {
-            await loadScript('Clairdeck.js');
+            await loadScript(`${program}.js`);
             clairdeck.module = await createQtAppInstance({
                 qtContainerElements: [canvas],
                 qtFontDpi: 96,
                 locateFile: (file) => file,
-                instantiateWasm: instantiateFrom('Clairdeck.wasm'),
+                instantiateWasm: instantiateFrom(`${program}.wasm`),
                 setStatus: (text) => {
                     if (text.startsWith('Running'))
                         loading.hidden = true;

@@ -19,7 +19,7 @@ for file in Clairdeck.html Clairdeck.js Clairdeck.wasm qtloader.js QuickHelp.txt
     [ -s "$build/$file" ] || { echo "FAIL: no $build/$file"; exit 1; }
 done
 # Asyncify lets a handler wait on a message box; the folder is IndexedDB's (IDBFS).
-grep -q asyncify_start_unwind "$build/Clairdeck.wasm" || { echo "FAIL: Clairdeck.wasm is built without asyncify"; exit 1; }
+grep -q asyncify_start_unwind "$build/Clairdeck.js" || { echo "FAIL: Clairdeck is built without asyncify"; exit 1; }
 grep -q IDBFS "$build/Clairdeck.js" || { echo "FAIL: Clairdeck.js has no IDBFS"; exit 1; }
 for font in LiberationSans-Regular LiberationSans-Bold LiberationSerif-Regular LiberationSerif-Bold EBGaramond12-Regular; do
     grep -q "$font" "$build/Clairdeck.wasm" || { echo "FAIL: Clairdeck.wasm does not bring $font"; exit 1; }

@@ -21,8 +21,10 @@ done
 # Asyncify lets a handler wait on a message box; the folder is IndexedDB's (IDBFS).
 grep -q asyncify_start_unwind "$build/Clairdeck.js" || { echo "FAIL: Clairdeck is built without asyncify"; exit 1; }
 grep -q IDBFS "$build/Clairdeck.js" || { echo "FAIL: Clairdeck.js has no IDBFS"; exit 1; }
+# The fonts are compiled in from the resource list the build made.
+fonts=$(find "$build" -name 'clairdeck_fonts.qrc' | head -n1)
 for font in LiberationSans-Regular LiberationSans-Bold LiberationSerif-Regular LiberationSerif-Bold EBGaramond12-Regular; do
-    grep -q "$font" "$build/Clairdeck.wasm" || { echo "FAIL: Clairdeck.wasm does not bring $font"; exit 1; }
+    grep -q "alias=\"$font\.[ot]tf\"" "$fonts" || { echo "FAIL: the program does not bring $font ($fonts)"; exit 1; }
 done
 ls -l "$build"/Clairdeck.* "$build"/qtloader.js
 echo "gzipped: $(gzip -9c "$build/Clairdeck.wasm" | wc -c) bytes of WebAssembly, $(gzip -9c "$build/Clairdeck.js" | wc -c) of script"

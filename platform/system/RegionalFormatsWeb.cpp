@@ -12,7 +12,7 @@
 // no format strings, only formatted parts, so the parts of a sample date are turned into a
 // Windows picture (the notation the desktop program already formats and reads back): the time
 // of Intl's "medium" style, the date of its "short" style with the year in four digits, as
-// the desktop's short dates carry it. The spaces Intl sets before a marker or inside a date
+// the desktop's short dates carry it, both in the Gregorian calendar the program counts in. The spaces Intl sets before a marker or inside a date
 // (no-break, narrow no-break) become plain ones, as the desktop writes them.
 // clang-format off
 EM_JS(int, clairdeck_regional_formats, (const char *name, char *buffer, int size), {
@@ -32,7 +32,7 @@ EM_JS(int, clairdeck_regional_formats, (const char *name, char *buffer, int size
             return plain.test(text) ? text : "'" + text.split("'").join("''") + "'";
         };
         const picture = (options, twelveHour) => {
-            const format = new Intl.DateTimeFormat(locale, Object.assign({ numberingSystem: "latn" }, options));
+            const format = new Intl.DateTimeFormat(locale, Object.assign({ numberingSystem: "latn", calendar: "gregory" }, options));
             let out = "";
             for (const part of format.formatToParts(sample)) {
                 const digits = number.test(part.value);
@@ -53,7 +53,7 @@ EM_JS(int, clairdeck_regional_formats, (const char *name, char *buffer, int size
         const cycle = new Intl.DateTimeFormat(locale, { timeStyle: "medium" }).resolvedOptions().hourCycle;
         const twelveHour = cycle === "h11" || cycle === "h12";
         const partOf = (date, options, type) => {
-            const found = new Intl.DateTimeFormat(locale, options).formatToParts(date).find((part) => part.type === type);
+            const found = new Intl.DateTimeFormat(locale, Object.assign({ calendar: "gregory" }, options)).formatToParts(date).find((part) => part.type === type);
             return found ? found.value.replace(wideSpaces, " ") : "";
         };
         const marker = (hour) => twelveHour ? partOf(new Date(2006, 0, 2, hour), { hour: "numeric", hour12: true }, "dayPeriod") : "";

@@ -12,8 +12,9 @@
 // no format strings, only formatted parts, so the parts of a sample date are turned into a
 // Windows picture (the notation the desktop program already formats and reads back): the time
 // of Intl's "medium" style, the date of its "short" style with the year in four digits, as
-// the desktop's short dates carry it, both in the Gregorian calendar the program counts in. The spaces Intl sets before a marker or inside a date
-// (no-break, narrow no-break) become plain ones, as the desktop writes them.
+// the desktop's short dates carry it, both in the Gregorian calendar the program counts in. The
+// spaces Intl sets before a marker or inside a date (no-break, narrow no-break) become plain ones,
+// as the desktop writes them.
 // clang-format off
 EM_JS(int, clairdeck_regional_formats, (const char *name, char *buffer, int size), {
     const wanted = name ? UTF8ToString(name) : "";

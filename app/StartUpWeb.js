@@ -12,7 +12,9 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function () {
     // runs, made the current folder, and kept after every write (StorageWeb.cpp). A storage
     // that cannot be read (IndexedDB not allowed) leaves the folder empty and the program
     // starts: its first write then fails as on a full disk.
+    // The page's own scripts find it as Module.clairdeckFolder, and its files through Module.FS.
     var folder = "/clairdeck";
+    Module["clairdeckFolder"] = folder;
     FS.mkdir(folder);
     FS.mount(IDBFS, {}, folder);
     FS.chdir(folder);

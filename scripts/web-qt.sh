@@ -4,6 +4,7 @@
 # Builds the static Qt for WebAssembly that the web program links, from Debian's own qt6-base
 # source (the Qt of the Linux build), with Debian's emscripten, once per machine.
 #   scripts/web-qt.sh            prints the folder of the installed Qt on its last line
+# Programs are built on it with its bin/qt-cmake, in the environment of scripts/web-env.sh.
 # The Qt goes into a cache folder named after the Qt version and a hash of emscripten's
 # version and the configure options, so a changed option builds anew and a second run costs
 # nothing. The folder's stamp file is written last: a build that was cut off is redone.
@@ -26,12 +27,8 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) || die "qt6-ba
 upstream=${version%-*}
 emscripten=$(dpkg-query -W -f='${Version}' emscripten 2>/dev/null) || die "emscripten is not installed"
 
-# Debian's emcc looks for acorn among Debian's node modules; a node that is not Debian's own
-# does not search there.
-for modules in /usr/share/nodejs /usr/lib/nodejs; do
-    [ -d "$modules/acorn" ] && export NODE_PATH=$modules${NODE_PATH:+:$NODE_PATH}
-done
-export EMSCRIPTEN=/usr/share/emscripten EMSDK_PYTHON=/usr/bin/python3
+# shellcheck source=scripts/web-env.sh
+. "$(dirname "${BASH_SOURCE[0]}")/web-env.sh"
 
 # Only what the program uses: Core, Gui (with its PDF writer, which prints the order page),
 # Widgets; asyncify for the modal boxes.

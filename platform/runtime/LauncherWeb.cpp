@@ -11,6 +11,7 @@
 // "noopener", which would hide whether the tab opened; the new tab is cut off from the page
 // instead. A tab the browser blocks is not the program's failure, as an editor that did not
 // start is not on the desktop: the program goes on, and the page's console says so.
+// clang-format off
 EM_JS(int, clairdeck_open_tab, (const char *address), {
     const url = new URL(UTF8ToString(address), document.baseURI).href;
     const tab = window.open(url, "_blank");
@@ -21,6 +22,7 @@ EM_JS(int, clairdeck_open_tab, (const char *address), {
     tab.opener = null;
     return 1;
 });
+// clang-format on
 
 void Launcher::openInTextEditor(const QString &fileName)
 {

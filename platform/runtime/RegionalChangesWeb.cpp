@@ -22,18 +22,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void clairdeck_language_changed(void *regional)
     static_cast<RegionalSettings *>(regional)->reload();
 }
 
+// clang-format off
 EM_JS(int, clairdeck_listen_for_language, (void *regional), {
     const handlers = Module.clairdeckLanguageHandlers || (Module.clairdeckLanguageHandlers = []);
-    const handler = () = > _clairdeck_language_changed(regional);
+    const handler = () => _clairdeck_language_changed(regional);
     window.addEventListener("languagechange", handler);
     handlers.push(handler);
     return handlers.length - 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, clairdeck_stop_listening_for_language, (int handle), {
     window.removeEventListener("languagechange", Module.clairdeckLanguageHandlers[handle]);
     Module.clairdeckLanguageHandlers[handle] = null;
 });
+// clang-format on
 
 RegionalChanges::RegionalChanges(RegionalSettings &regional)
     : m_listener(std::make_unique<Listener>(regional))

@@ -12,8 +12,10 @@
 // no format strings, only formatted parts, so the parts of a sample date are turned into a
 // Windows picture (the notation the desktop program already formats and reads back): the time
 // of Intl's "medium" style, the date of its "short" style with the year in four digits, as
-// the desktop's short dates carry it. The spaces Intl sets before a marker or inside a date
-// (no-break, narrow no-break) become plain ones, as the desktop writes them.
+// the desktop's short dates carry it, both in the Gregorian calendar the program counts in. The
+// spaces Intl sets before a marker or inside a date (no-break, narrow no-break) become plain ones,
+// as the desktop writes them.
+// clang-format off
 EM_JS(int, clairdeck_regional_formats, (const char *name, char *buffer, int size), {
     const wanted = name ? UTF8ToString(name) : "";
     const wideSpaces = new RegExp("[" + String.fromCharCode(0xa0, 0x202f) + "]", "g");
@@ -22,78 +24,47 @@ EM_JS(int, clairdeck_regional_formats, (const char *name, char *buffer, int size
     const locale = wanted || navigator.language || undefined;
     let fields;
     try {
-        if (wanted && Intl.DateTimeFormat.supportedLocalesOf([wanted]).length == = 0)
+        if (wanted && Intl.DateTimeFormat.supportedLocalesOf([wanted]).length === 0)
             return -1;
         // Monday 2 January 2006, 03:04:05: every field that may carry a leading zero has none.
         const sample = new Date(2006, 0, 2, 3, 4, 5);
-        const quoted = (text) = >
-        {
+        const quoted = (text) => {
             text = text.replace(wideSpaces, " ");
             return plain.test(text) ? text : "'" + text.split("'").join("''") + "'";
         };
-        const picture = (options, twelveHour) = >
-        {
-            const format = new Intl.DateTimeFormat(
-                    locale, Object.assign({ numberingSystem : "latn" }, options));
+        const picture = (options, twelveHour) => {
+            const format = new Intl.DateTimeFormat(locale, Object.assign({ numberingSystem: "latn", calendar: "gregory" }, options));
             let out = "";
             for (const part of format.formatToParts(sample)) {
                 const digits = number.test(part.value);
                 switch (part.type) {
-                case "hour":
-                    out += (twelveHour ? "h" : "H").repeat(part.value.length > 1 ? 2 : 1);
-                    break;
-                case "minute":
-                    out += "mm";
-                    break;
-                case "second":
-                    out += "ss";
-                    break;
-                case "dayPeriod":
-                    out += "tt";
-                    break;
-                case "day":
-                    out += part.value.length > 1 ? "dd" : "d";
-                    break;
-                case "month":
-                    out += !digits ? "MMM" : part.value.length > 1 ? "MM" : "M";
-                    break;
-                case "year":
-                    out += "yyyy";
-                    break;
-                case "weekday":
-                    out += "ddd";
-                    break;
-                default:
-                    out += quoted(part.value);
+                case "hour": out += (twelveHour ? "h" : "H").repeat(part.value.length > 1 ? 2 : 1); break;
+                case "minute": out += "mm"; break;
+                case "second": out += "ss"; break;
+                case "dayPeriod": out += "tt"; break;
+                case "day": out += part.value.length > 1 ? "dd" : "d"; break;
+                case "month": out += !digits ? "MMM" : part.value.length > 1 ? "MM" : "M"; break;
+                case "year": out += "yyyy"; break;
+                case "weekday": out += "ddd"; break;
+                default: out += quoted(part.value);
                 }
             }
             return out;
         };
-        const cycle = new Intl.DateTimeFormat(locale, { timeStyle : "medium" })
-                              .resolvedOptions()
-                              .hourCycle;
-        const twelveHour = cycle == = "h11" || cycle == = "h12";
-        const partOf = (date, options, type) = >
-        {
-            const found = new Intl.DateTimeFormat(locale, options)
-                                  .formatToParts(date)
-                                  .find((part) = > part.type == = type);
+        const cycle = new Intl.DateTimeFormat(locale, { timeStyle: "medium" }).resolvedOptions().hourCycle;
+        const twelveHour = cycle === "h11" || cycle === "h12";
+        const partOf = (date, options, type) => {
+            const found = new Intl.DateTimeFormat(locale, Object.assign({ calendar: "gregory" }, options)).formatToParts(date).find((part) => part.type === type);
             return found ? found.value.replace(wideSpaces, " ") : "";
         };
-        const marker = (hour) = > twelveHour
-                ? partOf(new Date(2006, 0, 2, hour), { hour : "numeric", hour12 : true },
-                         "dayPeriod")
-                : "";
-        fields = [
-            picture({ timeStyle : "medium" }, twelveHour), picture({ dateStyle : "short" }, false),
-            marker(3), marker(15)
-        ];
-        for (const style of["long", "short"])
+        const marker = (hour) => twelveHour ? partOf(new Date(2006, 0, 2, hour), { hour: "numeric", hour12: true }, "dayPeriod") : "";
+        fields = [picture({ timeStyle: "medium" }, twelveHour), picture({ dateStyle: "short" }, false), marker(3), marker(15)];
+        for (const style of ["long", "short"])
             for (let day = 2; day <= 8; ++day)
-                fields.push(partOf(new Date(2006, 0, day), { weekday : style }, "weekday"));
-        for (const style of["long", "short"])
+                fields.push(partOf(new Date(2006, 0, day), { weekday: style }, "weekday"));
+        for (const style of ["long", "short"])
             for (let month = 0; month < 12; ++month)
-                fields.push(partOf(new Date(2006, month, 2), { month : style }, "month"));
+                fields.push(partOf(new Date(2006, month, 2), { month: style }, "month"));
     } catch (error) {
         console.error("Clairdeck: the browser gave no regional formats: " + error);
         return -1;
@@ -104,6 +75,7 @@ EM_JS(int, clairdeck_regional_formats, (const char *name, char *buffer, int size
         stringToUTF8(text, buffer, size);
     return length;
 });
+// clang-format on
 
 namespace sys {
 

@@ -13,12 +13,12 @@ constexpr int kFullDiskNumber = 28;
 
 } // namespace
 
-// The page's start-up (web/ or the build's pre-js) mounted the folder and loaded it from
+// The program's start-up (app/StartUpWeb.js) mounted the folder and loaded it from
 // IndexedDB. FS.syncfs(false) writes what changed in one IndexedDB transaction, which either
 // takes all or nothing; after a refusal FS.syncfs(true) reloads the folder as stored.
+// clang-format off
 EM_ASYNC_JS(int, clairdeck_keep_writes, (), {
-    const sync = (populate) =
-            > new Promise((resolve) = > FS.syncfs(populate, (error) = > resolve(error || null)));
+    const sync = (populate) => new Promise((resolve) => FS.syncfs(populate, (error) => resolve(error || null)));
     const refused = await sync(false);
     if (!refused)
         return 0;
@@ -28,6 +28,7 @@ EM_ASYNC_JS(int, clairdeck_keep_writes, (), {
         console.error("Clairdeck: the folder could not be read back either: " + reloaded);
     return 1;
 });
+// clang-format on
 
 namespace sys {
 

@@ -87,6 +87,7 @@ void ProgramWindow::showPainted()
         QThread::msleep(5);
     }
     repaint();
+    letPaintReachScreen(*this);
 }
 
 void ProgramWindow::closeEvent(QCloseEvent *event)

@@ -15,3 +15,6 @@ int execAtPlace(QDialog &dialog)
 {
     return dialog.exec();
 }
+
+// A desktop's window system shows what repaint() drew at once.
+void letPaintReachScreen(QWidget &) { }

@@ -14,3 +14,6 @@ void showAtPlace(QWidget &window);
 
 // Shows a dialog at its place, modal, and returns when it is closed, with its result.
 int execAtPlace(QDialog &dialog);
+
+// Lets what a shown window has just painted reach the screen before the handler goes on.
+void letPaintReachScreen(QWidget &window);

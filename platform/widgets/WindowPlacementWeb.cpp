@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <emscripten.h>
 
 // In the browser show() would fill the page: the normal state keeps the window's place.
 void showAtPlace(QWidget &window)
@@ -24,4 +25,11 @@ int execAtPlace(QDialog &dialog)
     if (dialog.isVisible())
         loop.exec(QEventLoop::DialogExec);
     return dialog.result();
+}
+
+// Qt draws its windows onto the page's canvas on the browser's next animation frame, which
+// comes only while the handler waits (asyncify): two frames at 60 per second.
+void letPaintReachScreen(QWidget &)
+{
+    emscripten_sleep(34);
 }

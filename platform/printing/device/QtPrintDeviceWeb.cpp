@@ -23,15 +23,12 @@
 // the browser blocks is a printer that cannot be used, never a page passed as printed. The
 // printout stays with the page too (window.clairdeckLastPrintout, and a "clairdeck-printout"
 // event), for the visitor to save it when the tab could not open.
+// clang-format off
 EM_JS(int, clairdeck_show_printout, (const char *bytes, int size, const char *title), {
     const name = UTF8ToString(title) || "Clairdeck";
-    const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {
-        type:
-            "application/pdf"
-    });
+    const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: "application/pdf" });
     window.clairdeckLastPrintout = blob;
-    window.dispatchEvent(
-            new CustomEvent("clairdeck-printout", { detail : { blob : blob, title : name } }));
+    window.dispatchEvent(new CustomEvent("clairdeck-printout", { detail: { blob: blob, title: name } }));
     const url = URL.createObjectURL(blob);
     const tab = window.open(url, "_blank");
     if (!tab) {
@@ -39,20 +36,19 @@ EM_JS(int, clairdeck_show_printout, (const char *bytes, int size, const char *ti
         URL.revokeObjectURL(url);
         return 0;
     }
-    tab.addEventListener(
-            "load", () = > {
-                try {
-                    tab.document.title = name;
-                    tab.print();
-                } catch (error) {
-                    console.warn("Clairdeck: the printout's tab did not show the print dialog: "
-                                 + error);
-                }
-            });
+    tab.addEventListener("load", () => {
+        try {
+            tab.document.title = name;
+            tab.print();
+        } catch (error) {
+            console.warn("Clairdeck: the printout's tab did not show the print dialog: " + error);
+        }
+    });
     // The tab has read the page by then; its address is not needed after.
-    setTimeout(() = > URL.revokeObjectURL(url), 60000);
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
     return 1;
 });
+// clang-format on
 
 namespace {
 

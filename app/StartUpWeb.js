@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Clairdeck developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web program's start, linked before it (--pre-js).
+// The program's own file, from whose name its title comes (ProgramTitle.cpp), lies in the root
+// of the browser's file system, named as the build names it.
+Module["thisProgram"] = "/Clairdeck.wasm";
+Module["preRun"] = [].concat(Module["preRun"] || [], function () {
+    FS.writeFile(Module["thisProgram"], new Uint8Array(0));
+    // The program's folder is /clairdeck, a file system in memory whose copy lives in the
+    // browser's storage (IndexedDB, one database per site and folder): loaded before main()
+    // runs, made the current folder, and kept after every write (StorageWeb.cpp). A storage
+    // that cannot be read (IndexedDB not allowed) leaves the folder empty and the program
+    // starts: its first write then fails as on a full disk.
+    // The page's own scripts find it as Module.clairdeckFolder, and its files through Module.FS.
+    var folder = "/clairdeck";
+    Module["clairdeckFolder"] = folder;
+    FS.mkdir(folder);
+    FS.mount(IDBFS, {}, folder);
+    FS.chdir(folder);
+    addRunDependency("clairdeck-folder");
+    FS.syncfs(true, function (error) {
+        if (error)
+            console.error("Clairdeck: the browser's storage could not be read: " + error);
+        Module["clairdeckStorageError"] = error || null;
+        removeRunDependency("clairdeck-folder");
+    });
+});

@@ -292,6 +292,12 @@
         return { html: report.FS.readFile('/report.html'), messages };
     }
 
+    // The program's own end (its Exit): its windows are gone, and the page says so.
+    window.addEventListener('clairdeck-exit', (event) => {
+        const code = event.detail?.status ?? 0;
+        programEnded(code === 0 ? 'Clairdeck has ended.' : `Clairdeck has ended with status ${code}.`);
+    });
+
     importInput.addEventListener('change', () => {
         const files = [...importInput.files];
         importInput.value = '';

@@ -44,6 +44,7 @@ const browser = await Browser.launch({ extraArguments: ['--lang=de-DE', '--accep
 // Killed (CTest's timeout), the test takes its browser with it.
 for (const signal of ['SIGTERM', 'SIGINT']) {
     process.on(signal, () => {
+        console.error(`FAIL: stopped by ${signal} (a time limit) during ${testName}`);
         browser.child.kill('SIGKILL');
         rmSync(work, { recursive: true, force: true });
         process.exit(1);
@@ -78,7 +79,8 @@ try {
 if (failed) {
     for (const page of pages) {
         try {
-            await context.shot(page, 'failure');
+            // A tab that no longer answers (gone, or held by a dialog) gives no picture.
+            await Promise.race([context.shot(page, 'failure'), sleep(5000)]);
         } catch {
             // The tab may be gone.
         }

@@ -5,6 +5,14 @@
 // The program's own file, from whose name its title comes (ProgramTitle.cpp), lies in the root
 // of the browser's file system, named as the build names it.
 Module["thisProgram"] = "/Clairdeck.wasm";
+// main() waits for the browser (the folder's lock, its first write) before Qt's exec() hands
+// the program to the browser's loop by throwing "unwind", which Emscripten's start catches.
+// After such a wait main() goes on in a promise, where nothing catches it: it is the same
+// normal end of main(), not an error.
+window.addEventListener("unhandledrejection", function (event) {
+    if (event.reason === "unwind")
+        event.preventDefault();
+});
 Module["preRun"] = [].concat(Module["preRun"] || [], function () {
     FS.writeFile(Module["thisProgram"], new Uint8Array(0));
     // The program's folder is /clairdeck, a file system in memory whose copy lives in the

@@ -22,18 +22,23 @@ EM_ASYNC_JS(int, clairdeck_lock_folder, (const char *folder), {
         return -1;
     }
     return await new Promise((resolve) => {
-        navigator.locks.request(name, { ifAvailable: true }, (lock) => {
-            resolve(lock ? 1 : 0);
-            if (!lock)
-                return undefined;
-            return new Promise((release) => {
-                const releases = Module.clairdeckFolderReleases || (Module.clairdeckFolderReleases = []);
-                releases.push(release);
-            });
-        }).catch((error) => {
+        const failed = (error) => {
             console.warn("Clairdeck: the folder's lock could not be taken: " + error);
             resolve(-1);
-        });
+        };
+        try {
+            navigator.locks.request(name, { ifAvailable: true }, (lock) => {
+                resolve(lock ? 1 : 0);
+                if (!lock)
+                    return undefined;
+                return new Promise((release) => {
+                    const releases = Module.clairdeckFolderReleases || (Module.clairdeckFolderReleases = []);
+                    releases.push(release);
+                });
+            }).catch(failed);
+        } catch (error) {
+            failed(error);
+        }
     });
 });
 // clang-format on

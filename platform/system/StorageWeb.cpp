@@ -18,7 +18,13 @@ constexpr int kFullDiskNumber = 28;
 // takes all or nothing; after a refusal FS.syncfs(true) reloads the folder as stored.
 // clang-format off
 EM_ASYNC_JS(int, clairdeck_keep_writes, (), {
-    const sync = (populate) => new Promise((resolve) => FS.syncfs(populate, (error) => resolve(error || null)));
+    const sync = (populate) => new Promise((resolve) => {
+        try {
+            FS.syncfs(populate, (error) => resolve(error || null));
+        } catch (error) {
+            resolve(error);
+        }
+    });
     const refused = await sync(false);
     if (!refused)
         return 0;

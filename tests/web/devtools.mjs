@@ -21,9 +21,11 @@ export async function waitFor(what, check, timeoutMs = 20000, everyMs = 100) {
     for (;;) {
         try {
             // A check that never answers (a tab held by a dialog) counts as a timeout too.
-            const value = await Promise.race([check(), sleep(Math.max(deadline - Date.now(), 0) + 1000).then(() => {
-                throw new Error('no answer');
-            })]);
+            let timer;
+            const silence = new Promise((resolve, reject) => {
+                timer = setTimeout(() => reject(new Error('no answer')), Math.max(deadline - Date.now(), 0) + 1000);
+            });
+            const value = await Promise.race([check(), silence]).finally(() => clearTimeout(timer));
             if (value !== undefined && value !== null && value !== false)
                 return value;
         } catch (error) {

@@ -343,6 +343,13 @@ export const tests = {
             throw new Error('the deleted session is still in IndexedDB');
         await context.shot(page, 'panel-after-delete');
 
+        // A tab the browser blocks (no click of the player's behind it, the last one's
+        // activation spent) is said in the panel.
+        await context.sleep(6000);
+        await page.send('Runtime.evaluate', { expression: "document.getElementById('report-button').click()", userGesture: false });
+        await context.waitFor('the blocked tab said', async () => /blocked the new tab/.test(await panelStatus(page)));
+        await context.shot(page, 'panel-tab-blocked');
+
         await page.reload();
         await waitForProgram(context, page);
         await context.waitFor('the list after the reload',

@@ -31,6 +31,13 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function () {
         if (error)
             console.error("Clairdeck: the browser's storage could not be read: " + error);
         Module["clairdeckStorageError"] = error || null;
+        // The latest time a kept file carries: every later write is kept with a later one.
+        var latest = 0;
+        FS.readdir(folder).forEach(function (name) {
+            if (name !== "." && name !== "..")
+                latest = Math.max(latest, FS.stat(folder + "/" + name).mtime.getTime());
+        });
+        Module["clairdeckLastStamp"] = latest;
         removeRunDependency("clairdeck-folder");
     });
 });

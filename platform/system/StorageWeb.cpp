@@ -16,8 +16,21 @@ constexpr int kFullDiskNumber = 28;
 // The program's start-up (app/StartUpWeb.js) mounted the folder and loaded it from
 // IndexedDB. FS.syncfs(false) writes what changed in one IndexedDB transaction, which either
 // takes all or nothing; after a refusal FS.syncfs(true) reloads the folder as stored.
+// IndexedDB's copy is told apart from the folder's by each file's time, in milliseconds: two
+// writes in one millisecond (or under a clock that stands still) would look the same, so the
+// file written gets a time later than any the folder has kept.
 // clang-format off
-EM_ASYNC_JS(int, clairdeck_keep_writes, (), {
+EM_ASYNC_JS(int, clairdeck_keep_writes, (const char *file), {
+    const path = UTF8ToString(file);
+    try {
+        if (FS.analyzePath(path).exists) {
+            const stamp = Math.max(Date.now(), (Module.clairdeckLastStamp || 0) + 1);
+            Module.clairdeckLastStamp = stamp;
+            FS.utime(path, stamp, stamp);
+        }
+    } catch (error) {
+        console.error("Clairdeck: the time of " + path + " could not be set: " + error);
+    }
     const sync = (populate) => new Promise((resolve) => {
         try {
             FS.syncfs(populate, (error) => resolve(error || null));
@@ -38,9 +51,9 @@ EM_ASYNC_JS(int, clairdeck_keep_writes, (), {
 
 namespace sys {
 
-FileResult keepWrites(const std::string &)
+FileResult keepWrites(const std::string &fileName)
 {
-    if (clairdeck_keep_writes() != 0)
+    if (clairdeck_keep_writes(fileName.c_str()) != 0)
         return { FileFault::Other, kFullDiskNumber };
     return {};
 }

@@ -93,8 +93,16 @@ export async function storedFile(page, name) {
     const bytes = await page.evaluate(`(() => {
         const path = clairdeck.folder + '/' + ${JSON.stringify(name)};
         const FS = clairdeck.module.FS;
-        return FS.analyzePath(path).exists ? [...FS.readFile(path)] : null;
+        if (!FS.analyzePath(path).exists)
+            return null;
+        try {
+            return [...FS.readFile(path)];
+        } catch (error) {
+            return { unreadable: 'errno ' + error.errno + ', mode ' + FS.stat(path).mode.toString(8) };
+        }
     })()`);
+    if (bytes !== null && bytes.unreadable)
+        throw new Error(`${name} is in the folder but cannot be read (${bytes.unreadable})`);
     return bytes === null ? null : Buffer.from(bytes);
 }
 

@@ -9,6 +9,7 @@
 #include "app/OptionsWindow.h"
 #include "app/StartScreen.h"
 #include "game/GameWindow.h"
+#include "platform/widgets/EventLoop.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "session/NameWindow.h"
 #include "session/SaveQuestion.h"
@@ -195,7 +196,7 @@ void Program::endProgram()
 {
     for (ProgramWindow *window : builtWindows())
         window->hide();
-    QCoreApplication::quit();
+    quitEventLoop();
 }
 
 void Program::minimizeAll()

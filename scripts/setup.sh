@@ -2,17 +2,24 @@
 # SPDX-FileCopyrightText: 2026 The Clairdeck developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian machine lacks, then configures and builds Clairdeck.
-#   scripts/setup.sh [run|test|windows] [build-dir] [extra cmake arguments...]
+#   scripts/setup.sh [run|test|windows|web] [build-dir] [extra cmake arguments...]
 # "run" installs what building and playing need and builds the program alone; "test" also
-# installs what the tests use, builds Qt for Windows once per machine (scripts/windows-qt.sh)
-# and builds everything; "windows" builds Qt for Windows and, in build-dir (build-windows by
-# default), the Windows program Clairdeck.exe, its installer and its zip.
+# installs what the tests use, builds Qt for Windows and Qt for WebAssembly once per machine
+# (scripts/windows-qt.sh, scripts/web-qt.sh) and builds everything; "windows" builds Qt for
+# Windows and, in build-dir (build-windows by default), the Windows program Clairdeck.exe, its
+# installer and its zip; "web" builds Qt for WebAssembly and, in build-dir (build-web by
+# default), the web program: a folder to serve as it is (scripts/web.sh).
 set -euo pipefail
 
 purpose=${1:-run}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 default_build=$top/build
 [ "$purpose" = windows ] && default_build=$top/build-windows
+[ "$purpose" = web ] && default_build=$top/build-web
+case "$purpose" in
+    run | test | windows | web) ;;
+    *) echo "Unknown purpose \"$purpose\": run, test, windows or web" >&2; exit 2 ;;
+esac
 build=${2:-$default_build}
 shift $(( $# > 2 ? 2 : $# ))
 
@@ -40,6 +47,12 @@ test_packages=(
 windows_packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine
     dpkg-dev qt6-base-dev-tools wixl msitools xvfb xauth xdotool xclip imagemagick
+)
+
+# The web program (Qt from Debian's source again, built with Debian's emscripten) and its tests
+# in headless Chromium; the fonts it brings are those of the run packages.
+web_packages=(
+    emscripten dpkg-dev qt6-base-dev-tools fontconfig chromium python3
 )
 
 packages=("${run_packages[@]}")
@@ -70,7 +83,7 @@ mapfile -t missing < <(missing_of "${packages[@]}")
 [ ${#missing[@]} -eq 0 ] || install "${missing[@]}"
 
 windows_qt_options=()
-if [ "$purpose" != run ]; then
+if [ "$purpose" = test ] || [ "$purpose" = windows ]; then
     mapfile -t missing < <(missing_of "${windows_packages[@]}")
     if [ ${#missing[@]} -gt 0 ] && ! install "${missing[@]}"; then
         echo "Could not install ${missing[*]}: the Windows tests will be skipped."
@@ -88,6 +101,37 @@ if [ "$purpose" != run ]; then
         [ "$purpose" = windows ] && exit 1
     fi
     rm -f "$windows_qt_log"
+fi
+
+web_qt_options=()
+if [ "$purpose" = test ] || [ "$purpose" = web ]; then
+    mapfile -t missing < <(missing_of "${web_packages[@]}")
+    if [ ${#missing[@]} -gt 0 ] && ! install "${missing[@]}"; then
+        echo "Could not install ${missing[*]}: the web tests will be skipped."
+    fi
+    # Qt for WebAssembly: the first time a quarter of an hour on two cores, then nothing.
+    web_qt_log=$(mktemp)
+    if web_qt=$("$top/scripts/web-qt.sh" 2> >(tee "$web_qt_log" >&2) | tail -n1) \
+        && [ -n "$web_qt" ]; then
+        web_qt_options=(-DCLAIRDECK_WEB_QT="$web_qt" -DCLAIRDECK_WEB_QT_MISSING=)
+    else
+        reason=$(grep '^web-qt:' "$web_qt_log" | tail -n1 | sed 's/^web-qt: //')
+        reason="Qt for WebAssembly could not be built: ${reason:-see the output of scripts/setup.sh}"
+        echo "$reason"
+        web_qt_options=(-DCLAIRDECK_WEB_QT= -DCLAIRDECK_WEB_QT_MISSING="$reason")
+        [ "$purpose" = web ] && exit 1
+    fi
+    rm -f "$web_qt_log"
+fi
+
+if [ "$purpose" = web ]; then
+    # shellcheck source=scripts/web-env.sh
+    . "$top/scripts/web-env.sh" "$web_qt"
+    "$web_qt/bin/qt-cmake" -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=OFF "$@" >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+    echo "Built in $build: Clairdeck.html with its .js and .wasm; scripts/web.sh serves it"
+    exit 0
 fi
 
 if [ "$purpose" = windows ]; then
@@ -110,7 +154,7 @@ if [ "$purpose" = test ]; then
 fi
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "${windows_qt_options[@]}" "$@" >/dev/null
+    "${windows_qt_options[@]}" "${web_qt_options[@]}" "$@" >/dev/null
 # Playing needs only the program; the tests build everything.
 if [ "$purpose" = test ]; then
     cmake --build "$build" -j"$(nproc)"

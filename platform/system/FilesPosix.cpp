@@ -3,6 +3,7 @@
 
 #include "platform/system/Files.h"
 #include "platform/system/PosixRead.h"
+#include "platform/system/Storage.h"
 #include "platform/system/Wildcard.h"
 
 #include <cerrno>
@@ -169,7 +170,7 @@ FileResult TextFileHandle::close()
     const int fd = static_cast<int>(std::exchange(m_handle, closed));
     if (::close(fd) != 0 && errno != EINTR)
         return fileResultFor(errno, m_fileName);
-    return {};
+    return keepWrites(m_fileName);
 }
 
 void TextFileHandle::closeQuietly()
@@ -209,7 +210,7 @@ FileResult copyFileThroughMemory(const std::string &source, const std::string &d
         ::unlink(tempName.c_str());
         return { FileFault::CannotCreateDestination, error };
     }
-    return {};
+    return keepWrites(destination);
 }
 
 bool fileExists(const std::string &fileName)
@@ -257,14 +258,14 @@ FileResult truncateFile(const std::string &fileName, std::int64_t size)
 {
     if (::truncate(fileName.c_str(), static_cast<off_t>(size)) != 0)
         return fileResultFor(errno, fileName);
-    return {};
+    return keepWrites(fileName);
 }
 
 FileResult removeFile(const std::string &fileName)
 {
     if (::unlink(fileName.c_str()) != 0)
         return fileResultFor(errno, fileName);
-    return {};
+    return keepWrites(fileName);
 }
 
 Entry entryAt(const std::string &fileName)

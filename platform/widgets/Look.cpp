@@ -4,6 +4,8 @@
 #include "platform/widgets/Look.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -31,6 +33,13 @@ public:
 
 void installProgramLook()
 {
+    // The fonts a build brings along (the web program's, see CMakeLists.txt); the desktops
+    // have theirs installed.
+    const QDir bundled(QStringLiteral(":/fonts"));
+    for (const QString &name : bundled.entryList(QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(bundled.filePath(name)) < 0)
+            qWarning("The font %s could not be loaded", qPrintable(name));
+    }
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                { QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),

@@ -4,6 +4,7 @@
 #include "platform/widgets/MessageBox.h"
 
 #include "platform/runtime/ProgramTitle.h"
+#include "platform/widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,7 +33,7 @@ void showModalBox(const QString &text, QMessageBox::Icon icon)
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     setUpBox(box);
-    box.exec();
+    execAtPlace(box);
 }
 
 } // namespace
@@ -62,6 +63,6 @@ bool askQuestion(const QString &text, const QString &yesButton, const QString &n
     box.setEscapeButton(no);
     box.setDefaultButton(no);
     setUpBox(box);
-    box.exec();
+    execAtPlace(box);
     return box.clickedButton() == yes;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/widgets/ProgramWindow.h"
 
+#include "platform/widgets/WindowPlacement.h"
+
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QThread>
@@ -66,7 +68,7 @@ void ProgramWindow::centreForFirstShow()
 void ProgramWindow::showInFront()
 {
     centreForFirstShow();
-    show();
+    showAtPlace(*this);
     raise();
     activateWindow();
 }
@@ -85,6 +87,7 @@ void ProgramWindow::showPainted()
         QThread::msleep(5);
     }
     repaint();
+    letPaintReachScreen(*this);
 }
 
 void ProgramWindow::closeEvent(QCloseEvent *event)

@@ -18,24 +18,9 @@
 
 namespace {
 
-// Qt hands every printer a vector page, so the canvas resolution is ours to choose: that of a
-// 300-dpi printer, for which the order page's positions were made. At the 1200 dpi Qt would
-// otherwise take, 12-point lines set 100 dots apart overlap, and the opaque background of
-// each line wipes out half of the line above.
-constexpr int kCanvasDpi = 300;
-
 QString invalidPrinter()
 {
     return QStringLiteral("Printer selected is not valid");
-}
-
-// Windows' MulDiv: a 64-bit product divided with halves rounded away from zero.
-int mulDiv(int number, int numerator, int denominator)
-{
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    const long long rounded = (product < 0) == (denominator < 0) ? product + half : product - half;
-    return static_cast<int>(rounded / denominator);
 }
 
 // Where a printout goes. The page is always drawn into a PDF file, laid out as the printer
@@ -89,15 +74,6 @@ PrintQueue::Options jobOptions(const Destination &destination)
     else if (destination.duplex != QPrinter::DuplexNone)
         sides = "two-sided-long-edge";
     return { { "media", destination.layout.pageSize().key().toStdString() }, { "sides", sides } };
-}
-
-// The size in points becomes a character height in dots.
-QFont canvasFont(int points, bool bold, int dotsPerInch)
-{
-    QFont font = canvasTypeface();
-    font.setPixelSize(qMax(1, mulDiv(points, dotsPerInch, 72)));
-    font.setBold(bold);
-    return font;
 }
 
 class QtPrintDevice : public PrintDevice

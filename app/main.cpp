@@ -5,6 +5,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FolderLock.h"
 #include "platform/runtime/Launcher.h"
+#include "platform/widgets/EventLoop.h"
 #include "platform/widgets/Look.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/Pictures.h"
@@ -90,16 +91,16 @@ int main(int argc, char *argv[])
     while (lock == FolderLock::Outcome::HeldElsewhere) {
         if (!askQuestion(takeOverQuestion(folderLock.holder(), regional),
                          QStringLiteral("Yes, start here"), QStringLiteral("No, quit")))
-            return EXIT_FAILURE;
+            return endBeforeEventLoop(EXIT_FAILURE);
         lock = folderLock.takeOver();
     }
     if (lock == FolderLock::Outcome::Running) {
         showMessage(QStringLiteral("Clairdeck is already running in this folder."));
-        return EXIT_FAILURE;
+        return endBeforeEventLoop(EXIT_FAILURE);
     }
     if (lock == FolderLock::Outcome::Obstructed) {
         showMessage(obstructionMessage(folderLock));
-        return EXIT_FAILURE;
+        return endBeforeEventLoop(EXIT_FAILURE);
     }
     SystemLauncher launcher;
     Printer printer;

@@ -4,8 +4,14 @@
 #include "platform/system/Storage.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 namespace {
+
+// Emscripten starts with a file-creation mask of 0777, under which every file the program
+// makes (its saved sessions, made with the mask's permissions) would be unreadable by the
+// page, the report and a download. The usual mask of a desktop session: 022.
+[[maybe_unused]] const mode_t desktopMask = ::umask(022);
 
 // The number Linux reports a full disk with (ENOSPC), so that the player reads what the
 // desktop program says on a full disk: "I/O error 28".

@@ -9,3 +9,8 @@ void quitEventLoop()
 {
     QCoreApplication::quit();
 }
+
+int endBeforeEventLoop(int status)
+{
+    return status;
+}

@@ -7,3 +7,6 @@
 // Qt for WebAssembly's exec() never returns: its loop is the browser's, and quit() would end
 // a loop whose frame is gone (Qt 6.4 then reads freed memory).
 void quitEventLoop();
+// The program ends before its loop began (a refusal at start) with this status, which main()
+// returns. On the web nothing else would tell the page that it ended.
+int endBeforeEventLoop(int status);

@@ -10,16 +10,22 @@
 // left to write: every write was kept as it was made. The runtime stays, as the page's
 // loader keeps it after a clean end, and the page hears "clairdeck-exit".
 // clang-format off
-EM_JS(void, clairdeck_program_ended, (), {
+EM_JS(void, clairdeck_program_ended, (int status), {
     for (const release of Module.clairdeckFolderReleases || [])
         release();
     Module.clairdeckFolderReleases = [];
-    window.dispatchEvent(new CustomEvent("clairdeck-exit", { detail: { status: 0 } }));
+    window.dispatchEvent(new CustomEvent("clairdeck-exit", { detail: { status: status } }));
 });
 // clang-format on
 
 void quitEventLoop()
 {
-    clairdeck_program_ended();
+    clairdeck_program_ended(0);
     emscripten_cancel_main_loop();
+}
+
+int endBeforeEventLoop(int status)
+{
+    clairdeck_program_ended(status);
+    return status;
 }

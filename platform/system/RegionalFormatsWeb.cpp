@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/system/PictureFormat.h"
+#include "platform/system/PictureRegionalFormats.h"
 #include "platform/system/RegionalFormats.h"
 
 #include <emscripten.h>
@@ -78,13 +79,6 @@ EM_JS(int, clairdeck_regional_formats, (const char *name, char *buffer, int size
 // clang-format on
 
 namespace sys {
-
-struct RegionalFormats::Settings
-{
-    std::string time;
-    std::string date;
-    CalendarNames names;
-};
 
 namespace {
 
@@ -167,11 +161,6 @@ std::string browserLocaleName(const std::string &name)
 
 } // namespace
 
-RegionalFormats::RegionalFormats(std::shared_ptr<const Settings> settings)
-    : m_settings(std::move(settings))
-{
-}
-
 RegionalFormats RegionalFormats::ofUser()
 {
     auto settings = settingsOf(std::string());
@@ -196,52 +185,6 @@ RegionalFormats RegionalFormats::withFormats(const std::string &timeFormat,
     settings->time = timeFormat;
     settings->date = dateFormat;
     return RegionalFormats(std::move(settings));
-}
-
-std::string RegionalFormats::longTime(const LocalDateTime &at) const
-{
-    return formatPicture(m_settings->time, at, m_settings->names);
-}
-
-std::string RegionalFormats::shortDate(const LocalDateTime &at) const
-{
-    return formatPicture(m_settings->date, at, m_settings->names);
-}
-
-const std::string &RegionalFormats::timeFormat() const
-{
-    return m_settings->time;
-}
-
-const std::string &RegionalFormats::dateFormat() const
-{
-    return m_settings->date;
-}
-
-std::string RegionalFormats::strftimeTimeFormat() const
-{
-    return strftimeFromPicture(m_settings->time);
-}
-
-std::string RegionalFormats::strftimeDateFormat() const
-{
-    return strftimeFromPicture(m_settings->date);
-}
-
-const std::string &RegionalFormats::amMarker() const
-{
-    return m_settings->names.am;
-}
-
-const std::string &RegionalFormats::pmMarker() const
-{
-    return m_settings->names.pm;
-}
-
-const std::string &RegionalFormats::textEncoding() const
-{
-    static const std::string utf8 = "UTF-8";
-    return utf8;
 }
 
 } // namespace sys

@@ -53,28 +53,13 @@ if [ -f "$prefix/clairdeck-stamp" ] && [ "$(cat "$prefix/clairdeck-stamp")" = "$
     exit 0
 fi
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+# shellcheck source=scripts/qt-from-source.sh
+. "$(dirname "${BASH_SOURCE[0]}")/qt-from-source.sh"
 work=$cache/work-$hash
 rm -rf "$prefix" "$work"
 mkdir -p "$work"
 
-# apt-get source needs a deb-src entry; add one for the archive this machine already uses.
-if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    deb822=/etc/apt/sources.list.d/debian.sources
-    [ -f "$deb822" ] || die "no deb-src entry and no $deb822 to make one from"
-    say "adding a deb-src entry beside $deb822"
-    awk 'BEGIN { RS = ""; ORS = "\n\n" } /(^|\n)Types:[^\n]*deb/ && /URIs:[^\n]*debian\/?(\n|$)/ {
-             sub(/Types:[^\n]*/, "Types: deb-src"); print; exit }' "$deb822" \
-        | "${sudo[@]}" tee /etc/apt/sources.list.d/clairdeck-src.sources >/dev/null
-    "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
-fi
-
-say "fetching the source of qt6-base $version"
-(cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null) \
-    || die "apt-get source qt6-base=$version failed"
-source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-[ -n "$source" ] || die "the source of qt6-base did not unpack"
+qt_fetch_source
 
 say "configuring Qt $upstream for x86_64-w64-mingw32"
 cmake -S "$source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -82,40 +67,4 @@ cmake -S "$source" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain"
     "${options[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/configure.log" 2>&1 \
     || { tail -n 30 "$work/configure.log" >&2; die "configuring Qt failed (log: $work/configure.log)"; }
 
-say "building Qt (about half an hour on two cores; progress every 100 steps)"
-start=$SECONDS
-# Progress from ninja's "[step/steps]" lines, at each hundredth step.
-set +e
-cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 &
-builder=$!
-shown=0
-while kill -0 "$builder" 2>/dev/null; do
-    sleep 20
-    step=$(grep -o '^\[[0-9]*/[0-9]*\]' "$work/build.log" | tail -n1 | tr -d '[]')
-    if [ -n "$step" ] && [ $(( ${step%/*} / 100 )) -gt "$shown" ]; then
-        shown=$(( ${step%/*} / 100 ))
-        say "step ${step%/*} of ${step#*/} after $(( (SECONDS - start) / 60 )) minutes"
-    fi
-done
-wait "$builder"
-status=$?
-set -e
-[ "$status" -eq 0 ] \
-    || { grep -m5 -B2 -A10 'FAILED\|error:' "$work/build.log" >&2; die "building Qt failed (log: $work/build.log)"; }
-cmake --install "$work/build" >"$work/install.log" 2>&1 || die "installing Qt failed (log: $work/install.log)"
-# The licences of Qt and of the third-party code it bundles go with every program built on it.
-mkdir -p "$prefix/licenses"
-cp -r "$source/LICENSES/." "$prefix/licenses/" 2>/dev/null || true
-for third in freetype harfbuzz-ng zlib libpng pcre2 double-conversion md4c; do
-    folder=$(find "$source/src/3rdparty" -maxdepth 1 -type d -name "$third*" | head -n1)
-    [ -n "$folder" ] || continue
-    mkdir -p "$prefix/licenses/3rdparty/$third"
-    find "$folder" -maxdepth 2 -type f \( -iname '*LICENSE*' -o -iname '*LICENCE*' -o -iname 'COPYING*' \
-        -o -iname 'FTL.TXT' -o -iname 'qt_attribution.json' -o -iname 'README*' \) \
-        -exec cp {} "$prefix/licenses/3rdparty/$third/" \;
-done
-cp "$source/debian/copyright" "$prefix/licenses/debian-copyright" 2>/dev/null || true
-printf '%s\n' "$stamp_text" >"$prefix/clairdeck-stamp"
-rm -rf "$work"
-say "Qt $upstream for Windows built in $(( (SECONDS - start) / 60 )) minutes, installed in $prefix"
-echo "$prefix"
+qt_build_and_install "$(nproc)" "about half an hour on two cores" Windows

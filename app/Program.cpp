@@ -144,9 +144,13 @@ SaveSessionWindow &Program::saveSessionWindow()
         SaveSessionWindow *window = build(m_saveSessionWindow, std::as_const(m_session));
         QObject::connect(window, &SaveSessionWindow::saveRequested, window,
                          [this, window](const QString &sessionName) {
-                             m_session.saveAs(sessionName);
+                             // A save that is done goes on, also when the record could not
+                             // note it; that failure is reported after.
+                             const auto recordFailure = m_session.saveAs(sessionName);
                              window->close();
                              goOnAfterSession();
+                             if (recordFailure)
+                                 throw *recordFailure;
                          });
     }
     return *m_saveSessionWindow;

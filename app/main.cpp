@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Clairdeck developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FolderLock.h"
@@ -15,7 +16,6 @@
 #include "platform/system/Desktop.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -60,18 +60,59 @@ QString obstructionMessage(const FolderLock &lock)
                               "remove it");
         break;
     }
-    return QStringLiteral("Clairdeck keeps the lock that lets one program at a time work in "
-                          "this folder in the file \"%1\". %2, then start Clairdeck again.")
-            .arg(QDir::toNativeSeparators(lock.path()), what);
+    // The second lock stands beside the first only while a program takes the first over.
+    const QString place = lock.obstructedPath() == lock.path()
+            ? QStringLiteral("Clairdeck keeps the lock that lets one program at a time work in "
+                             "this folder in the file \"%1\".")
+            : QStringLiteral("Clairdeck takes over a lock left in this folder through the file "
+                             "\"%1\".");
+    return QStringLiteral("%1 %2, then start Clairdeck again.")
+            .arg(place.arg(lock.obstructedPath()), what);
+}
+
+// The help, the version or a refusal of the command line: on standard output or standard
+// error, which need no display; on Windows, where a program with windows has no console, in a
+// message box.
+int answer(const CommandLine &command, int argc, char *argv[])
+{
+    const bool refused = command.request == CommandLine::Request::Refused;
+#if defined(Q_OS_WIN)
+    QApplication application(argc, argv);
+    if (refused)
+        showErrorReport(command.text.trimmed());
+    else
+        showMessage(command.text.trimmed());
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    std::FILE *stream = refused ? stderr : stdout;
+    const QByteArray text = command.text.toLocal8Bit();
+    if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stream)
+                != static_cast<std::size_t>(text.size())
+        || std::fflush(stream) != 0)
+        return EXIT_FAILURE;
+#endif
+    return refused ? wrongCommandLine : EXIT_SUCCESS;
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLine command = readCommandLine(argumentsOf(argc, argv));
+    if (command.request != CommandLine::Request::Play)
+        return answer(command, argc, argv);
     // Qt aborts without a display; a player starting the program from a terminal gets a plain
     // sentence instead.
-    if (!sys::graphicalDisplayAvailable()) {
+    if (command.needsDisplay && !sys::graphicalDisplayAvailable()) {
         std::fputs("Clairdeck needs a graphical display, and none was found (DISPLAY is not "
                    "set).\nStart it from a desktop session, or under Xvfb for testing.\n",
                    stderr);
@@ -86,7 +127,9 @@ int main(int argc, char *argv[])
     const RegionalChanges regionalChanges(regional);
     // Before anything is written: a second program here would empty the first one's log.
     const SystemClock clock;
-    FolderLock folderLock(QDir::currentPath(), clock);
+    // The current folder by the name ".": its whole path may not be text (a folder named in
+    // another encoding), and the folder may be renamed or moved while the program runs.
+    FolderLock folderLock(QStringLiteral("."), clock);
     FolderLock::Outcome lock = folderLock.tryLock();
     while (lock == FolderLock::Outcome::HeldElsewhere) {
         if (!askQuestion(takeOverQuestion(folderLock.holder(), regional),
@@ -104,8 +147,10 @@ int main(int argc, char *argv[])
     }
     SystemLauncher launcher;
     Printer printer;
-    // The program works in its current folder: its log and its saved sessions are there.
-    Program windows({ clock, regional, launcher, printer },
-                    { QDir::currentPath(), QStringLiteral("mid.cdk") });
+    // The program works in its current folder: its log, its record and its saved sessions are
+    // there.
+    Program windows(
+            { clock, regional, launcher, printer },
+            { QStringLiteral("."), QStringLiteral("mid.cdk"), QStringLiteral("played.cdk") });
     return windows.run();
 }

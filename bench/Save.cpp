@@ -75,7 +75,10 @@ int main(int argc, char *argv[])
     for (int run = 0; run < kRuns; ++run) {
         writeLog(program.windows().session().files().logPath(), log);
         const QString copyName = QStringLiteral("copy%1").arg(run);
-        sessionSave.push_back(timedMs([&] { program.windows().session().saveAs(copyName); }));
+        sessionSave.push_back(timedMs([&] {
+            if (const auto recordFailure = program.windows().session().saveAs(copyName))
+                throw *recordFailure;
+        }));
         expectSaved(copyName + QStringLiteral(".txt"), log.size());
 
         writeLog(program.windows().session().files().logPath(), log);

@@ -22,39 +22,15 @@ runs=${RUNS:-3}
 counts=("$@")
 [ ${#counts[@]} -gt 0 ] || counts=(10000 100000)
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    generator=
-    command -v ninja >/dev/null && generator="-G Ninja"
-    # shellcheck disable=SC2086 # empty or two words
-    cmake -S "$top" -B "$build" $generator >/dev/null
-fi
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCLAIRDECK_BENCHMARKS=ON \
-    -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 --target clairdeck-report bench_session_files >/dev/null
+# shellcheck source=bench/report-build.sh
+. "$top/bench/report-build.sh"
+build_report -DCLAIRDECK_BENCHMARKS=ON -- clairdeck-report bench_session_files
 report=${REPORT:-$build/clairdeck-report}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sessions=${BENCH_SESSIONS:-$work/sessions}
 export LC_ALL=C.UTF-8
-
-# measure NAME COMMAND...: RUNS runs; prints "NAME seconds MiB", the medians.
-measure() {
-    local name=$1
-    shift
-    : >"$work/times"
-    for _ in $(seq "$runs"); do
-        /usr/bin/time -f '%e %M' -o "$work/one" "$@" >/dev/null 2>"$work/stderr" \
-            || [ $? -eq 1 ] || { cat "$work/stderr" >&2; exit 1; }
-        cat "$work/one" >>"$work/times"
-    done
-    python3 - "$name" "$work/times" <<'PY'
-import statistics, sys
-rows = [line.split() for line in open(sys.argv[2]) if line.strip()]
-print(sys.argv[1], statistics.median(float(r[0]) for r in rows),
-      statistics.median(int(r[1]) for r in rows) / 1024)
-PY
-}
 
 # The page opened in a frame of a probe page, which writes when the frame had loaded and its
 # layout was done (its own clock starts when the probe starts to load) into its DOM.

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Clairdeck developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release) and runs them, then prints their figures as a table:
-# start-up time and peak memory against a bare window, memory over 1,000 spreads, and
-# saving a session of 100,000 spreads.
+# start-up time and peak memory against a bare window, memory over 1,000 spreads, saving a
+# session of 100,000 spreads, and "Reveal cards" with the record of play synced to the disk.
 #   bench/run.sh [RUNS]      RUNS start-ups of each program, 20 unless given
 # The start-up runs on $DISPLAY when it is set, otherwise on an Xvfb of its own on display
 # :${BENCH_DISPLAY:-76}; QT_QPA_PLATFORM=offscreen bench/run.sh needs no X server at all.
@@ -25,7 +25,7 @@ fi
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCLAIRDECK_BENCHMARKS=ON \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j2 --target bench_bare_window bench_startup bench_start_screen \
-    bench_spreads bench_save bench_measure bench_play_click >/dev/null
+    bench_spreads bench_save bench_reveal bench_measure bench_play_click >/dev/null
 bench=$build/bench
 
 work=$(mktemp -d)
@@ -82,6 +82,7 @@ run_bench bench_measure "$runs" "$bench/bench_bare_window" "$bench/bench_start_s
     "start screen"
 run_bench bench_spreads
 run_bench bench_save
+run_bench bench_reveal
 # "Test & Train" to the game window's first paint: the game and name windows are built then.
 for _ in $(seq "$runs"); do
     "$bench/bench_play_click" 2>/dev/null | sed -n 's/^play-click-ms //p'

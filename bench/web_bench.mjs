@@ -4,19 +4,19 @@
 // The web program against a bare Qt window built the same way, in one run of a private
 // headless Chromium: time from loading the page to the first paint (each prints the moment,
 // "first-paint-ns", on the page's clock, which starts with the page's loading), the download
-// gzipped, and the memory once painted (the WebAssembly memory and the page's JavaScript heap).
-//   node bench/web_bench.mjs BUILD_WEB [RUNS]
+// gzipped and Brotli (the site's compressed copies, which the server sends), and the memory
+// once painted (the WebAssembly memory and the page's JavaScript heap).
+//   node bench/web_bench.mjs SITE [RUNS]
 
-import { readFileSync } from 'node:fs';
+import { statSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 import { Browser, waitFor } from '../tests/web/devtools.mjs';
 import { serveFolder } from '../tests/web/server.mjs';
 
 const [folder, runsText = '10'] = process.argv.slice(2);
 const runs = Number(runsText);
-const page = ['index.html', 'clairdeck.js', 'clairdeck.css'];
+const page = ['index.html', 'clairdeck.js', 'clairdeck.css', 'manifest.json'];
 const subjects = { bare: 'bench_bare_window', program: 'bench_startup' };
 
 const median = (values) => {
@@ -24,7 +24,7 @@ const median = (values) => {
     const middle = Math.floor(sorted.length / 2);
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-const gzipped = (files) => files.reduce((sum, file) => sum + gzipSync(readFileSync(join(folder, file)), { level: 9 }).length, 0);
+const sizeOf = (files, suffix) => files.reduce((sum, file) => sum + statSync(join(folder, file + suffix)).size, 0);
 
 const server = await serveFolder(folder);
 const browser = await Browser.launch();
@@ -52,25 +52,30 @@ try {
     await server.close();
 }
 
-const mib = (bytes) => (bytes / 1048576).toFixed(1);
+const mib = (bytes) => (bytes / 1048576).toFixed(2);
 const row = (name) => {
     const list = figures[name];
+    const files = [...page, `${subjects[name]}.js`, `${subjects[name]}.wasm`];
     return {
         paint: median(list.map((f) => f.paintMs)),
         wasm: median(list.map((f) => f.wasmBytes)),
         js: median(list.map((f) => f.jsBytes)),
-        download: gzipped([...page, `${subjects[name]}.js`, `${subjects[name]}.wasm`]),
+        gzip: sizeOf(files, '.gz'),
+        brotli: sizeOf(files, '.br'),
     };
 };
 const bare = row('bare');
 const program = row('program');
-const shipped = gzipped([...page, 'Clairdeck.js', 'Clairdeck.wasm']);
+const shipped = [...page, 'Clairdeck.js', 'Clairdeck.wasm'];
+const ratio = (a, b) => `${(a / b).toFixed(2)} x`;
 console.log(`${runs} loads of each, medians; Chromium headless, cache off`);
 console.log('| | bare window | program | ratio |');
 console.log('|---|---|---|---|');
-console.log(`| page loaded to first paint | ${bare.paint.toFixed(0)} ms | ${program.paint.toFixed(0)} ms | ${(program.paint / bare.paint).toFixed(2)} x |`);
-console.log(`| download, gzipped | ${mib(bare.download)} MiB | ${mib(program.download)} MiB | ${(program.download / bare.download).toFixed(2)} x |`);
-console.log(`| WebAssembly memory | ${mib(bare.wasm)} MiB | ${mib(program.wasm)} MiB | ${(program.wasm / bare.wasm).toFixed(2)} x |`);
-console.log(`| JavaScript heap | ${mib(bare.js)} MiB | ${mib(program.js)} MiB | ${(program.js / bare.js).toFixed(2)} x |`);
-console.log(`The program as shipped (Clairdeck.js and .wasm with the page): ${mib(shipped)} MiB gzipped, ` +
-            `${(shipped / bare.download).toFixed(2)} x the bare window's.`);
+console.log(`| page loaded to first paint | ${bare.paint.toFixed(0)} ms | ${program.paint.toFixed(0)} ms | ${ratio(program.paint, bare.paint)} |`);
+console.log(`| download, gzipped | ${mib(bare.gzip)} MiB | ${mib(program.gzip)} MiB | ${ratio(program.gzip, bare.gzip)} |`);
+console.log(`| download, Brotli | ${mib(bare.brotli)} MiB | ${mib(program.brotli)} MiB | ${ratio(program.brotli, bare.brotli)} |`);
+console.log(`| WebAssembly memory | ${mib(bare.wasm)} MiB | ${mib(program.wasm)} MiB | ${ratio(program.wasm, bare.wasm)} |`);
+console.log(`| JavaScript heap | ${mib(bare.js)} MiB | ${mib(program.js)} MiB | ${ratio(program.js, bare.js)} |`);
+console.log(`The program as shipped (Clairdeck.js and .wasm with the page): ${mib(sizeOf(shipped, '.gz'))} MiB gzipped, ` +
+            `${mib(sizeOf(shipped, '.br'))} MiB Brotli, ${mib(sizeOf(shipped, ''))} MiB as it is; ` +
+            `Clairdeck.wasm alone ${mib(sizeOf(['Clairdeck.wasm'], '.gz'))} MiB gzipped, ${mib(sizeOf(['Clairdeck.wasm'], '.br'))} MiB Brotli.`);

@@ -31,6 +31,14 @@ bool holdsSavedSession(const QString &path)
     return !parsed.rejected || !parsed.notASession;
 }
 
+// The program's record of play, of any size: it holds every spread ever revealed.
+bool holdsRecordOfPlay(const QString &path)
+{
+    static const QByteArray start = "clairdeck-record\t";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(start.size()) == start;
+}
+
 // A disk that fills up takes part of a write without an error; only the write after it says
 // why it stopped.
 bool writeAll(QFileDevice &file, const QByteArray &bytes)
@@ -48,7 +56,7 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
 
 QString outputOverInput(const QList<NamedOutput> &outputs, const Collected &input)
 {
-    QHash<QString, const char *> written;
+    QHash<QString, QString> written;
     for (const NamedOutput &output : outputs) {
         if (output.file.isEmpty() || output.file == QLatin1String("-"))
             continue;
@@ -56,8 +64,7 @@ QString outputOverInput(const QList<NamedOutput> &outputs, const Collected &inpu
         const QString name = target.exists ? target.canonical : absoluteName(output.file);
         if (const auto other = written.constFind(name); other != written.constEnd())
             return QStringLiteral("%1 and %2 name the same file, %3")
-                    .arg(QLatin1String(*other), QLatin1String(output.option),
-                         printable(output.file));
+                    .arg(*other, output.option, printable(output.file));
         written.insert(name, output.option);
         if (!target.exists)
             continue;
@@ -65,13 +72,16 @@ QString outputOverInput(const QList<NamedOutput> &outputs, const Collected &inpu
             if (target.id.known() && file.id == target.id)
                 return QStringLiteral("%1 %2 would write over %3, which this report reads; "
                                       "name another file")
-                        .arg(QLatin1String(output.option), printable(output.file),
-                             printable(file.path));
+                        .arg(output.option, printable(output.file), printable(file.path));
         }
         if (target.isRegularFile && holdsSavedSession(output.file))
             return QStringLiteral("%1 %2 would write over a saved session; name "
                                   "another file")
-                    .arg(QLatin1String(output.option), printable(output.file));
+                    .arg(output.option, printable(output.file));
+        if (target.isRegularFile && holdsRecordOfPlay(output.file))
+            return QStringLiteral("%1 %2 would write over a record of play; name "
+                                  "another file")
+                    .arg(output.option, printable(output.file));
     }
     return {};
 }

@@ -15,12 +15,12 @@ namespace report {
 
 struct NamedOutput
 {
-    const char *option; // "--csv", "--chart", "--html"
+    QString option; // as the command line names it
     QString file; // empty: not asked for; "-": standard output
 };
 
-// An output never replaces a file the report read, nor a saved session it was not given, nor
-// another output: each would lose what it held. Says which would, or nothing.
+// An output never replaces a file the report read, nor a saved session or a record of play it
+// was not given, nor another output: each would lose what it held. Says which would, or nothing.
 QString outputOverInput(const QList<NamedOutput> &outputs, const Collected &input);
 
 // Every write and the flush are checked before the new file takes the old one's place: an

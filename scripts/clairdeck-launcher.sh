@@ -4,14 +4,22 @@
 # Starts Clairdeck in the player's own folder. The program reads its help texts from, and
 # writes its session log and saved sessions to, the folder it is started in; that must be
 # one the player owns, never the folder the program is installed in.
-#   clairdeck                   plays
+#   clairdeck                   plays (Qt's own options, such as -platform, go to the program)
 #   clairdeck --chance-report   writes the chance report over the saved sessions as a page in
 #                               the same folder and opens it in the desktop's browser
+#   clairdeck -h | --help       the program's help, on standard output, without a display
+#   clairdeck --version         the program's version, the same way
+# An option the program does not know is refused by it, with the usage, and status 2.
 set -eu
 
 here=$(dirname "$(readlink -f "$0")")
 program="$here/@CLAIRDECK_LAUNCHER_PROGRAM_DIR@/Clairdeck"
 shared="$here/@CLAIRDECK_LAUNCHER_SHARE_DIR@"
+
+# Answered by the program before it needs a folder or a display: nothing is made for them.
+case "${1:-}" in
+    -h | --help | --version) exec "$program" "$@" ;;
+esac
 
 # A relative XDG_DATA_HOME is invalid and is ignored, as the XDG base directory rules say.
 case "${XDG_DATA_HOME:-}" in

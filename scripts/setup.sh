@@ -2,25 +2,31 @@
 # SPDX-FileCopyrightText: 2026 The Clairdeck developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian machine lacks, then configures and builds Clairdeck.
-#   scripts/setup.sh [run|test|windows|web] [build-dir] [extra cmake arguments...]
-# "run" installs what building and playing need and builds the program alone; "test" also
+#   scripts/setup.sh [run|test|package|windows|web] [build-dir] [extra cmake arguments...]
+# "run" installs what building and playing need and builds the program alone; "package"
+# builds it for release in build-dir (build-pkg by default) and makes the Debian package
+# there, build-pkg/clairdeck_<version>_<arch>.deb (scripts/debian-package.sh); "test" also
 # installs what the tests use, builds Qt for Windows and Qt for WebAssembly once per machine
 # (scripts/windows-qt.sh, scripts/web-qt.sh) and builds everything; "windows" builds Qt for
 # Windows and, in build-dir (build-windows by default), the Windows program Clairdeck.exe, its
-# installer and its zip; "web" builds Qt for WebAssembly and, in build-dir (build-web by
-# default), the web program: a folder to serve as it is (scripts/web.sh).
+# installer build-windows/Clairdeck-<version>-x64.msi and its zip beside it; "web" builds Qt for
+# WebAssembly and, in build-dir (build-web by default), the web program, and installs the site
+# alone into build-dir/site: the folder to serve as it is (scripts/web.sh).
 set -euo pipefail
 
 purpose=${1:-run}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 default_build=$top/build
+[ "$purpose" = package ] && default_build=$top/build-pkg
 [ "$purpose" = windows ] && default_build=$top/build-windows
 [ "$purpose" = web ] && default_build=$top/build-web
 case "$purpose" in
-    run | test | windows | web) ;;
-    *) echo "Unknown purpose \"$purpose\": run, test, windows or web" >&2; exit 2 ;;
+    run | test | package | windows | web) ;;
+    *) echo "Unknown purpose \"$purpose\": run, test, package, windows or web" >&2; exit 2 ;;
 esac
 build=${2:-$default_build}
+# CMake's own variable caps the build's jobs, as on a shared machine.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 shift $(( $# > 2 ? 2 : $# ))
 
 run_packages=(
@@ -50,13 +56,18 @@ windows_packages=(
 )
 
 # The web program (Qt from Debian's source again, built with Debian's emscripten) and its tests
-# in headless Chromium; the fonts it brings are those of the run packages.
+# in headless Chromium; the fonts it brings are those of the run packages; brotli makes the
+# site's compressed copies.
 web_packages=(
-    emscripten dpkg-dev qt6-base-dev-tools fontconfig chromium python3
+    emscripten dpkg-dev qt6-base-dev-tools fontconfig chromium python3 brotli
 )
 
+# Packing: dpkg-shlibdeps finds the libraries the package depends on.
+package_packages=(dpkg-dev file)
+
 packages=("${run_packages[@]}")
-[ "$purpose" = test ] && packages+=("${test_packages[@]}")
+[ "$purpose" = test ] && packages+=("${test_packages[@]}" "${package_packages[@]}")
+[ "$purpose" = package ] && packages+=("${package_packages[@]}")
 
 missing_of() {
     local package
@@ -86,6 +97,7 @@ windows_qt_options=()
 if [ "$purpose" = test ] || [ "$purpose" = windows ]; then
     mapfile -t missing < <(missing_of "${windows_packages[@]}")
     if [ ${#missing[@]} -gt 0 ] && ! install "${missing[@]}"; then
+        [ "$purpose" = windows ] && { echo "Could not install ${missing[*]}" >&2; exit 1; }
         echo "Could not install ${missing[*]}: the Windows tests will be skipped."
     fi
     # Qt for Windows: the first time about half an hour, then nothing.
@@ -129,16 +141,34 @@ if [ "$purpose" = web ]; then
     . "$top/scripts/web-env.sh" "$web_qt"
     "$web_qt/bin/qt-cmake" -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=OFF "$@" >/dev/null
-    cmake --build "$build" -j"$(nproc)"
-    echo "Built in $build: Clairdeck.html with its .js and .wasm; scripts/web.sh serves it"
+    cmake --build "$build" -j"$jobs"
+    # The site alone, apart from the build: what a web server publishes.
+    rm -rf "$build/site"
+    cmake --install "$build" --prefix "$build/site" >/dev/null
+    echo "Built in $build; the site to publish is $build/site, which scripts/web.sh serves"
     exit 0
 fi
 
 if [ "$purpose" = windows ]; then
     "$windows_qt/bin/qt-cmake" -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=OFF "$@" >/dev/null
-    cmake --build "$build" -j"$(nproc)"
-    echo "Built in $build: Clairdeck.exe and, in its packages, Clairdeck-*-x64.msi and .zip"
+    cmake --build "$build" -j"$jobs"
+    shopt -s nullglob
+    made=("$build"/Clairdeck-*-x64.msi "$build"/Clairdeck-*-x64.zip)
+    if [ ${#made[@]} -ne 2 ]; then
+        echo "The installer and the zip were not both made in $build: ${made[*]:-neither}" >&2
+        exit 1
+    fi
+    echo "Made the installer ${made[0]} and the zip ${made[1]}"
+    exit 0
+fi
+
+if [ "$purpose" = package ]; then
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" \
+        >/dev/null
+    cmake --build "$build" -j"$jobs"
+    deb=$("$top/scripts/debian-package.sh" "$build" | tail -n1)
+    echo "Made the package $deb; install it with: sudo apt-get install $deb"
     exit 0
 fi
 
@@ -157,7 +187,7 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "${windows_qt_options[@]}" "${web_qt_options[@]}" "$@" >/dev/null
 # Playing needs only the program; the tests build everything.
 if [ "$purpose" = test ]; then
-    cmake --build "$build" -j"$(nproc)"
+    cmake --build "$build" -j"$jobs"
 else
-    cmake --build "$build" -j"$(nproc)" --target Clairdeck
+    cmake --build "$build" -j"$jobs" --target Clairdeck
 fi

@@ -8,14 +8,38 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 
 #include <emscripten.h>
 
+namespace {
+
+// What the window's named labels and edit boxes show, by name: what the program took of the
+// player's typing (an edit box's text, the name the game window shows).
+QJsonObject shownTexts(const QWidget &window)
+{
+    QJsonObject texts;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            texts.insert(control->objectName(), label->text());
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+            texts.insert(control->objectName(), edit->text());
+    }
+    return texts;
+}
+
+} // namespace
+
 // The shown top-level windows, first the one in front: caption, class, object name, modality,
-// the place of the client area and of the frame in the canvas's pixels, and a message box's
-// text, as JSON. The text lives until the next call.
+// the place of the client area and of the frame in the canvas's pixels, a message box's text,
+// the texts of the named labels and edit boxes and the name of the control with the keyboard
+// focus, as JSON. The text lives until the next
+// call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *clairdeckWindows()
 {
     static QByteArray text;
@@ -37,7 +61,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *clairdeckWindows()
             { "width", client.width() },
             { "height", client.height() },
             { "frame", QJsonArray{ frame.x(), frame.y(), frame.width(), frame.height() } },
+            { "texts", shownTexts(*window) },
         };
+        if (const QWidget *focus = QApplication::focusWidget(); focus && focus->window() == window)
+            entry.insert("focus", focus->objectName());
         if (const auto *box = qobject_cast<QMessageBox *>(window))
             entry.insert("text", box->text());
         if (window == active)

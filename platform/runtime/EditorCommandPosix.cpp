@@ -11,7 +11,13 @@ QString editorProgram()
     return QStringLiteral("xdg-open");
 }
 
+// The whole path, which an editor that already runs elsewhere can open too; but a folder whose
+// name is not text has no whole path in a QString, and there the name as given, which the
+// editor started in this folder finds.
 QStringList editorArguments(const QString &fileName)
 {
-    return { QFileInfo(fileName).absoluteFilePath() };
+    const QString whole = QFileInfo(fileName).absoluteFilePath();
+    if (!QFileInfo::exists(whole) && QFileInfo::exists(fileName))
+        return { fileName };
+    return { whole };
 }

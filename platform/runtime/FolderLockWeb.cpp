@@ -10,36 +10,59 @@
 // A browser keeps the folder in its storage for the page's site, where every tab of the page
 // sees it and no lock file can tell a running tab from a closed one. The browser's own locks
 // (Web Locks) can: a lock is held until the tab that took it goes, closed, reloaded or crashed,
-// or until the program ends (EventLoopWeb.cpp).
+// or until the program ends (EventLoopWeb.cpp). A page served over plain HTTP from another
+// computer has no Web Locks; there the folder's storage keeps a lease instead
+// (app/StartUpWeb.js), which the running tab renews and every write checks, and which a tab
+// that crashed lets lapse in seconds. Only the tab that holds the folder writes to it.
 // One lock per folder and site; a second tab is told that the program runs.
-// 1: taken; 0: another tab holds it; -1: the browser has no locks (a page not served from a
-// secure origin), and then there is nothing to hold.
+// 1: taken; 0: another tab holds it; -1: the storage cannot be written at all, and then there
+// is nothing to hold.
 // clang-format off
 EM_ASYNC_JS(int, clairdeck_lock_folder, (const char *folder), {
+    const storage = Module.clairdeckStorage;
+    // What the program's end lets go of: this tab's hold on the folder first, then the lock.
+    const releases = Module.clairdeckFolderReleases || (Module.clairdeckFolderReleases = []);
+    const byLease = async (why) => {
+        console.warn("Clairdeck: " + why + "; the folder is kept for one tab by a lease in the browser's storage");
+        try {
+            if (!(await storage.holdByLease()))
+                return 0;
+            releases.unshift(storage.release);
+            return 1;
+        } catch (error) {
+            console.error("Clairdeck: the browser's storage cannot be written: " + error);
+            storage.unavailable();
+            return -1;
+        }
+    };
+    if (!navigator.locks)
+        return await byLease("this browser has no Web Locks here");
     const name = "Clairdeck " + UTF8ToString(folder);
-    if (!navigator.locks) {
-        console.warn("Clairdeck: this browser has no Web Locks here; a second tab is not kept out");
-        return -1;
-    }
-    return await new Promise((resolve) => {
-        const failed = (error) => {
-            console.warn("Clairdeck: the folder's lock could not be taken: " + error);
-            resolve(-1);
-        };
+    const taken = await new Promise((resolve) => {
         try {
             navigator.locks.request(name, { ifAvailable: true }, (lock) => {
                 resolve(lock ? 1 : 0);
                 if (!lock)
                     return undefined;
-                return new Promise((release) => {
-                    const releases = Module.clairdeckFolderReleases || (Module.clairdeckFolderReleases = []);
-                    releases.push(release);
-                });
-            }).catch(failed);
+                return new Promise((release) => releases.push(release));
+            }).catch((error) => resolve(error));
         } catch (error) {
-            failed(error);
+            resolve(error);
         }
     });
+    if (taken === 0) {
+        storage.refuse();
+        return 0;
+    }
+    if (taken !== 1)
+        return await byLease("the folder's Web Lock could not be taken (" + taken + ")");
+    releases.unshift(storage.release);
+    try {
+        await storage.holdByLock();
+    } catch (error) {
+        console.error("Clairdeck: the browser's storage could not be read: " + error);
+    }
+    return 1;
 });
 // clang-format on
 
@@ -50,7 +73,9 @@ FolderLock::FolderLock(const QString &folder, const Clock &clock)
 
 FolderLock::Outcome FolderLock::tryLock()
 {
-    switch (clairdeck_lock_folder(QDir::cleanPath(QFileInfo(m_path).path()).toUtf8().constData())) {
+    // Named by the folder's whole path, as every tab names it, whatever name main() hands in.
+    switch (clairdeck_lock_folder(
+            QDir::cleanPath(QFileInfo(m_path).absolutePath()).toUtf8().constData())) {
     case 1:
         return Outcome::Locked;
     case 0:
@@ -58,6 +83,12 @@ FolderLock::Outcome FolderLock::tryLock()
     default:
         return Outcome::Unavailable;
     }
+}
+
+// The browser's folder is named in text; nothing here is shown but by tests.
+QString FolderLock::placeShown(const QString &name)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(name));
 }
 
 // A browser's lock is never another computer's: there is nothing to take over.

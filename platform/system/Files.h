@@ -41,10 +41,39 @@ private:
     std::intptr_t m_handle;
 };
 
+// A file of bytes that is only ever appended to, and read from where it ends: created when
+// missing. What append() wrote is on the disk once close() returns (fsync, FlushFileBuffers;
+// the folder's entry too when the file was created) and kept (keepWrites). Other programs may
+// read it meanwhile.
+class AppendFileHandle
+{
+public:
+    explicit AppendFileHandle(std::string fileName);
+    ~AppendFileHandle();
+    AppendFileHandle(const AppendFileHandle &) = delete;
+    AppendFileHandle &operator=(const AppendFileHandle &) = delete;
+
+    FileResult open();
+    bool created() const { return m_created; } // by open()
+    FileResult size(std::int64_t &size);
+    // Up to `count` bytes from `offset`, fewer at the end of the file.
+    FileResult readAt(std::int64_t offset, std::size_t count, std::string &bytes);
+    FileResult append(std::string_view bytes);
+    FileResult close();
+    void closeQuietly();
+
+private:
+    std::string m_fileName;
+    std::intptr_t m_handle;
+    bool m_created = false;
+};
+
 // Reads the whole source into memory, then writes it to the destination, replacing a file
 // of that name. The destination appears only complete: a copy that fails part-way leaves no
 // file under the destination name (and an earlier one untouched) and no temporary file.
-FileResult copyFileThroughMemory(const std::string &source, const std::string &destination);
+// `written`, when given, receives the bytes written.
+FileResult copyFileThroughMemory(const std::string &source, const std::string &destination,
+                                 std::string *written = nullptr);
 
 // Whether a file of that name exists. "*" and "?" in the last part of the name are
 // wildcards ("*" any run of characters, "?" exactly one UTF-16 unit, as Qt counts them); a
@@ -77,5 +106,20 @@ struct Entry
     }
 };
 Entry entryAt(const std::string &fileName);
+
+// What became of a lock file that was to be removed.
+enum class LockRemoval {
+    Removed,
+    Gone, // there was none (any more)
+    Held, // a running program holds it: left alone
+    Unreadable, // it may not be opened, so whether a program holds it cannot be seen: left alone
+    Refused, // it may not be removed: nothing can be removed or made in its folder
+    Failed, // left for another reason
+};
+// Removes a lock file unless a running program holds it. Whatever the file says, its holder
+// shows: on POSIX a program holding a lock keeps an flock on the file, which is tried here on a
+// descriptor of our own and kept while the file is removed; on Windows the holder keeps the file
+// open, and so undeletable. Where the file system has no flock, the file's content alone judged.
+LockRemoval removeUnheldLock(const std::string &fileName);
 
 } // namespace sys

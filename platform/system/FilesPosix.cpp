@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -179,7 +180,106 @@ void TextFileHandle::closeQuietly()
         ::close(static_cast<int>(std::exchange(m_handle, closed)));
 }
 
-FileResult copyFileThroughMemory(const std::string &source, const std::string &destination)
+AppendFileHandle::AppendFileHandle(std::string fileName)
+    : m_fileName(std::move(fileName)), m_handle(closed)
+{
+}
+
+AppendFileHandle::~AppendFileHandle()
+{
+    closeQuietly();
+}
+
+FileResult AppendFileHandle::open()
+{
+    closeQuietly();
+    m_created = false;
+    // Opened first without creating, so that a new file is known and its folder synced too.
+    for (;;) {
+        int fd = ::open(m_fileName.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(m_fileName.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            m_created = fd >= 0;
+        }
+        if (fd < 0)
+            return fileResultFor(errno, m_fileName);
+        m_handle = fd;
+        return {};
+    }
+}
+
+FileResult AppendFileHandle::size(std::int64_t &size)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(static_cast<int>(m_handle), &info) != 0)
+        return fileResultFor(errno, m_fileName);
+    size = static_cast<std::int64_t>(info.st_size);
+    return {};
+}
+
+FileResult AppendFileHandle::readAt(std::int64_t offset, std::size_t count, std::string &bytes)
+{
+    bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(static_cast<int>(m_handle), bytes.data() + got, count - got,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fileResultFor(errno, m_fileName);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return {};
+}
+
+FileResult AppendFileHandle::append(std::string_view bytes)
+{
+    if (const int error = writeAll(static_cast<int>(m_handle), bytes))
+        return fileResultFor(error, m_fileName);
+    return {};
+}
+
+FileResult AppendFileHandle::close()
+{
+    if (m_handle == closed)
+        return {};
+    const int fd = static_cast<int>(std::exchange(m_handle, closed));
+    // EINVAL: a file system that cannot sync (the browser's memory) holds what it was given.
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        const int error = errno;
+        ::close(fd);
+        return fileResultFor(error, m_fileName);
+    }
+    if (::close(fd) != 0 && errno != EINTR)
+        return fileResultFor(errno, m_fileName);
+    if (m_created) {
+        const int folder = ::open(folderOf(m_fileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return fileResultFor(errno, m_fileName);
+        const int error = ::fsync(folder) != 0 && errno != EINVAL ? errno : 0;
+        ::close(folder);
+        if (error)
+            return fileResultFor(error, m_fileName);
+    }
+    return keepWrites(m_fileName);
+}
+
+void AppendFileHandle::closeQuietly()
+{
+    if (m_handle != closed)
+        ::close(static_cast<int>(std::exchange(m_handle, closed)));
+}
+
+FileResult copyFileThroughMemory(const std::string &source, const std::string &destination,
+                                 std::string *written)
 {
     std::string content;
     if (!posix::readAll(source, content))
@@ -210,6 +310,8 @@ FileResult copyFileThroughMemory(const std::string &source, const std::string &d
         ::unlink(tempName.c_str());
         return { FileFault::CannotCreateDestination, error };
     }
+    if (written)
+        *written = std::move(content);
     return keepWrites(destination);
 }
 
@@ -290,6 +392,34 @@ Entry entryAt(const std::string &fileName)
     entry.modifiedMs =
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     return entry;
+}
+
+LockRemoval removeUnheldLock(const std::string &fileName)
+{
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT                      ? LockRemoval::Gone
+                : errno == EACCES || errno == EPERM ? LockRemoval::Unreadable
+                                                    : LockRemoval::Failed;
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) { }
+    if (locked != 0 && errno == EWOULDBLOCK) {
+        ::close(fd);
+        return LockRemoval::Held;
+    }
+    const int removed = ::unlink(fileName.c_str());
+    const int error = errno;
+    ::close(fd);
+    if (removed == 0)
+        return keepWrites(fileName).ok() ? LockRemoval::Removed : LockRemoval::Failed;
+    switch (fileResultFor(error, fileName).fault) {
+    case FileFault::NotFound:
+        return LockRemoval::Gone;
+    case FileFault::AccessDenied:
+        return LockRemoval::Refused;
+    default:
+        return LockRemoval::Failed;
+    }
 }
 
 } // namespace sys

@@ -150,7 +150,94 @@ void TextFileHandle::closeQuietly()
         CloseHandle(handleOf(std::exchange(m_handle, closed)));
 }
 
-FileResult copyFileThroughMemory(const std::string &source, const std::string &destination)
+AppendFileHandle::AppendFileHandle(std::string fileName)
+    : m_fileName(std::move(fileName)), m_handle(closed)
+{
+}
+
+AppendFileHandle::~AppendFileHandle()
+{
+    closeQuietly();
+}
+
+FileResult AppendFileHandle::open()
+{
+    closeQuietly();
+    // FILE_APPEND_DATA without FILE_WRITE_DATA puts every write at the end of the file.
+    const HANDLE file =
+            CreateFileW(wideFromUtf8(m_fileName).c_str(), GENERIC_READ | FILE_APPEND_DATA,
+                        FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return fileResultFor(lastError(), m_fileName);
+    m_created = GetLastError() != ERROR_ALREADY_EXISTS;
+    m_handle = reinterpret_cast<std::intptr_t>(file);
+    return {};
+}
+
+FileResult AppendFileHandle::size(std::int64_t &size)
+{
+    LARGE_INTEGER bytes;
+    if (!GetFileSizeEx(handleOf(m_handle), &bytes))
+        return fileResultFor(lastError(), m_fileName);
+    size = bytes.QuadPart;
+    return {};
+}
+
+FileResult AppendFileHandle::readAt(std::int64_t offset, std::size_t count, std::string &bytes)
+{
+    bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        OVERLAPPED at{};
+        const auto from = static_cast<std::uint64_t>(offset) + got;
+        at.Offset = static_cast<DWORD>(from);
+        at.OffsetHigh = static_cast<DWORD>(from >> 32);
+        DWORD n = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, 1 << 30));
+        if (!ReadFile(handleOf(m_handle), bytes.data() + got, chunk, &n, &at)) {
+            if (GetLastError() == ERROR_HANDLE_EOF)
+                break;
+            return fileResultFor(lastError(), m_fileName);
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.resize(got);
+    return {};
+}
+
+FileResult AppendFileHandle::append(std::string_view bytes)
+{
+    if (const int error = writeAll(handleOf(m_handle), bytes))
+        return fileResultFor(error, m_fileName);
+    return {};
+}
+
+// A new file's entry in its folder is kept by the file system's journal.
+FileResult AppendFileHandle::close()
+{
+    if (m_handle == closed)
+        return {};
+    const HANDLE file = handleOf(std::exchange(m_handle, closed));
+    if (!FlushFileBuffers(file)) {
+        const int error = lastError();
+        CloseHandle(file);
+        return fileResultFor(error, m_fileName);
+    }
+    if (!CloseHandle(file))
+        return fileResultFor(lastError(), m_fileName);
+    return {};
+}
+
+void AppendFileHandle::closeQuietly()
+{
+    if (m_handle != closed)
+        CloseHandle(handleOf(std::exchange(m_handle, closed)));
+}
+
+FileResult copyFileThroughMemory(const std::string &source, const std::string &destination,
+                                 std::string *written)
 {
     std::string content;
     if (!readAll(wideFromUtf8(source), content))
@@ -191,6 +278,8 @@ FileResult copyFileThroughMemory(const std::string &source, const std::string &d
         DeleteFileW(tempName.c_str());
         return { FileFault::CannotCreateDestination, error };
     }
+    if (written)
+        *written = std::move(content);
     return {};
 }
 
@@ -255,6 +344,35 @@ FileResult removeFile(const std::string &fileName)
     if (!DeleteFileW(wideFromUtf8(fileName).c_str()))
         return fileResultFor(lastError(), fileName);
     return {};
+}
+
+LockRemoval removeUnheldLock(const std::string &fileName)
+{
+    const std::wstring path = wideFromUtf8(fileName);
+    // Shared every way, so that only a file that may not be read at all fails here.
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const int error = lastError();
+        return error == ERROR_FILE_NOT_FOUND       ? LockRemoval::Gone
+                : error == ERROR_SHARING_VIOLATION ? LockRemoval::Held
+                : error == ERROR_ACCESS_DENIED     ? LockRemoval::Unreadable
+                                                   : LockRemoval::Failed;
+    }
+    CloseHandle(file);
+    if (DeleteFileW(path.c_str()))
+        return LockRemoval::Removed;
+    switch (lastError()) {
+    case ERROR_FILE_NOT_FOUND:
+        return LockRemoval::Gone;
+    case ERROR_SHARING_VIOLATION:
+        return LockRemoval::Held;
+    case ERROR_ACCESS_DENIED:
+        return LockRemoval::Refused;
+    default:
+        return LockRemoval::Failed;
+    }
 }
 
 Entry entryAt(const std::string &fileName)

@@ -19,38 +19,25 @@ constexpr int kFullDiskNumber = 28;
 
 } // namespace
 
-// The program's start-up (app/StartUpWeb.js) mounted the folder and loaded it from
-// IndexedDB. FS.syncfs(false) writes what changed in one IndexedDB transaction, which either
-// takes all or nothing; after a refusal FS.syncfs(true) reloads the folder as stored.
-// IndexedDB's copy is told apart from the folder's by each file's time, in milliseconds: two
-// writes in one millisecond (or under a clock that stands still) would look the same, so the
-// file written gets a time later than any the folder has kept.
+// The program's start-up (app/StartUpWeb.js) mounted the folder, loaded it from IndexedDB and
+// keeps it there: the one file written (or taken out) is stored in one transaction, and
+// nothing else, so that no other tab's sessions are touched. A tab that does not hold the
+// folder stores nothing. After a refusal the file in memory is put back as stored.
 // clang-format off
 EM_ASYNC_JS(int, clairdeck_keep_writes, (const char *file), {
-    const path = UTF8ToString(file);
+    const storage = Module.clairdeckStorage;
+    const path = storage.pathOf(UTF8ToString(file));
     try {
-        if (FS.analyzePath(path).exists) {
-            const stamp = Math.max(Date.now(), (Module.clairdeckLastStamp || 0) + 1);
-            Module.clairdeckLastStamp = stamp;
-            FS.utime(path, stamp, stamp);
-        }
-    } catch (error) {
-        console.error("Clairdeck: the time of " + path + " could not be set: " + error);
-    }
-    const sync = (populate) => new Promise((resolve) => {
-        try {
-            FS.syncfs(populate, (error) => resolve(error || null));
-        } catch (error) {
-            resolve(error);
-        }
-    });
-    const refused = await sync(false);
-    if (!refused)
+        await storage.keep([path]);
         return 0;
-    console.error("Clairdeck: the browser did not keep the folder: " + refused);
-    const reloaded = await sync(true);
-    if (reloaded)
-        console.error("Clairdeck: the folder could not be read back either: " + reloaded);
+    } catch (error) {
+        console.error("Clairdeck: the browser did not keep " + path + ": " + error);
+    }
+    try {
+        await storage.restore([path]);
+    } catch (error) {
+        console.error("Clairdeck: " + path + " could not be read back either: " + error);
+    }
     return 1;
 });
 // clang-format on

@@ -3,12 +3,15 @@
 
 #include "platform/widgets/WindowPlacement.h"
 
+#include "platform/widgets/PageKeyboard.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QList>
 #include <QPointer>
+#include <QScreen>
 #include <emscripten.h>
 
 namespace {
@@ -47,6 +50,33 @@ private:
     QList<QPointer<QWidget>> m_activated; // the one on top first
 };
 
+// The page's screen changes size with the page (a phone turned, a window made smaller): a
+// window that no longer fits where it stands is moved back onto it, as a desktop does with
+// its windows when its screen becomes smaller.
+void keepWindowsOnScreen()
+{
+    static const bool connected = [] {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return false;
+        QObject::connect(screen, &QScreen::geometryChanged, screen, [](const QRect &area) {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible())
+                    continue;
+                const QRect frame = window->frameGeometry();
+                const int left =
+                        qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width()));
+                const int top =
+                        qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height()));
+                if (left != frame.left() || top != frame.top())
+                    window->move(left, top);
+            }
+        });
+        return true;
+    }();
+    Q_UNUSED(connected);
+}
+
 void returnFocusLikeDesktops()
 {
     static FocusReturn *const focusReturn = [] {
@@ -55,6 +85,8 @@ void returnFocusLikeDesktops()
         return filter;
     }();
     Q_UNUSED(focusReturn);
+    PageKeyboard::install();
+    keepWindowsOnScreen();
 }
 
 } // namespace

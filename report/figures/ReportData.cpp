@@ -99,8 +99,16 @@ QList<ReportSession> sessionsAsPlayed(const QList<SavedSession> &sessions,
             // One after another: the C library looks at the time zone under a lock for every
             // local time, so that side by side they would only wait for each other.
             for (qsizetype i = 0; i < count; ++i) {
-                const SavedSession &s = each[i].session;
-                each[i].time = readSessionTime(s.date, s.time, formats, s.fileTime);
+                SavedSession &s = each[i].session;
+                if (s.recorded.isValid()) {
+                    const QDateTime local = s.recorded.toLocalTime();
+                    each[i].time = SessionTime{ local, DateSource::Record,
+                                                QStringLiteral("record of play") };
+                    s.date = local.toString(QStringLiteral("yyyy-MM-dd"));
+                    s.time = local.toString(QStringLiteral("HH:mm:ss"));
+                } else {
+                    each[i].time = readSessionTime(s.date, s.time, formats, s.fileTime);
+                }
             }
             return;
         }
@@ -172,7 +180,45 @@ ReportData buildReport(const QList<SavedSession> &sessions, const StrftimeFormat
     }
     data.overall = Total{ QStringLiteral("All players"), static_cast<int>(data.sessions.size()),
                           chanceStats(everyone.evidence()) };
+    data.savedPlayers = data.players;
+    data.savedOverall = data.overall;
     return data;
+}
+
+ReportData buildReport(const Collected &input, const StrftimeFormats &formats)
+{
+    if (!withRecord(input))
+        return buildReport(input.sessions, formats);
+    ReportData data = buildReport(input.played, formats);
+    // The sessions saved, as played: also when a saved file was deleted or changed since.
+    QList<SavedSession> kept;
+    for (const SavedSession &session : input.played)
+        if (!session.recorded.isValid() || !session.savedAs.isEmpty())
+            kept << session;
+    const ReportData saved = buildReport(kept, formats);
+    data.withRecord = true;
+    data.savedPlayers = saved.players;
+    data.savedOverall = saved.overall;
+    for (const ParsedRecord &record : input.records) {
+        if (record.rejected)
+            continue;
+        data.records << RecordRead{ record.file, record.spreads, record.sessions.size(),
+                                    record.brokenAt, record.tornLines };
+        for (auto it = record.callsOf.cbegin(); it != record.callsOf.cend(); ++it) {
+            CallTable &calls = data.calls[it.key()];
+            for (std::size_t c = 0; c < calls.counts.size(); ++c)
+                calls.counts[c] += it.value().counts[c];
+        }
+    }
+    return data;
+}
+
+Total ReportData::savedOf(const QString &player) const
+{
+    for (const Total &t : savedPlayers)
+        if (t.label == player)
+            return t;
+    return Total{ player, 0, chanceStats(0, 0) };
 }
 
 } // namespace report

@@ -20,9 +20,14 @@ struct FileReading
     ParsedFile parsed; // what it holds, when it was read
 };
 
-// Reads the file `info` describes if it is a regular file of at most `limit` bytes.
-FileReading readSessionFile(const QString &path, const PathInfo &info, qint64 limit);
+// Reads the file `info` describes if it is a regular file of at most `limit` bytes. `withHash`
+// gives each of its sessions the SHA-256 of the file, by which a record of play knows it.
+FileReading readSessionFile(const QString &path, const PathInfo &info, qint64 limit,
+                            bool withHash = false);
 // Looks at `path` first.
-FileReading readSessionFile(const QString &path, qint64 limit);
+FileReading readSessionFile(const QString &path, qint64 limit, bool withHash = false);
+
+// The SHA-256 of a saved file's bytes given to each of its sessions.
+void giveFileHash(ParsedFile &parsed, QByteArrayView bytes);
 
 } // namespace report

@@ -3,6 +3,8 @@
 
 #include "report/reading/InParallel.h"
 
+#include "report/system/Processors.h"
+
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -21,8 +23,8 @@ int parallelThreads()
 #else
     // Reading and parsing files stops gaining beyond a few cores, and a lab's computer has
     // other work to do.
-    constexpr unsigned most = 8;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, most));
+    constexpr int most = 8;
+    return std::clamp(sys::usableProcessors(), 1, most);
 #endif
 }
 

@@ -11,10 +11,10 @@
 
 namespace report {
 
-// Calls work(i) for each i from 0 to count - 1, once each, on the processor's cores, and returns
-// when every call has returned. The calls may run in any order and side by side: each must
-// touch only what belongs to its own i. Where there is one core, or no threads (the web), they
-// run one after another on the calling thread.
+// Calls work(i) for each i from 0 to count - 1, once each, on the processors the process may
+// use, and returns when every call has returned. The calls may run in any order and side by
+// side: each must touch only what belongs to its own i. Where there is one processor, or no
+// threads (the web), they run one after another on the calling thread.
 void inParallel(qsizetype count, const std::function<void(qsizetype)> &work);
 
 // How many threads inParallel uses, the calling thread included.

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,8 +37,14 @@ class Collector
 public:
     explicit Collector(QIODevice *standardInput) : m_standardInput(standardInput) { }
 
-    Collected run(const QStringList &paths)
+    Collected run(const QStringList &paths, const QStringList &records)
     {
+        // Saved files are known to a record by their hashes, which only a record needs.
+        m_withHashes = !records.isEmpty()
+                || std::any_of(paths.cbegin(), paths.cend(), [](const QString &path) {
+                       return path != QLatin1String("-") && pathInfo(path, false).isDir
+                               && pathInfo(pathInFolder(path, recordFileName()), false).exists;
+                   });
         for (const QString &path : paths) {
             if (path == QLatin1String("-")) {
                 readStandardInput();
@@ -50,6 +58,14 @@ public:
             else
                 readNamedFile(path, info);
         }
+        for (const QString &record : records) {
+            const PathInfo info = pathInfo(record, false);
+            if (!info.exists)
+                m_result.skipped << Problem{ record, 0, QStringLiteral("no such file") };
+            else
+                readRecord(record, info, folderOf(record), false);
+        }
+        matchToRecords();
         return m_result;
     }
 
@@ -77,12 +93,14 @@ private:
             }
         }
         ParsedFile parsed = parseSessionFile(bytes, name);
+        if (m_withHashes)
+            giveFileHash(parsed, bytes);
         count(parsed, name, QDateTime::currentDateTime(), false, false);
     }
 
     void readNamedFile(const QString &path, const PathInfo &info)
     {
-        FileReading reading = readSessionFile(path, info, largestSessionFile);
+        FileReading reading = readSessionFile(path, info, largestSessionFile, m_withHashes);
         count(path, reading, false);
     }
 
@@ -106,22 +124,108 @@ private:
         inParallel(files.size(), [&](qsizetype i) {
             const PathInfo info = pathInfo(files.at(i), false);
             readings[static_cast<std::size_t>(i)] = info.size <= readAlongsideUpTo
-                    ? readSessionFile(files.at(i), info, largestSessionFile)
+                    ? readSessionFile(files.at(i), info, largestSessionFile, m_withHashes)
                     : FileReading{ info, false, sys::ReadOutcome::NotRegularFile, {}, {} };
         });
         bool found = false;
         for (qsizetype i = 0; i < files.size(); ++i) {
             FileReading &reading = readings[static_cast<std::size_t>(i)];
             if (!reading.done)
-                reading = readSessionFile(files.at(i), reading.info, largestSessionFile);
+                reading = readSessionFile(files.at(i), reading.info, largestSessionFile,
+                                          m_withHashes);
             found = count(files.at(i), reading, true, isHelpText(names.at(i))) || found;
             reading = FileReading{};
         }
+        const QString record = pathInFolder(path, recordFileName());
+        if (const PathInfo info = pathInfo(record, false); info.exists)
+            found = readRecord(record, info, path, true) || found;
         if (!found) {
             m_result.skipped << Problem{
                 path, 0, QStringLiteral("the folder holds no saved sessions (*.txt)")
             };
             m_result.foldersWithoutSessions << path;
+        }
+    }
+
+    static QString folderOf(const QString &file)
+    {
+        const qsizetype slash =
+                std::max(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\')));
+        return slash < 0 ? QStringLiteral(".") : file.left(std::max<qsizetype>(slash, 1));
+    }
+
+    // Reads a record of play once, however often it is named; returns whether it is one.
+    bool readRecord(const QString &path, const PathInfo &info, const QString &folder,
+                    bool fromFolder)
+    {
+        if (info.id.known() && !insertNew(m_seenRecords, { info.id.volume, info.id.index }))
+            return true;
+        if (!info.isRegularFile) {
+            passOver(Problem{ path, 0,
+                              QStringLiteral("%1, not a record of play; passed over")
+                                      .arg(describeKind(info)) },
+                     fromFolder);
+            return false;
+        }
+        m_result.inputFiles << InputFile{ info.id, path };
+        sys::FileBytes content; // read once, not copied: a record may hold millions of spreads
+        QString why;
+        switch (readRegularFile(path, largestRecordFile, content, &why)) {
+        case sys::ReadOutcome::Read:
+            break;
+        case sys::ReadOutcome::TooLarge:
+            m_result.skipped << Problem{ path, 0,
+                                         QStringLiteral("%1 MiB, larger than this report reads "
+                                                        "(%2 MiB); passed over")
+                                                 .arg(sizeInMiB(info.size),
+                                                      sizeInMiB(largestRecordFile)) };
+            return true;
+        case sys::ReadOutcome::NotRegularFile:
+            passOver(Problem{ path, 0, QStringLiteral("not a regular file; passed over") },
+                     fromFolder);
+            return false;
+        case sys::ReadOutcome::Failed:
+            m_result.skipped << Problem{ path, 0, QStringLiteral("cannot be read: %1").arg(why) };
+            return true;
+        }
+        ParsedRecord record = parseRecord(
+                QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size())),
+                path, folder);
+        m_result.skipped << record.problems;
+        m_result.notes << record.notes;
+        const bool isRecord = !record.rejected;
+        m_result.records << std::move(record);
+        return isRecord;
+    }
+
+    // Every session played: the records' and the saved ones no record holds.
+    void matchToRecords()
+    {
+        if (!withRecord(m_result))
+            return;
+        QSet<QByteArray> held;
+        QHash<QString, QStringList> savedBy; // a saved file's path, the players who saved it
+        for (const ParsedRecord &record : std::as_const(m_result.records)) {
+            held.unite(record.savedHashes);
+            for (auto it = record.savedNames.cbegin(); it != record.savedNames.cend(); ++it)
+                savedBy[pathInFolder(record.folder, it.key())] << it.value();
+            m_result.played << record.sessions;
+        }
+        for (const SavedSession &session : std::as_const(m_result.sessions)) {
+            if (std::any_of(session.fileHashes.cbegin(), session.fileHashes.cend(),
+                            [&](const QByteArray &hash) { return held.contains(hash); }))
+                continue;
+            if (savedBy.value(session.file).contains(session.player)) {
+                m_result.notes << Problem{
+                    session.file, session.summaryLine,
+                    QStringLiteral(
+                            "not what the record of play saved under this name (its bytes "
+                            "were changed since): the record's spreads of this session "
+                            "are counted, not the file's, but for the saved sessions alone")
+                };
+                continue;
+            }
+            m_result.played << session;
         }
     }
 
@@ -214,13 +318,15 @@ private:
     {
         const auto earlier = m_seenSessions.constFind(session.identity);
         if (earlier != m_seenSessions.constEnd()) {
+            SavedSession &first = m_result.sessions[*earlier];
             m_result.notes << Problem{
                 session.file, session.summaryLine,
-                QStringLiteral("the same session as in %1; counted once").arg(*earlier)
+                QStringLiteral("the same session as in %1; counted once").arg(first.file)
             };
+            first.fileHashes << session.fileHashes;
             return;
         }
-        m_seenSessions.insert(session.identity, session.file);
+        m_seenSessions.insert(session.identity, m_result.sessions.size());
         session.fileTime = fileTime;
         m_result.sessions << std::move(session);
     }
@@ -230,7 +336,9 @@ private:
     Collected m_result;
     QSet<std::pair<quint64, quint64>> m_seenIds;
     QSet<QString> m_seenPaths; // of files whose system gives no identity
-    QHash<QByteArray, QString> m_seenSessions;
+    QHash<QByteArray, qsizetype> m_seenSessions; // the first of each in m_result.sessions
+    QSet<std::pair<quint64, quint64>> m_seenRecords;
+    bool m_withHashes = false;
 };
 
 } // namespace
@@ -240,9 +348,21 @@ QString standardInputName()
     return QStringLiteral("(standard input)");
 }
 
-Collected collectSessions(const QStringList &paths, QIODevice *standardInput)
+Collected collectSessions(const QStringList &paths, QIODevice *standardInput,
+                          const QStringList &records)
 {
-    return Collector(standardInput).run(paths);
+    return Collector(standardInput).run(paths, records);
+}
+
+bool withRecord(const Collected &input)
+{
+    return std::any_of(input.records.cbegin(), input.records.cend(),
+                       [](const ParsedRecord &record) { return !record.rejected; });
+}
+
+const QList<SavedSession> &sessionsPlayed(const Collected &input)
+{
+    return withRecord(input) ? input.played : input.sessions;
 }
 
 } // namespace report

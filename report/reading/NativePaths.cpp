@@ -115,6 +115,17 @@ sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, std::string 
     return outcome;
 }
 
+sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, sys::FileBytes &bytes,
+                                 QString *why)
+{
+    std::string reason;
+    const sys::ReadOutcome outcome = sys::readRegularFile(
+            path.toStdU16String(), static_cast<std::uint64_t>(limit), bytes, reason);
+    if (outcome == sys::ReadOutcome::Failed)
+        *why = QString::fromStdString(reason);
+    return outcome;
+}
+
 sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, QByteArray &bytes, QString *why)
 {
     std::string content;

@@ -61,5 +61,8 @@ sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, QByteArray &
 // file after file.
 sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, std::string &buffer,
                                  QString *why);
+// The same mapped into memory where it can be (a long record of play).
+sys::ReadOutcome readRegularFile(const QString &path, qint64 limit, sys::FileBytes &bytes,
+                                 QString *why);
 
 } // namespace report

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace report {
 
@@ -25,6 +26,12 @@ struct SavedSession
     QByteArray spreadHits;
     QByteArray identity; // a digest of its lines, to recognise the same session saved twice
     QDateTime fileTime; // modification time of the file, for sessions with unreadable dates
+    // A session of the record of play: the moment of its last spread or save (UTC) and the
+    // names it was saved under. A saved session read beside a record: the SHA-256 of each file
+    // that holds it, by which the record knows it.
+    QDateTime recorded;
+    QStringList savedAs;
+    QList<QByteArray> fileHashes;
 
     void addSpreadHits(int spreadHits); // counts the spread too
     int hitsOfSpread(int spread) const // 0 to spreads - 1

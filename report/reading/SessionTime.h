@@ -23,6 +23,7 @@ enum class DateSource {
     RegionalFormat, // this computer's own short date format
     OtherFormat, // a common format the computer does not use itself
     FileTime, // the date was unreadable: the file's modification time
+    Record, // the record of play's own time, in UTC to the millisecond
 };
 
 struct SessionTime

@@ -123,4 +123,12 @@ std::string bytesFromName(std::u16string_view name)
     return bytes;
 }
 
+// The same on every system: the bytes read as a string is read.
+ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, FileBytes &bytes,
+                            std::string &why)
+{
+    bytes.m_read.clear();
+    return readRegularFile(path, limit, bytes.m_read, why);
+}
+
 } // namespace sys

@@ -79,4 +79,27 @@ enum class ReadOutcome { Read, NotRegularFile, TooLarge, Failed };
 ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, std::string &content,
                             std::string &why);
 
+// A whole file's bytes, read once into memory of their own and handed on without a copy: a
+// record of play may hold millions of spreads. Not mapped: a mapped file cut short meanwhile (a
+// network share, a USB stick pulled, another program) would stop the report with SIGBUS rather
+// than an error.
+class FileBytes
+{
+public:
+    FileBytes() = default;
+    FileBytes(const FileBytes &) = delete;
+    FileBytes &operator=(const FileBytes &) = delete;
+    const char *data() const { return m_read.data(); }
+    std::size_t size() const { return m_read.size(); }
+
+private:
+    friend ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit,
+                                       FileBytes &bytes, std::string &why);
+    std::string m_read;
+};
+
+// As the reading above, into `bytes`.
+ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, FileBytes &bytes,
+                            std::string &why);
+
 } // namespace sys

@@ -114,34 +114,51 @@ bool filesEndingIn(std::u16string_view folder, std::u16string_view suffix,
     return true;
 }
 
-ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, std::string &content,
-                            std::string &why)
+namespace {
+
+// Opens `path` for reading when it is a regular file of at most `limit` bytes (Read, with `fd`
+// and its `size`); otherwise closes what it opened.
+ReadOutcome openRegularFile(std::u16string_view path, std::uint64_t limit, int &fd,
+                            std::uint64_t &size, std::string &why)
 {
-    content.clear();
     // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
-    const int fd =
-            ::open(bytesFromName(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd = ::open(bytesFromName(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         why = std::strerror(errno);
         return ReadOutcome::Failed;
     }
-    const auto finish = [&](ReadOutcome outcome, int error = 0) {
+    const auto fail = [&](ReadOutcome outcome, int error = 0) {
         ::close(fd);
+        fd = -1;
         if (error != 0)
             why = std::strerror(error);
         return outcome;
     };
     struct stat st;
     if (::fstat(fd, &st) != 0)
-        return finish(ReadOutcome::Failed, errno);
+        return fail(ReadOutcome::Failed, errno);
     if (!S_ISREG(st.st_mode))
-        return finish(ReadOutcome::NotRegularFile);
+        return fail(ReadOutcome::NotRegularFile);
     if (static_cast<std::uint64_t>(st.st_size) > limit)
-        return finish(ReadOutcome::TooLarge);
+        return fail(ReadOutcome::TooLarge);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
-        return finish(ReadOutcome::Failed, errno);
-    content.reserve(static_cast<std::size_t>(st.st_size));
+        return fail(ReadOutcome::Failed, errno);
+    size = static_cast<std::uint64_t>(st.st_size);
+    return ReadOutcome::Read;
+}
+
+// Reads the open file to its end, and closes it.
+ReadOutcome readOpenFile(int fd, std::uint64_t size, std::uint64_t limit, std::string &content,
+                         std::string &why)
+{
+    const auto finish = [&](ReadOutcome outcome, int error = 0) {
+        ::close(fd);
+        if (error != 0)
+            why = std::strerror(error);
+        return outcome;
+    };
+    content.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -155,6 +172,20 @@ ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, std::
         if (content.size() > limit) // it grew while it was read
             return finish(ReadOutcome::TooLarge);
     }
+}
+
+} // namespace
+
+ReadOutcome readRegularFile(std::u16string_view path, std::uint64_t limit, std::string &content,
+                            std::string &why)
+{
+    content.clear();
+    int fd = -1;
+    std::uint64_t size = 0;
+    if (const ReadOutcome opened = openRegularFile(path, limit, fd, size, why);
+        opened != ReadOutcome::Read)
+        return opened;
+    return readOpenFile(fd, size, limit, content, why);
 }
 
 } // namespace sys

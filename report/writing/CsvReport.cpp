@@ -57,6 +57,14 @@ QStringList statsCells(const ChanceStats &s)
              number(s, 100.0 * s.rate.high, 2) };
 }
 
+// What the record of play adds: spreads and sessions played, known only with a record, and the
+// sessions saved.
+QStringList playedCells(const ReportData &data, qint64 cards, int sessions, int saved)
+{
+    return { data.withRecord ? QString::number(cards / 5) : QString(),
+             data.withRecord ? QString::number(sessions) : QString(), QString::number(saved) };
+}
+
 } // namespace
 
 QByteArray csvReport(const ReportData &data)
@@ -89,7 +97,10 @@ QByteArray csvReport(const ReportData &data)
           QStringLiteral("p_anytime"),
           QStringLiteral("evidence"),
           QStringLiteral("hit_rate_low_percent"),
-          QStringLiteral("hit_rate_high_percent") });
+          QStringLiteral("hit_rate_high_percent"),
+          QStringLiteral("spreads_played"),
+          QStringLiteral("sessions_played"),
+          QStringLiteral("sessions_saved") });
     // The sessions' rows in blocks, made side by side.
     constexpr qsizetype rowsPerBlock = 1024;
     const qsizetype sessions = data.sessions.size();
@@ -104,7 +115,9 @@ QByteArray csvReport(const ReportData &data)
                                   rs.time.when.date().toString(Qt::ISODate), text(s.time),
                                   text(rs.time.readAs), QStringLiteral("1"),
                                   QString::number(s.spreads) }
-                     + statsCells(rs.stats))
+                     + statsCells(rs.stats)
+                     + playedCells(data, rs.stats.cards, 1,
+                                   !s.recorded.isValid() || !s.savedAs.isEmpty() ? 1 : 0))
                             .join(QLatin1Char(','))
                             .toUtf8();
             rows += "\r\n";
@@ -113,14 +126,28 @@ QByteArray csvReport(const ReportData &data)
     };
     inOrderedPieces<QByteArray>((sessions + rowsPerBlock - 1) / rowsPerBlock, sessionRows,
                                 [&csv](const QByteArray &rows) { csv += rows; });
+    const auto totalRow = [&](const QString &kind, const Total &t, const QString &player) {
+        return QStringList{ kind,      QString(), player,
+                            QString(), QString(), QString(),
+                            QString(), QString(), QString::number(t.sessions),
+                            QString() }
+        + statsCells(t.stats);
+    };
     for (const Total &player : data.players)
-        add(QStringList{ QStringLiteral("player"), QString(), text(player.label), QString(),
-                         QString(), QString(), QString(), QString(),
-                         QString::number(player.sessions), QString() }
-            + statsCells(player.stats));
-    add(QStringList{ QStringLiteral("all"), QString(), QString(), QString(), QString(), QString(),
-                     QString(), QString(), QString::number(data.overall.sessions), QString() }
-        + statsCells(data.overall.stats));
+        add(totalRow(QStringLiteral("player"), player, text(player.label))
+            + playedCells(data, player.stats.cards, player.sessions,
+                          data.savedOf(player.label).sessions));
+    add(totalRow(QStringLiteral("all"), data.overall, QString())
+        + playedCells(data, data.overall.stats.cards, data.overall.sessions,
+                      data.savedOverall.sessions));
+    // Beside every spread played, the saved sessions alone.
+    if (data.withRecord) {
+        for (const Total &player : data.savedPlayers)
+            add(totalRow(QStringLiteral("player_saved"), player, text(player.label))
+                + QStringList{ QString(), QString(), QString::number(player.sessions) });
+        add(totalRow(QStringLiteral("all_saved"), data.savedOverall, QString())
+            + QStringList{ QString(), QString(), QString::number(data.savedOverall.sessions) });
+    }
     return csv;
 }
 

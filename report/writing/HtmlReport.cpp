@@ -5,6 +5,7 @@
 
 #include "report/reading/NativePaths.h"
 #include "report/writing/Markup.h"
+#include "report/writing/PageCalls.h"
 #include "report/writing/PageGuide.h"
 #include "report/writing/PageStyle.h"
 #include "report/writing/PageTables.h"
@@ -100,7 +101,7 @@ void writeLeftOut(Markup &page, const Collected &input)
 {
     QList<Problem> problems;
     for (const Problem &p : input.skipped)
-        if (!input.sessions.isEmpty() || !input.foldersWithoutSessions.contains(p.file))
+        if (!sessionsPlayed(input).isEmpty() || !input.foldersWithoutSessions.contains(p.file))
             problems << p;
     if (!problems.isEmpty()) {
         page.start("section", Layout::Block)
@@ -132,6 +133,8 @@ QByteArray htmlReport(const ReportData &data, const Collected &input, const QStr
         writeLeftOut(page, input);
     } else {
         writeVerdicts(page, data);
+        if (!data.calls.isEmpty())
+            writeCallTables(page, data);
         writeChartSection(page, data);
         writeSessionTable(page, data);
         writeTotalsTable(page, data);

@@ -64,19 +64,29 @@ The deal itself is fair.</p>
 at least this far from 20 % turn up? A small number says the result is unusual for luck. It is
 not the chance that you have a gift, and with many sessions and many players some unusual
 results are bound to turn up. Look at the whole record, not the best moment in it.</p>
-<h3>Why every session must be in the record</h3>
+<h3>Why every spread must be counted</h3>
 <p>Leaving out the poor sessions, or saving only the good ones, turns plain luck into an
-apparent gift. The report can only count what was saved: save every session you play, and keep
-the files.</p>
+apparent gift. So Clairdeck keeps a record of every spread you reveal, saved or not: the file
+<code>played.cdk</code> in the folder where it saves your sessions
+(<code>~/.local/share/clairdeck</code> on Linux, <code>%LOCALAPPDATA%\Clairdeck</code> on
+Windows, the browser's storage for the web page, whose panel offers it for download). The
+report counts every spread from it, in the order played, and each saved session it does not hold
+(from before the record began, or from another folder) once beside it; the saved sessions alone
+stand beside that, to compare. Each line of the record carries a hash chained to the line before
+it, so that a line changed or taken out is found, and the report says from where the record can
+no longer be vouched for. To begin again, delete <code>played.cdk</code>: the next spread you
+reveal starts a new record.</p>
 )";
 
 const char *const noSessionsYet =
-        R"(<p>There is nothing to compare with chance yet: no saved session was found.</p>
+        R"(<p>There is nothing to compare with chance yet: no saved session and no record of play
+was found.</p>
 <p>Play a session in Clairdeck: choose “Test &amp; Train”, give your name, guess and reveal as
 many spreads as you like. When you leave the game with Exit, answer Yes to “Would you like to
 save session?” and give the session a name. Then open this report again.</p>
-<p>The more cards you play, the clearer the answer. Save every session, the good ones and the
-poor ones alike: only a complete record can tell luck from more than luck.</p>
+<p>The more cards you play, the clearer the answer. Clairdeck keeps every spread you reveal in
+its record of play, <code>played.cdk</code> in the same folder, whether you save the session or
+not: only a complete record can tell luck from more than luck.</p>
 )";
 
 void writeSection(Markup &page, const QString &heading, const char *prose)

@@ -47,6 +47,8 @@ th { background: #f2f4f6; }
 td.num, th.num { text-align: right; }
 td { overflow-wrap: anywhere; }
 tr.outside td { background: #fff6e5; }
+table.calls { width: auto; }
+table.calls td, table.calls th { white-space: nowrap; }
 code { font-family: "Liberation Mono", "DejaVu Sans Mono", monospace; font-size: 0.9em;
   overflow-wrap: anywhere; }
 .visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden;

@@ -175,7 +175,7 @@ void writeSessionTable(Markup &page, const ReportData &data)
         cell(page, labels[6], percentWithRange(s), true);
         cell(page, labels[7], range, true);
         startCell(page, labels[8]).start("code");
-        writeFile(page, rs.session.file);
+        writeFile(page, shownSource(rs.session));
         page.end().end();
         page.end();
     }

@@ -3,6 +3,7 @@
 
 #include "report/writing/PageVerdicts.h"
 
+#include "report/figures/PlayedAndSaved.h"
 #include "report/writing/PageText.h"
 #include "report/writing/SvgChart.h"
 
@@ -46,8 +47,9 @@ void figure(Markup &page, const QString &term, const QString &value)
 
 // The card of the player at `player` in ReportData::players, or of all players together (-1).
 // `chances` is the number of players a player's p_anytime is read against, 1 for a record of
-// its own.
-void verdictCard(Markup &page, const Total &total, qsizetype player, int chances)
+// its own. `beside` sets every spread played beside the saved sessions alone, with a record.
+void verdictCard(Markup &page, const Total &total, qsizetype player, int chances,
+                 const QString &beside)
 {
     const ChanceStats &s = total.stats;
     page.start("article", Layout::Block)
@@ -84,7 +86,9 @@ void verdictCard(Markup &page, const Total &total, qsizetype player, int chances
                    formatProbability(logAnytimeAmong(s, chances)));
         page.end();
     }
-    page.element("p", Layout::Line, briefVerdict(s, chances));
+    page.element("p", Layout::Line,
+                 beside.isEmpty() ? briefVerdict(s, chances)
+                                  : briefVerdict(s, chances) + QLatin1Char(' ') + beside);
     if (s.cards > 0) {
         page.start("details", Layout::Line)
                 .element("summary", Layout::Inline,
@@ -106,11 +110,29 @@ void writeVerdicts(Markup &page, const ReportData &data)
     const int chances = static_cast<int>(data.players.size());
     page.start("section", Layout::Block).element("h2", Layout::Line, QStringLiteral("Verdict"));
     page.start("div", Layout::Block).attribute("class", QStringLiteral("verdicts"));
-    for (qsizetype p = 0; p < data.players.size(); ++p)
-        verdictCard(page, data.players[p], p, chances);
+    for (qsizetype p = 0; p < data.players.size(); ++p) {
+        const Total &player = data.players[p];
+        verdictCard(page, player, p, chances,
+                    data.withRecord ? playedAndSaved(player, data.savedOf(player.label), chances)
+                                    : QString());
+    }
     if (data.players.size() > 1)
-        verdictCard(page, data.overall, -1, 1);
+        verdictCard(page, data.overall, -1, 1,
+                    data.withRecord ? playedAndSaved(data.overall, data.savedOverall) : QString());
     page.end();
+    if (!data.withRecord)
+        page.start("p", Layout::Line)
+                .attribute("class", QStringLiteral("caution"))
+                .text(onlySavedCounted())
+                .end();
+    for (const RecordRead &record : data.records) {
+        page.start("p", Layout::Line)
+                .attribute("class", QStringLiteral("caution"))
+                .text(QStringLiteral("Every spread played is counted from the record of play "))
+                .start("code");
+        writeFile(page, record.file);
+        page.end().text(QStringLiteral(": ") + recordSentence(record)).end();
+    }
     if (chances > 1)
         page.start("p", Layout::Line)
                 .attribute("class", QStringLiteral("caution"))

@@ -67,4 +67,18 @@ QString isolated(const QString &text)
     return QChar(0x2068) + balancedIsolates(text) + QChar(0x2069);
 }
 
+QString shownSource(const SavedSession &session)
+{
+    if (!session.recorded.isValid())
+        return printable(session.file);
+    if (session.savedAs.isEmpty())
+        return printable(session.file) + QStringLiteral(" (not saved)");
+    QStringList files;
+    for (const QString &name : session.savedAs)
+        files << name + QStringLiteral(".txt");
+    files.removeDuplicates();
+    return printable(session.file + QStringLiteral(" (saved as ") + files.join(QStringLiteral(", "))
+                     + QLatin1Char(')'));
+}
+
 } // namespace report

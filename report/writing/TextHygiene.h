@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "report/reading/SessionParser.h"
+
 #include <QString>
 
 // What every output does to text that comes from the files before it shows it.
@@ -16,6 +18,10 @@ QString printable(const QString &text);
 
 // The empty name of a game saved without a player is shown as such.
 QString displayName(const QString &player);
+
+// Where a session's spreads were counted from, made printable: its saved file, or the record of
+// play with the names it was saved under ("played.cdk (saved as Road.txt)", "... (not saved)").
+QString shownSource(const SavedSession &session);
 
 // A name or file name kept apart from the text around it, so that a right-to-left mark in it
 // cannot turn that text around: between Unicode's first-strong isolate and pop directional

@@ -3,6 +3,7 @@
 
 #include "report/writing/TextTable.h"
 
+#include "report/figures/PlayedAndSaved.h"
 #include "report/reading/InParallel.h"
 #include "report/system/Terminal.h"
 #include "report/writing/TextHygiene.h"
@@ -164,15 +165,18 @@ void writeDateNote(QTextStream &out, const ReportData &data)
         case DateSource::FileTime:
             key = QStringLiteral("2Dates not readable, the file's time used instead");
             break;
+        case DateSource::Record:
+            key = QStringLiteral("3Times from the record of play, in this computer's time zone");
+            break;
         }
         ++countBy[key];
-        if (t.source != DateSource::RegionalFormat)
+        if (t.source != DateSource::RegionalFormat && t.source != DateSource::Record)
             filesBy[key] << rs.session.file;
     }
     for (auto it = countBy.cbegin(); it != countBy.cend(); ++it) {
         const qsizetype n = it.value();
         out << it.key().mid(1) << ": " << n << (n == 1 ? " session" : " sessions");
-        if (!it.key().startsWith(QLatin1Char('0'))) {
+        if (it.key().startsWith(QLatin1Char('1')) || it.key().startsWith(QLatin1Char('2'))) {
             QStringList files = filesBy.value(it.key());
             files.removeDuplicates();
             constexpr qsizetype shown = 5;
@@ -228,6 +232,34 @@ QString evidenceNote(int chances)
     return note;
 }
 
+// Every spread played against the saved sessions alone, and what each record of play held; or,
+// without a record, what the report could not count.
+void writeRecordNote(QTextStream &out, const ReportData &data, int chances)
+{
+    if (!data.withRecord) {
+        writeWrapped(out, onlySavedCounted(), 78);
+        out << '\n';
+        return;
+    }
+    out << "Every spread played, and the saved sessions alone\n\n";
+    for (const Total &player : data.players)
+        writeWrapped(out,
+                     displayName(player.label) + QStringLiteral(": ")
+                             + playedAndSaved(player, data.savedOf(player.label), chances),
+                     78);
+    if (data.players.size() > 1)
+        writeWrapped(out,
+                     QStringLiteral("All players together: ")
+                             + playedAndSaved(data.overall, data.savedOverall),
+                     78);
+    for (const RecordRead &record : data.records)
+        writeWrapped(out,
+                     QStringLiteral("Record of play %1: %2")
+                             .arg(printable(record.file), recordSentence(record)),
+                     78);
+    out << '\n';
+}
+
 } // namespace
 
 void writeTextReport(QTextStream &out, const ReportData &data)
@@ -251,7 +283,7 @@ void writeTextReport(QTextStream &out, const ReportData &data)
                             QString::number(rs.stats.cards),
                             QString::number(rs.stats.hits),
                             percentWithRange(rs.stats),
-                            printable(s.file) };
+                            shownSource(s) };
     };
     writeColumns(out, data.sessions.size() + 1, sessionRow, QStringLiteral("rlllrrrrl"));
 
@@ -280,6 +312,7 @@ void writeTextReport(QTextStream &out, const ReportData &data)
     out << '\n';
     writeWrapped(out, evidenceNote(chances), 78);
     out << '\n';
+    writeRecordNote(out, data, chances);
     writeDateNote(out, data);
     out << '\n';
     writeWrapped(out,

@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the road of one session in the real program, under an X server of its own, with real
 # mouse and key events: "Test & Train", a name, two spreads guessed and revealed, Exit, "Yes",
-# a session name, "Save"; then checks the saved session byte for byte and that "Exit" on the
-# start screen ends the program. A second start in the same folder while the first runs is
-# refused and leaves the first session whole; after a kill the folder is taken over, and so
-# is an empty lock; a lock of another computer is a question; a folder or a link where the lock
-# goes is named and the start ends; a read-only folder holding a lock still starts. The
-# clock is stopped from outside, so every deal sees the same millisecond and the cards, the
-# time and the date are known.
+# a session name, "Save"; then checks the saved session byte for byte, the record of play's
+# lines and their chain, and that "Exit" on the start screen ends the program. The session is
+# played in a folder whose name is not text (a byte of another encoding), renamed while the
+# program runs. A second start in the same folder while the first runs is refused and leaves
+# the first session whole; after a kill the folder is taken over, and so is an empty lock; a
+# lock of another computer is a question; a folder or a link where the lock goes is named and
+# the start ends; a read-only folder holding a lock still starts. The clock is stopped from
+# outside, so every deal sees the same millisecond and the cards, the time and the date are
+# known.
 #
 # Usage: e2e_session.sh <Clairdeck executable> [screenshot folder]
 # Exits 77 (skipped) when Xvfb, xdotool or faketime is missing.
@@ -78,7 +80,9 @@ echo "cards dealt at $frozen_at: ${cards[*]}"
 # In a sanitizer build, libfaketime is preloaded ahead of the sanitizer's runtime, and the X
 # keyboard library reads past a string end that strict string checks report; neither is ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:strict_string_checks=0"
-cd "$work"
+latin1_folder=$work/spil-$'\xe6'
+mkdir "$latin1_folder"
+cd "$latin1_folder"
 LC_ALL=C TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
     faketime -f "$frozen_at" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -135,6 +139,8 @@ sleep 0.5
 no_message_box
 shot spread-2-revealed
 
+# Renamed while the program runs: the session is saved where the folder is now.
+mv "$latin1_folder" "$work/spil-"$'\xf8'
 exit_game
 wait_for_window 'Save session\?'
 shot save-question
@@ -154,12 +160,41 @@ shot saved-back-at-start
 expected=$work/expected.txt
 printf '1 Score: 40 %%\r\n2 Score: 20 %%\r\n\r\n%s has scored 30 %% overall. Time: 14:03:27. Date 12/15/26.\r\n\r\nPrintet by Clairdeck 1.0.\r\n' \
     "$player" >"$expected"
-[[ -f $session.txt ]] || fail "no saved session $session.txt"
+[[ -f $work/spil-$'\xf8'/$session.txt ]] || fail "no saved session $session.txt in the renamed folder"
 if ! cmp "$expected" "$session.txt"; then
     echo "expected:" >&2; od -c "$expected" >&2
     echo "saved:" >&2; od -c "$session.txt" >&2
     fail "the saved session differs"
 fi
+
+# The record of play holds both spreads with the cards dealt (at 14:03:27.000 every deal gives
+# 2 1 4 4 4, as the session suites know) and the guesses made, and the save with the saved
+# file's SHA-256; every line is chained to the one before it.
+[[ ${cards[*]} == '2 1 4 4 4' ]] || fail "the deal at $frozen_at is ${cards[*]}, not 2 1 4 4 4"
+[[ -f played.cdk ]] || fail "no record played.cdk"
+at='2026-12-15T14:03:27.000Z'
+tab=$'\t'
+expected_record=(
+    "clairdeck-record${tab}1"
+    "spread${tab}$at${tab}$at${tab}1${tab}$player${tab}21444${tab}21000${tab}40"
+    "spread${tab}$at${tab}$at${tab}2${tab}$player${tab}21444${tab}22000${tab}20"
+    "saved${tab}$at${tab}$at${tab}$player${tab}$session${tab}$(sha256sum <"$session.txt" | cut -d' ' -f1)"
+)
+previous=$(printf '0%.0s' $(seq 64))
+lines=0
+while IFS= read -r line; do
+    [[ $line == *$'\r' ]] || fail "record line $((lines + 1)) does not end with CR LF"
+    line=${line%$'\r'}
+    text=${line%"$tab"*}
+    hash=${line##*"$tab"}
+    [[ $text == "${expected_record[lines]:-}" ]] ||
+        fail "record line $((lines + 1)) is \"$text\", not \"${expected_record[lines]:-}\""
+    [[ $hash == $(printf '%s\t%s' "$previous" "$text" | sha256sum | cut -d' ' -f1) ]] ||
+        fail "record line $((lines + 1)) does not chain to the line before it"
+    previous=$hash
+    lines=$((lines + 1))
+done <played.cdk
+((lines == ${#expected_record[@]})) || fail "the record holds $lines lines, not ${#expected_record[@]}"
 
 # "Exit" on the start screen ends the program.
 press_start_exit shot
@@ -322,7 +357,7 @@ fi
 immutable=
 cd "$work"
 
-echo "PASS: $session.txt saved byte for byte, a second start in the folder refused, a killed"
+echo "PASS: $session.txt saved byte for byte and the record's lines chained, a second start in the folder refused, a killed"
 echo "program's folder and an empty lock taken over, another computer's lock asked about, a"
 echo "folder and a link in the lock's place named, a read-only folder"
 echo "started; screenshots in $screens"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Clairdeck developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from this build with CPack and checks it as Debian would:
+# Builds the Debian package from this build, as `scripts/setup.sh package` does
+# (scripts/debian-package.sh), and checks it as Debian would:
 # lintian finds no error and no warning, both programs are hardened, and the package holds
 # what a desktop and a distribution look for.
 #   debian_package.sh <build-dir> <build-type> <sanitize ON|OFF>
@@ -27,9 +28,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" \
-    || { cat "$work/cpack.log"; fail "cpack"; }
-deb=$(ls "$work"/clairdeck_*.deb)
+deb=$("$(dirname "${BASH_SOURCE[0]}")/../../scripts/debian-package.sh" "$build" "$work" | tail -n1) \
+    || fail "the package could not be made"
 echo "== $(basename "$deb")"
 dpkg-deb --field "$deb"
 

@@ -37,4 +37,11 @@ mkdir -m 755 "$work/data"
 (umask 022 && XDG_DATA_HOME=$work/data HOME="$home" "$prefix/$3/clairdeck" >/dev/null)
 [ "$(stat -c %a "$work/data")" = 755 ] || fail "an existing folder's permissions changed"
 [ "$(stat -c %a "$work/data/clairdeck")" = 700 ] || fail "the player's folder is not private"
-echo "launcher creates private folders"
+# The help and the version need no folder: none is made for them.
+nobody=$work/nobody
+for option in --help -h --version; do
+    out=$(env -u XDG_DATA_HOME HOME="$nobody" "$prefix/$3/clairdeck" "$option")
+    [ "$out" = "$PWD"$'\n'"$option" ] || fail "$option ran the program as: $out"
+done
+[ ! -e "$nobody" ] || fail "--help made the player's folder"
+echo "launcher creates private folders, and none for the help"

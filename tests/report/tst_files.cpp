@@ -6,6 +6,7 @@
 // is passed over without spoiling the rest.
 #include "report/Cli.h"
 #include "report/reading/Inputs.h"
+#include "session/RecordFormat.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -91,7 +92,8 @@ class TestFiles : public QObject
 
 private slots:
     // In a folder holding the saved sessions a.txt and b.txt, a session old.txt that is not
-    // named, a note notes.txt and, as a shell pattern would pass it, a file "--html=ok.txt".
+    // named, a note notes.txt, as a shell pattern would pass it, a file "--html=ok.txt", the
+    // folder's record of play and another one.
     void outputsNeverReplaceWhatIsRead_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -112,6 +114,10 @@ private slots:
                 << "--html b.txt would write over ./b.txt";
         QTest::newRow("a saved session that is not read")      << QStringList{ "a.txt", "--csv", "old.txt" }
                 << "--csv old.txt would write over a saved session";
+        QTest::newRow("the record of play read with its folder") << QStringList{ ".", "--csv", "played.cdk" }
+                << "--csv played.cdk would write over ./played.cdk, which this report reads";
+        QTest::newRow("a record of play that is not read")     << QStringList{ "a.txt", "--html", "other.cdk" }
+                << "--html other.cdk would write over a record of play";
         QTest::newRow("an option from a shell pattern")        << QStringList{ "--html=ok.txt", "a.txt", "b.txt" }
                 << "\"--html=ok.txt\" is read as an option, but a file of that name is here too";
         QTest::newRow("two outputs to one file")               << QStringList{ "a.txt", "--csv", "r.csv", "--chart", "./r.csv" }
@@ -123,17 +129,23 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, err);
+        const QByteArray record =
+                RecordFormat::chained(RecordFormat::firstPreviousHash(), RecordFormat::headerText())
+                + "\r\n";
 
         QTemporaryDir dir;
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         auto back = qScopeGuard([&] { QDir::setCurrent(before); });
         QVERIFY(QDir().mkpath("sub"));
-        const QMap<QString, QByteArray> files{
-            { "a.txt", savedSession("Anna") },        { "b.txt", savedSession("Bo") },
-            { "old.txt", savedSession("Cara") },      { "notes.txt", "Shopping list\r\n" },
-            { "--html=ok.txt", savedSession("Dan") }, { "ok.txt", "Keep me\r\n" }
-        };
+        const QMap<QString, QByteArray> files{ { "a.txt", savedSession("Anna") },
+                                               { "b.txt", savedSession("Bo") },
+                                               { "old.txt", savedSession("Cara") },
+                                               { "notes.txt", "Shopping list\r\n" },
+                                               { "--html=ok.txt", savedSession("Dan") },
+                                               { "ok.txt", "Keep me\r\n" },
+                                               { "played.cdk", record },
+                                               { "other.cdk", record } };
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             QVERIFY(writeFile(it.key(), it.value()));
         QVERIFY(QFile::link("a.txt", "link.csv"));

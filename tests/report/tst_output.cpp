@@ -511,7 +511,9 @@ private slots:
                  QStringLiteral("kind,order,player,file,date,date_iso,time,date_read_as,sessions,"
                                 "spreads,cards,hits,hit_rate_percent,expected_hits,z,p_at_least,"
                                 "p_at_most,p_two_sided,p_anytime,evidence,hit_rate_low_percent,"
-                                "hit_rate_high_percent"));
+                                "hit_rate_high_percent,spreads_played,sessions_played,"
+                                "sessions_saved"));
+        // Without a record of play only the sessions saved are known, not those played.
         // The new figures from tests/report/reference_figures.py: `evidence 2 3` and
         // `evidence 2 2 3` (the hits of each spread), `range 10 5` and `range 15 7`.
         const QString firstSession = QStringLiteral("session,1,\"'=HYPERLINK(\"\"http://x\"\")\",");
@@ -519,10 +521,10 @@ private slots:
         QCOMPARE(rows[2],
                  QStringLiteral("session,2,\"Ås, Jørgen\",\"Ås, Jørgen.txt\",13.03.2001,2001-03-13,"
                                 "14:03:27,day.month.year,1,2,10,5,50.00,2.0,2.3717,0.0327935,"
-                                "0.993631,0.0327935,0.736369,1.35802,18.71,81.29"));
+                                "0.993631,0.0327935,0.736369,1.35802,18.71,81.29,,,1"));
         QCOMPARE(rows[5],
                  QStringLiteral("all,,,,,,,,2,,15,7,46.67,3.0,2.5820,0.0180588,0.99576,0.0180588,"
-                                "0.592093,1.68892,21.27,73.41"));
+                                "0.592093,1.68892,21.27,73.41,,,2"));
     }
 
     // A player's record runs in the order the cards were played, whatever order the files came
@@ -835,6 +837,8 @@ private slots:
                 << "\\(standard input\\)(.|\\n)*All players +1 +10 +2 " << "";
         QTest::newRow("--csv - writes only the CSV to standard output") << QStringList{ "--csv", "-", "player" } << QByteArray() << ok
                 << "^kind,order,player,(.|\\n)*\\r\\nall,,,,,,,,1,,10,2,20.00," << "";
+        QTest::newRow("--chart - writes only the chart to standard output") << QStringList{ "--chart", "-", "player" } << QByteArray() << ok
+                << "^<\\?xml [^\\n]*\\n<svg (.|\\n)*</svg>\\n$" << "";
         QTest::newRow("a file named like an option is not read as one") << QStringList{ "-x.txt", "player" } << QByteArray() << usage
                 << "^$" << "\"-x.txt\" is read as an option, but a file of that name is here too; to read the file, write ./-x.txt or put -- before it";
         QTest::newRow("./ before a file named like an option") << QStringList{ "./-x.txt", "player" } << QByteArray() << ok
@@ -859,6 +863,10 @@ private slots:
                 << "^$" << "--html needs a file name";
         QTest::newRow("no sessions yet: the page says so kindly") << QStringList{ "--html", "-", "fresh" } << QByteArray() << skipped
                 << "<h2>No saved sessions yet</h2>" << "no saved sessions to report";
+        QTest::newRow("no sessions yet: the page alone is written") << QStringList{ "--html", "page.html", "--chart", "-", "fresh" } << QByteArray() << skipped
+                << "^$" << "no saved sessions to report";
+        QTest::newRow("the usage names every option") << QStringList{ "--bogus", "player" } << QByteArray() << usage
+                << "^$" << "^Usage: clairdeck-report \\[--csv FILE\\] \\[--chart FILE\\.svg\\] \\[--html FILE\\.html\\] \\[--record FILE\\] SESSION";
         // clang-format on
     }
 

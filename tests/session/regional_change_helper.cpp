@@ -95,7 +95,8 @@ int main(int argc, char *argv[])
         for (int card = 0; card < GameModel::kCards; ++card)
             game.guess(card, game.cards()[card]);
         game.reveal();
-        session.saveAs(sessionName);
+        if (const auto recordFailure = session.saveAs(sessionName))
+            throw *recordFailure;
     };
     try {
         playAndSave(QStringLiteral("before"));

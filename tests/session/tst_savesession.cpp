@@ -362,6 +362,39 @@ private slots:
         QCOMPARE(fileBytes(logFile()), logBefore + "3 Score: 100 %\r\n");
     }
 
+    // A record that cannot be written is reported as a log's failure is, in the general error
+    // box: at a reveal, which still counts and is logged, and after a save, which is done and
+    // goes on as any save.
+    void aRecordThatCannotBeWritten()
+    {
+        playTwoSpreads();
+        ImmutableFolder lock(QStringLiteral("played.cdk"));
+        if (!lock.ok())
+            QSKIP("chattr +i is not available or not permitted here");
+        const QByteArray recordBefore = fileBytes(QStringLiteral("played.cdk"));
+        clickOn(button(gameWindow(), "newSpreadButton"));
+        QList<SeenBox> boxes = answerMessageBoxes([] { playSpread(5); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(fileBytes(logFile()).endsWith("2 Score: 20 %\r\n3 Score: 100 %\r\n"));
+        QCOMPARE(label(gameWindow(), "overallScoreLabel")->caption(), QStringLiteral("53 %"));
+        const QByteArray expected = fileBytes(logFile()) + closingBlock(kPlayer, "53 %");
+
+        endSession(false);
+        clickOn(button(saveQuestion(), "yesButton"));
+        boxes = saveAs(QStringLiteral("s1"));
+
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("File access denied."));
+        QCOMPARE(fileBytes(QStringLiteral("s1.txt")), expected);
+        QCOMPARE(fileBytes(logFile()), expected);
+        QVERIFY(saveSessionWindow().isHidden());
+        QVERIFY(startScreen().isVisible());
+        QCOMPARE(game().playerName(), QString());
+        QCOMPARE(fileBytes(QStringLiteral("played.cdk")), recordBefore);
+    }
+
     // Exit enabled "Reveal cards" although the spread was revealed; Cancle leaves it so.
     void cancleGoesBackToTheGame()
     {

@@ -4,7 +4,7 @@
 // The session and its log without any window: the line of every scored spread, the closing
 // block written when the session is saved, and the saved file, complete or not there, with the
 // log as it was after a failure. Each test keeps the session's files in a temporary folder of
-// its own; the process's current folder is never changed.
+// its own; only the test of the current folder as the program's folder changes to it.
 #include "game/GameModel.h"
 #include "session/Session.h"
 #include "support/FixedRegional.h"
@@ -14,6 +14,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
+#include <sstream>
+#if !defined(Q_OS_WIN)
+#  include <dirent.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
+#endif
 
 namespace {
 
@@ -22,12 +29,14 @@ namespace {
 struct SessionUnderTest
 {
     QTemporaryDir folder;
+    QString folderGiven; // the folder as the session is given it: the temporary one, or "."
     TestClock clock;
     RegionalSettings regional = fixedRegional();
     GameModel game{ clock };
-    Session session{ game, clock, regional, { folder.path(), QStringLiteral("mid.cdk") } };
+    Session session{ game, clock, regional, { folderGiven, QStringLiteral("mid.cdk") } };
 
-    SessionUnderTest()
+    explicit SessionUnderTest(const QString &given = {})
+        : folderGiven(given.isEmpty() ? folder.path() : given)
     {
         clock.freezeAt(QDateTime(QDate(2001, 3, 12), QTime(14, 3, 27)));
         session.startLog();
@@ -46,11 +55,18 @@ struct SessionUnderTest
         game.reveal();
     }
 
+    // As the program saves: a failure to note the save in the record is raised after it.
+    void save(const QString &sessionName)
+    {
+        if (const auto recordFailure = session.saveAs(sessionName))
+            throw *recordFailure;
+    }
+
     // A failed save names the file it could not write and leaves the log as it was.
     QString failedSave(const QString &sessionName)
     {
         const QByteArray logBefore = bytes(QStringLiteral("mid.cdk"));
-        const QString message = failureOf([&] { session.saveAs(sessionName); });
+        const QString message = failureOf([&] { save(sessionName); });
         if (bytes(QStringLiteral("mid.cdk")) != logBefore)
             return QStringLiteral("the log was changed");
         return message;
@@ -72,7 +88,7 @@ private slots:
         test.session.start();
         test.play({ 2, 1, 4, 4, 4 }, 2);
         test.play({ 0, 3, 3, 1, 2 }, 1);
-        test.session.saveAs(QStringLiteral("Road"));
+        test.save(QStringLiteral("Road"));
         const QByteArray saved =
                 "1 Score: 40 %\r\n"
                 "2 Score: 20 %\r\n"
@@ -83,7 +99,8 @@ private slots:
         QCOMPARE(test.bytes(QStringLiteral("Road.txt")), saved);
         QCOMPARE(test.bytes(QStringLiteral("mid.cdk")), saved);
         QCOMPARE(QDir(test.folder.path()).entryList(QDir::Files),
-                 QStringList({ QStringLiteral("mid.cdk"), QStringLiteral("Road.txt") }));
+                 QStringList({ QStringLiteral("mid.cdk"), QStringLiteral("played.cdk"),
+                               QStringLiteral("Road.txt") }));
         // Saving starts again without a name; the log stays until the next session starts.
         QCOMPARE(test.game.playerName(), QString());
         test.game.setPlayerName(QStringLiteral("Bo"));
@@ -119,7 +136,7 @@ private slots:
         for (int spreadHits : hits)
             test.play({ 0, 1, 2, 3, 4 }, spreadHits);
         for (int i = 0; i < saves; ++i)
-            test.session.saveAs(QStringLiteral("saved%1").arg(i));
+            test.save(QStringLiteral("saved%1").arg(i));
         QCOMPARE(test.bytes(QStringLiteral("saved%1.txt").arg(saves - 1)), saved);
         QCOMPARE(test.bytes(QStringLiteral("mid.cdk")), saved);
     }
@@ -128,7 +145,7 @@ private slots:
     {
         SessionUnderTest test;
         QVERIFY(QFile::remove(test.path(QStringLiteral("mid.cdk"))));
-        QCOMPARE(failureOf([&] { test.session.saveAs(QStringLiteral("s")); }),
+        QCOMPARE(failureOf([&] { test.save(QStringLiteral("s")); }),
                  QStringLiteral("File not found"));
         QVERIFY(!QFile::exists(test.path(QStringLiteral("mid.cdk"))));
         QVERIFY(!QFile::exists(test.path(QStringLiteral("s.txt"))));
@@ -183,10 +200,11 @@ private slots:
     {
         SessionUnderTest test;
         writeFile(test.path(QStringLiteral("old.txt")), QByteArray(4000, 'x'));
-        test.session.saveAs(QStringLiteral("old"));
+        test.save(QStringLiteral("old"));
         QCOMPARE(test.bytes(QStringLiteral("old.txt")), test.bytes(QStringLiteral("mid.cdk")));
         QCOMPARE(QDir(test.folder.path()).entryList(QDir::Files),
-                 QStringList({ QStringLiteral("mid.cdk"), QStringLiteral("old.txt") }));
+                 QStringList({ QStringLiteral("mid.cdk"), QStringLiteral("old.txt"),
+                               QStringLiteral("played.cdk") }));
     }
 
     void saveFaults()
@@ -208,6 +226,61 @@ private slots:
                  QStringList({ QStringLiteral("folder.txt"), QStringLiteral("locked"),
                                QStringLiteral("mid.cdk") }));
     }
+
+#if !defined(Q_OS_WIN)
+    // The program's folder is its current one, ".", whose files are reached by their names
+    // alone: in a folder whose name is not text (a byte of another encoding), and in one
+    // renamed while the program runs, each session lands where the folder is then.
+    void currentFolderRenamedOrNotText()
+    {
+        QTemporaryDir parent;
+        const QByteArray previous = QFile::encodeName(QDir::currentPath());
+        const std::string place = QFile::encodeName(parent.path()).toStdString();
+        QCOMPARE(::mkdir((place + "/spil-\xe6").c_str(), 0777), 0);
+        QCOMPARE(::chdir((place + "/spil-\xe6").c_str()), 0);
+        QString failure;
+        {
+            SessionUnderTest test(QStringLiteral("."));
+            test.game.setPlayerName(QStringLiteral("Anna"));
+            test.session.start();
+            test.play({ 2, 1, 4, 4, 4 }, 2);
+            QVERIFY(!test.session.saveAs(QStringLiteral("Road")));
+            QCOMPARE(::rename((place + "/spil-\xe6").c_str(), (place + "/spil-\xf8").c_str()), 0);
+            test.game.setPlayerName(QStringLiteral("Bo"));
+            test.session.start();
+            test.play({ 0, 3, 3, 1, 2 }, 1);
+            QVERIFY(!test.session.saveAs(QStringLiteral("Sea")));
+            failure = failureOf([&] { (void)test.session.saveAs(QStringLiteral("nowhere/a")); });
+        }
+        QCOMPARE(::chdir(previous.constData()), 0);
+        const std::string folder = place + "/spil-\xf8/";
+        const auto bytesOf = [&](const char *name) {
+            std::ifstream file(folder + name, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << file.rdbuf();
+            return QByteArray::fromStdString(bytes.str());
+        };
+        const QByteArray end = " overall. Time: 14:03:27. Date 12.03.2001.\r\n\r\n"
+                               "Printet by Clairdeck 1.0.\r\n";
+        QCOMPARE(bytesOf("Road.txt"), "1 Score: 40 %\r\n\r\nAnna has scored 40 %" + end);
+        QCOMPARE(bytesOf("Sea.txt"), "1 Score: 20 %\r\n\r\nBo has scored 20 %" + end);
+        QCOMPARE(bytesOf("mid.cdk"), bytesOf("Sea.txt"));
+        // A failure names the file as the player knows it.
+        QCOMPARE(failure, QStringLiteral("Cannot create file nowhere/a.txt"));
+        QStringList names;
+        if (DIR *dir = ::opendir(folder.c_str())) {
+            while (const dirent *entry = ::readdir(dir))
+                if (entry->d_name[0] != '.')
+                    names << QString::fromLatin1(entry->d_name);
+            ::closedir(dir);
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({ "Road.txt", "Sea.txt", "mid.cdk", "played.cdk" }));
+        for (const char *name : { "Road.txt", "Sea.txt", "mid.cdk", "played.cdk" })
+            ::unlink((folder + name).c_str());
+        QCOMPARE(::rmdir(folder.c_str()), 0);
+    }
+#endif
 
     // The message names the file as it is, also when its name holds "%1".
     void saveFaultsNameTheFile_data()

@@ -9,9 +9,11 @@
 
 #include "support/GameDriver.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -19,6 +21,7 @@ namespace {
 // purpose: it is an independent account of what the player must see, so a text changed in the
 // program by mistake shows up as a difference instead of being followed silently.
 const QString kLog = QStringLiteral("mid.cdk");
+const QString kRecord = QStringLiteral("played.cdk");
 const QStringList kSymbols = { QStringLiteral("Square"), QStringLiteral("Circle"),
                                QStringLiteral("Cross"), QStringLiteral("Waves"),
                                QStringLiteral("Star") };
@@ -28,6 +31,14 @@ const QHash<QString, QString> kLitTwins = {
     { QStringLiteral("aboutWord"), QStringLiteral("aboutLit") },
     { QStringLiteral("exitWord"), QStringLiteral("exitLit") }
 };
+
+// A text field of the record of play, as docs/file-formats.md escapes it.
+QByteArray recordText(const QString &text)
+{
+    QByteArray escaped = text.toUtf8();
+    escaped.replace("\\", "\\\\").replace("\t", "\\t").replace("\r", "\\r").replace("\n", "\\n");
+    return escaped;
+}
 
 QByteArray logLine(const QString &text)
 {
@@ -248,6 +259,14 @@ void SessionModel::expectReveal()
     count(QStringLiteral("spread scored"));
     m_expected.log = m_log
             + logLine(QString::number(spread) + QStringLiteral(" Score: ") + percent(hits * 20));
+    QByteArray cards, guessed;
+    for (int k = 0; k < 5; ++k) {
+        cards += QByteArray::number(dealt[k]);
+        guessed += QByteArray::number(kSymbols.indexOf(guesses[k]));
+    }
+    m_expected.recordLine = "spread\t" + QByteArray::number(spread) + '\t'
+            + recordText(label(gameWindow(), "playerNameLabel")->caption()) + '\t' + cards + '\t'
+            + guessed + '\t' + QByteArray::number(hits * 20);
     m_expected.revealedHits = hits;
     m_expected.revealedCards = spread * 5;
     m_expected.spreadScored = true;
@@ -293,6 +312,8 @@ QString SessionModel::existingMatch(const QString &fileName) const
         return QString();
     if (wildcardMatches(fileName, kLog))
         return kLog;
+    if (!m_record.isEmpty() && wildcardMatches(fileName, kRecord))
+        return kRecord;
     for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
         if (wildcardMatches(fileName, it.key()))
             return it.key();
@@ -342,6 +363,10 @@ void SessionModel::expectSave()
     m_expected.log = m_log + logLine(QString()) + logLine(summary) + logLine(QString())
             + logLine(QStringLiteral("Printet by Clairdeck 1.0."));
     m_expected.savedFile = asListed(fileName);
+    // The saved file's hash is added once its bytes are known.
+    m_expected.recordLine = "saved\t"
+            + recordText(label(gameWindow(), "playerNameLabel")->caption()) + '\t'
+            + recordText(name) + '\t';
     m_expected.resetsTotals = true;
     const bool newSession = windows().afterSession() == Program::AfterSession::NameWindow;
     m_expected.after = [newSession] {
@@ -433,6 +458,12 @@ QString SessionModel::check(const QList<SeenBox> &boxes)
     }
     if (m_expected.spreadScored)
         m_spreadScored = *m_expected.spreadScored;
+    if (!m_expected.recordLine.isEmpty())
+        m_record.append(
+                m_expected.recordLine
+                + (m_expected.savedFile.isEmpty()
+                           ? QByteArray()
+                           : QCryptographicHash::hash(m_log, QCryptographicHash::Sha256).toHex()));
     if (!m_expected.savedFile.isEmpty()) {
         m_saved.insert(m_expected.savedFile, m_log);
         const QByteArray saved = fileBytes(m_expected.savedFile);
@@ -503,6 +534,9 @@ QString SessionModel::checkStanding() const
     const QString folder = checkFolder();
     if (!folder.isEmpty())
         return folder;
+    const QString record = checkRecord();
+    if (!record.isEmpty())
+        return record;
 
     if (!m_expected.endsProgram) {
         bool anyVisible = false;
@@ -520,6 +554,8 @@ QString SessionModel::checkFolder() const
                                                   | QDir::NoDotAndDotDot);
     QStringList expected = m_saved.keys();
     expected << kLog;
+    if (!m_record.isEmpty())
+        expected << kRecord;
     found.sort();
     expected.sort();
     if (found == expected)
@@ -533,6 +569,60 @@ QString SessionModel::checkFolder() const
             missing << u'\'' + name + u'\'';
     return QStringLiteral("the folder holds unexpected files [%1] and lacks [%2]")
             .arg(unexpected.join(QStringLiteral(", ")), missing.join(QStringLiteral(", ")));
+}
+
+// Every line chained to the one before it by SHA-256, and saying what the model expects; the
+// times only in their form.
+QString SessionModel::checkRecord() const
+{
+    if (m_record.isEmpty())
+        return QString();
+    QList<QByteArray> lines = fileBytes(kRecord).split('\n');
+    if (lines.isEmpty() || !lines.back().isEmpty())
+        return QStringLiteral("the record of play does not end with a line end");
+    lines.removeLast();
+    if (lines.size() != m_record.size() + 1)
+        return QStringLiteral("the record of play holds %1 lines, expected %2")
+                .arg(lines.size())
+                .arg(m_record.size() + 1);
+    static const QRegularExpression time(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"));
+    QByteArray previous(64, '0');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (!line.endsWith('\r'))
+            return QStringLiteral("record line %1 does not end with CR LF").arg(i + 1);
+        line.chop(1);
+        const qsizetype tab = line.lastIndexOf('\t');
+        const QByteArray text = line.left(tab);
+        const QByteArray hash = line.mid(tab + 1);
+        if (tab < 0
+            || hash
+                    != QCryptographicHash::hash(previous + '\t' + text, QCryptographicHash::Sha256)
+                               .toHex())
+            return QStringLiteral("record line %1 is not chained to the one before it: '%2'")
+                    .arg(i + 1)
+                    .arg(shown(line));
+        previous = hash;
+        QList<QByteArray> fields = text.split('\t');
+        QByteArray said;
+        if (i == 0) {
+            said = text;
+        } else if (fields.size() > 3) {
+            for (int k = 1; k <= 2; ++k)
+                if (!time.match(QString::fromLatin1(fields[k])).hasMatch())
+                    return QStringLiteral("record line %1 has the time '%2'")
+                            .arg(i + 1)
+                            .arg(shown(fields[k]));
+            said = fields[0] + '\t' + fields.mid(3).join('\t');
+        }
+        const QByteArray expected = i == 0 ? QByteArray("clairdeck-record\t1") : m_record[i - 1];
+        if (said != expected)
+            return QStringLiteral("record line %1 says '%2', expected '%3'")
+                    .arg(i + 1)
+                    .arg(shown(said), shown(expected));
+    }
+    return QString();
 }
 
 QString SessionModel::checkSavedSessions() const

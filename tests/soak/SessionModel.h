@@ -15,9 +15,9 @@
 struct SoakEvent;
 
 // What the program must have done, worked out independently of it: the log's bytes from the
-// reveals, session starts and saves seen so far, the saved sessions and their bytes, and the
-// session's hits and cards. After every event it checks the event's own effects and the
-// rules that always hold.
+// reveals, session starts and saves seen so far, the saved sessions and their bytes, the
+// record of play's lines, and the session's hits and cards. After every event it checks the event's
+// own effects and the rules that always hold.
 class SessionModel
 {
 public:
@@ -47,6 +47,7 @@ private:
         bool printing = false; // no box, or one printer error
         std::optional<QByteArray> log;
         QString savedFile;
+        QByteArray recordLine; // what the record's new line says after its times, if any
         bool resetsTotals = false;
         std::optional<int> revealedHits;
         int revealedCards = 0; // the cards total after the reveal
@@ -65,10 +66,14 @@ private:
     QString checkBoxes(const QList<SeenBox> &boxes) const;
     QString checkStanding() const;
     QString checkFolder() const;
+    QString checkRecord() const;
     void count(const QString &outcome) { ++m_tally[outcome]; }
 
     QByteArray m_log;
     QMap<QString, QByteArray> m_saved; // file name as the folder lists it -> bytes
+    // The record's lines after the header, each its kind and its fields after the two times;
+    // the record outlives a start of the program.
+    QList<QByteArray> m_record;
     int m_hits = 0;
     int m_cards = 0;
     bool m_spreadScored = false; // a scored spread is never counted again

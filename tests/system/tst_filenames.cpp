@@ -255,3 +255,35 @@ TEST_CASE("a whole regular file is read, or the system says why not")
     CHECK(content == "Latin-1 name");
 #endif
 }
+
+TEST_CASE("a whole regular file is mapped or read as it is read into a string")
+{
+    TemporaryFolder folder;
+    std::string bytes = "spread\t1\r\n";
+    while (bytes.size() < 300'000)
+        bytes += bytes;
+    writeBytes("played.cdk", bytes);
+    writeBytes("empty.cdk", "");
+    constexpr std::uint64_t limit = 1 << 20;
+    std::string why;
+    {
+        sys::FileBytes content;
+        CHECK(sys::readRegularFile(u"played.cdk", limit, content, why) == sys::ReadOutcome::Read);
+        CHECK(std::string(content.data(), content.size()) == bytes);
+        // Read again into the same: the bytes of the second file only.
+        CHECK(sys::readRegularFile(u"empty.cdk", limit, content, why) == sys::ReadOutcome::Read);
+        CHECK(content.size() == 0);
+        CHECK(sys::readRegularFile(u"played.cdk", bytes.size() - 1, content, why)
+              == sys::ReadOutcome::TooLarge);
+        CHECK(sys::readRegularFile(u"missing.cdk", limit, content, why)
+              == sys::ReadOutcome::Failed);
+        CHECK(content.size() == 0);
+    }
+#if !defined(_WIN32)
+    sys::FileBytes content;
+    CHECK(sys::readRegularFile(u".", limit, content, why) == sys::ReadOutcome::NotRegularFile);
+    REQUIRE(::mkfifo("pipe.cdk", 0600) == 0);
+    CHECK(sys::readRegularFile(u"pipe.cdk", limit, content, why)
+          == sys::ReadOutcome::NotRegularFile);
+#endif
+}

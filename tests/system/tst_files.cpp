@@ -15,6 +15,8 @@
 #  include <windows.h>
 #else
 #  include <cerrno>
+#  include <fcntl.h>
+#  include <sys/file.h>
 #  include <sys/resource.h>
 #  include <unistd.h>
 #endif
@@ -135,6 +137,43 @@ TEST_CASE("removing a file")
 #endif
 }
 
+TEST_CASE("removing a lock: never while a running program holds it")
+{
+    TemporaryFolder folder;
+    writeBytes(".clairdeck.lock", "4242\n");
+    // Held as Qt holds its lock while the program runs: open, and on POSIX with an flock.
+#if defined(_WIN32)
+    const HANDLE held =
+            CreateFileW(L".clairdeck.lock", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    REQUIRE(held != INVALID_HANDLE_VALUE);
+    const sys::LockRemoval whileHeld = sys::removeUnheldLock(".clairdeck.lock");
+    CloseHandle(held);
+#else
+    const int held = ::open(".clairdeck.lock", O_RDWR);
+    REQUIRE(held >= 0);
+    REQUIRE(::flock(held, LOCK_EX | LOCK_NB) == 0);
+    const sys::LockRemoval whileHeld = sys::removeUnheldLock(".clairdeck.lock");
+    ::close(held);
+#endif
+    CHECK(whileHeld == sys::LockRemoval::Held);
+    CHECK(folderEntries() == ".clairdeck.lock");
+    CHECK(sys::removeUnheldLock(".clairdeck.lock") == sys::LockRemoval::Removed);
+    CHECK(folderEntries().empty());
+    CHECK(sys::removeUnheldLock(".clairdeck.lock") == sys::LockRemoval::Gone);
+#if !defined(_WIN32)
+    std::filesystem::create_directory("locked");
+    writeBytes("locked/.clairdeck.lock", "4242\n");
+    if (std::system("chattr +i locked 2>/dev/null") == 0) {
+        const sys::LockRemoval refused = sys::removeUnheldLock("locked/.clairdeck.lock");
+        CHECK(std::system("chattr -i locked") == 0);
+        CHECK(refused == sys::LockRemoval::Refused);
+    } else {
+        MESSAGE("chattr +i is not permitted here: the folder without write access is skipped");
+    }
+#endif
+}
+
 TEST_CASE("a full disk is an I/O error with the system's number")
 {
 #if defined(_WIN32)
@@ -218,6 +257,53 @@ TEST_CASE("the copy replaces the destination, or leaves nothing behind")
     // Nothing but what was there: no half-written or temporary files.
     CHECK(folderEntries() == "folder.txt mid.cdk old.txt");
     CHECK(readBytes("old.txt") == log);
+}
+
+TEST_CASE("the copy hands back the bytes it wrote")
+{
+    TemporaryFolder folder;
+    writeBytes("mid.cdk", "1 Score: 40 %\r\n");
+    std::string written = "left from before";
+    REQUIRE(sys::copyFileThroughMemory("mid.cdk", "s.txt", &written).ok());
+    CHECK(written == "1 Score: 40 %\r\n");
+}
+
+TEST_CASE("a file appended to and read from its end")
+{
+    TemporaryFolder folder;
+    std::int64_t size = -1;
+    std::string bytes;
+    {
+        sys::AppendFileHandle file("played.cdk");
+        REQUIRE(file.open().ok());
+        CHECK(file.created());
+        REQUIRE(file.size(size).ok());
+        CHECK(size == 0);
+        REQUIRE(file.append("header\r\n").ok());
+        REQUIRE(file.close().ok());
+    }
+    sys::AppendFileHandle file("played.cdk");
+    REQUIRE(file.open().ok());
+    CHECK(!file.created());
+    // Another program may read it while it is open.
+    CHECK(readBytes("played.cdk") == "header\r\n");
+    REQUIRE(file.append("line \xc3\xa9\r\n").ok());
+    REQUIRE(file.size(size).ok());
+    CHECK(size == 17);
+    REQUIRE(file.readAt(6, 100, bytes).ok());
+    CHECK(bytes == "\r\nline \xc3\xa9\r\n");
+    REQUIRE(file.readAt(0, 3, bytes).ok());
+    CHECK(bytes == "hea");
+    REQUIRE(file.readAt(17, 10, bytes).ok());
+    CHECK(bytes.empty());
+    REQUIRE(file.close().ok());
+    CHECK(readBytes("played.cdk") == "header\r\nline \xc3\xa9\r\n");
+    CHECK(file.close().ok());
+
+    std::filesystem::create_directory("folder.cdk");
+    CHECK(sys::AppendFileHandle("folder.cdk").open().fault == FileFault::AccessDenied);
+    CHECK(sys::AppendFileHandle("nowhere/played.cdk").open().fault == FileFault::InvalidName);
+    CHECK(folderEntries() == "folder.cdk played.cdk");
 }
 
 TEST_CASE("a file's size, and cutting it back")

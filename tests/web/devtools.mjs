@@ -149,6 +149,14 @@ export class Page {
         await sleep(60);
     }
 
+    // A tap of one finger, as a touch screen gives it.
+    async tap(x, y) {
+        await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+        await sleep(50);
+        await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await sleep(80);
+    }
+
     // Printable text, one key at a time, as a keyboard types it.
     async type(text) {
         for (const character of text) {

@@ -23,8 +23,9 @@ export const startCaption = 'Clairdeck 1.0';
 export const gameCaption = 'Clairdeck 1.0...';
 
 export class Player {
-    constructor(page) {
+    constructor(page, { touch = false } = {}) {
         this.page = page;
+        this.touch = touch;
     }
 
     async windows() {
@@ -68,31 +69,34 @@ export class Player {
             (await this.windows()).every((window) => window.className !== 'QMessageBox'));
     }
 
-    async canvasOrigin() {
-        this.origin ??= await this.page.evaluate(`(() => {
-            const box = document.getElementById('qtcanvas').getBoundingClientRect();
-            return { x: box.left, y: box.top };
-        })()`);
-        return this.origin;
+    // A point of the window last waited for, in its client coordinates, where the page shows
+    // it (the program's screen may be shown scaled).
+    async pagePoint(x, y) {
+        return this.page.evaluate(`clairdeck.screen.toPage(${this.window.x + x}, ${this.window.y + y})`);
     }
 
-    // A point of the window last waited for, in its client coordinates.
     async pointAt(x, y) {
-        const origin = await this.canvasOrigin();
-        await this.page.mouseMove(origin.x + this.window.x + x, origin.y + this.window.y + y);
+        const at = await this.pagePoint(x, y);
+        await this.page.mouseMove(at.x, at.y);
     }
 
+    // A click, or with `touch` a tap of a finger.
     async clickAt(x, y) {
-        const origin = await this.canvasOrigin();
-        await this.page.click(origin.x + this.window.x + x, origin.y + this.window.y + y);
+        const at = await this.pagePoint(x, y);
+        if (this.touch)
+            await this.page.tap(at.x, at.y);
+        else
+            await this.page.click(at.x, at.y);
     }
 
     // Start screen: the words lie on a panel at 2, 2; each lights up under the pointer, and
     // the press reaches the lit twin lying on top.
     async pressStartWord(x, y, shot) {
-        await this.pointAt(60, 300);
-        await this.pointAt(x, y);
-        await sleep(300);
+        if (!this.touch) {
+            await this.pointAt(60, 300);
+            await this.pointAt(x, y);
+            await sleep(300);
+        }
         if (shot)
             await shot();
         await this.clickAt(x, y);

@@ -4,7 +4,9 @@
 // The web build in a private headless Chromium, driven through the DevTools protocol with real
 // pointer and key events, served by a private web server on a free port.
 //
-//   node web_test.mjs TEST BUILD_WEB SCREENS [LINUX_REPORT]
+//   node web_test.mjs TEST SITE SCREENS [LINUX_REPORT]
+//
+// SITE is the folder a web server publishes (the build's site, see build_program.sh).
 //
 // Exits 77 (skipped) when Chromium is not installed. Screenshots of each step go to SCREENS.
 
@@ -18,11 +20,11 @@ import { Browser, sleep, waitFor } from './devtools.mjs';
 import { serveFolder } from './server.mjs';
 import { tests } from './web_cases.mjs';
 
-const [testName, buildWeb, screens, linuxReport] = process.argv.slice(2);
+const [testName, site, screens, linuxReport] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
 
 if (!tests[testName]) {
-    console.error(`usage: web_test.mjs ${Object.keys(tests).join('|')} BUILD_WEB SCREENS [LINUX_REPORT]`);
+    console.error(`usage: web_test.mjs ${Object.keys(tests).join('|')} SITE SCREENS [LINUX_REPORT]`);
     process.exit(2);
 }
 const chromium = process.env.CLAIRDECK_CHROMIUM || '/usr/bin/chromium';
@@ -30,15 +32,15 @@ if (!existsSync(chromium)) {
     console.log(`SKIP: no Chromium at ${chromium}`);
     process.exit(77);
 }
-if (!existsSync(join(buildWeb, 'index.html')) || !existsSync(join(buildWeb, 'Clairdeck.wasm'))) {
-    console.error(`FAIL: no web build in ${buildWeb}`);
+if (!existsSync(join(site, 'index.html')) || !existsSync(join(site, 'Clairdeck.wasm'))) {
+    console.error(`FAIL: no web site in ${site}`);
     process.exit(1);
 }
 
 rmSync(screens, { recursive: true, force: true });
 mkdirSync(screens, { recursive: true });
 const work = mkdtempSync(join(tmpdir(), 'clairdeck-web-'));
-const server = await serveFolder(buildWeb);
+const server = await serveFolder(site);
 // The visitor's language, which the page reads (navigator.language) besides Intl's own.
 const browser = await Browser.launch({ extraArguments: ['--lang=de-DE', '--accept-lang=de-DE'] });
 // Killed (CTest's timeout), the test takes its browser with it.
@@ -54,7 +56,7 @@ let step = 0;
 const pages = [];
 
 const context = {
-    here, work, server, browser, linuxReport, screens,
+    here, site, work, server, browser, linuxReport, screens,
     // A screenshot of the page for people to look at: SCREENS/NN-name.png.
     async shot(page, name) {
         step += 1;

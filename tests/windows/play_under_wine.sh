@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Clairdeck developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plays one session of the Windows program under Wine, on an X server of its own, with real
+# Asks the Windows program for its version and gives it an unknown option (both answered in a
+# message box), then plays one session of it under Wine, on an X server of its own, with real
 # mouse and key events: "Test & Train", the name "Søren" (pasted: typed letters outside the
 # US keymap do not reach Wine), Reveal with a card unguessed (the message is read with
 # Ctrl+C, as Windows message boxes allow), two spreads guessed and revealed, Exit, "Yes", a
@@ -41,10 +42,6 @@ folder=$work/player
 mkdir -p "$folder"
 cp "$(dirname "$program")"/QuickHelp.txt "$(dirname "$program")"/CreditCards.txt "$folder/" 2>/dev/null || true
 printf 'an older session\r\n' >"$folder/$taken.txt"
-cd "$folder"
-TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$frozen_at" "$WINE" "$program" \
-    >"$work/program.log" 2>&1 &
-program_pid=$!
 
 # The text of the message box on top, copied with Ctrl+C, then the box closed with Return.
 read_message_box() {
@@ -58,6 +55,25 @@ read_message_box() {
     xdotool key Return
     wait_until_gone Clairdeck
 }
+
+# The command line's answers come in a message box, the program having no console: the
+# version, and an option it does not know refused with status 2.
+answer() { # <status> <the box's first line> <argument>
+    local status=0
+    "$WINE" "$program" "$3" >"$work/answer.log" 2>&1 &
+    local pid=$!
+    read_message_box
+    wait "$pid" || status=$?
+    [ "$message" = "$2" ] || fail "$3: the box said \"$message\""
+    [ "$status" = "$1" ] || fail "$3: the program ended with status $status, not $1"
+}
+answer 0 "Clairdeck 1.0.0" --version
+answer 2 'Clairdeck: unknown option "--bogus"' --bogus
+
+cd "$folder"
+TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$frozen_at" "$WINE" "$program" \
+    >"$work/program.log" 2>&1 &
+program_pid=$!
 
 wait_for_window "$start_caption" 60
 shot start-screen

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Clairdeck developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Qt Test suites of the program (platform, game, session, about, resources), built for
+# The Qt Test suites of the program (platform, game, session, about, app, resources), built for
 # Windows with the Qt for Windows of scripts/windows-qt.sh and run under Wine on Qt's
 # offscreen platform, each in the same fresh Wine prefix.
 #   qt_suites.sh <Qt for Windows> <source folder> <build folder>

@@ -47,15 +47,7 @@ for count in "${counts[@]}"; do
         measure page "$report" "$folder" --html -
         measure all "$report" "$folder" --csv "$work/r.csv" --html "$work/r.html"
     } >"$work/figures"
-    python3 - "$work/figures" <<'PY'
-import sys
-rows = [line.split() for line in open(sys.argv[1])]
-cat = float(rows[0][1])
-print(f"{'':9} {'seconds':>8} {'x cat':>6} {'peak MiB':>9}")
-for name, seconds, mib in rows:
-    ratio = float(seconds) / cat if cat else float("inf")
-    print(f"{name:9} {float(seconds):8.2f} {ratio:6.2f} {float(mib):9.1f}")
-PY
+    print_figures "$work/figures"
     # The floor: Qt's SHA-256 alone over the record's lines, on the report's threads.
     "$build/bench/bench_record_hash" "$record"
 done

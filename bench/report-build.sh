@@ -5,6 +5,8 @@
 # they set `top`, `build` and `runs`:
 #   build_report [CMAKE_ARGS...] -- TARGETS...   configures $build for Release and builds TARGETS
 #   measure NAME COMMAND...                      RUNS runs; prints "NAME seconds MiB", the medians
+#   print_figures FILE                           those lines as a table, with the ratio to the
+#                                                first line's seconds (`cat`'s)
 # `measure` writes its scratch files into $work, which the caller makes and removes.
 
 build_report() {
@@ -39,5 +41,18 @@ import statistics, sys
 rows = [line.split() for line in open(sys.argv[2]) if line.strip()]
 print(sys.argv[1], statistics.median(float(r[0]) for r in rows),
       statistics.median(int(r[1]) for r in rows) / 1024)
+PY
+}
+
+print_figures() {
+    python3 - "$1" <<'PY'
+import sys
+rows = [line.split() for line in open(sys.argv[1])]
+cat = float(rows[0][1])
+width = max(len(name) for name, _, _ in rows) + 1
+print(f"{'':{width}} {'seconds':>8} {'x cat':>6} {'peak MiB':>9}")
+for name, seconds, mib in rows:
+    ratio = float(seconds) / cat if cat else float("inf")
+    print(f"{name:{width}} {float(seconds):8.2f} {ratio:6.2f} {float(mib):9.1f}")
 PY
 }

@@ -93,15 +93,7 @@ for count in "${counts[@]}"; do
         measure all "$report" "$folder" --csv "$work/s.csv" --chart "$work/s.svg" \
             --html "$work/page.html"
     } >"$work/figures"
-    python3 - "$work/figures" <<'PY'
-import sys
-rows = [line.split() for line in open(sys.argv[1])]
-cat = float(rows[0][1])
-print(f"{'':8} {'seconds':>8} {'x cat':>6} {'peak MiB':>9}")
-for name, seconds, mib in rows:
-    ratio = float(seconds) / cat if cat else float("inf")
-    print(f"{name:8} {float(seconds):8.2f} {ratio:6.2f} {float(mib):9.1f}")
-PY
+    print_figures "$work/figures"
     for file in page.html s.svg s.csv; do
         printf '%s: %s bytes\n' "$file" "$(stat -c %s "$work/$file")"
     done

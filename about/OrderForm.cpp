@@ -129,6 +129,17 @@ OrderForm::OrderForm(const Services &services, std::function<PrintingNotice &()>
     creditCardsButton = makeButton(this, QStringLiteral("creditCardsButton"), { 291, 298, 75, 25 },
                                    QStringLiteral("Creditcards"));
 
+    // A screen reader names each box by the caption beside it; the street's second line goes
+    // by the street's caption too.
+    const std::pair<QLabel *, QWidget *> captions[] = {
+        { nameLabel, nameEdit },         { streetLabel, streetEdit },     { cityLabel, cityEdit },
+        { postCodeLabel, postCodeEdit }, { countryLabel, countryEdit },   { emailLabel, emailEdit },
+        { currencyLabel, currencyBox },  { quantityLabel, quantityEdit }, { priceLabel, priceEdit },
+    };
+    for (const auto &[label, box] : captions)
+        label->setBuddy(box);
+    secondStreetEdit->setAccessibleName(streetLabel->text());
+
     connectGuarded(quantityEdit, &QLineEdit::textChanged, this, &OrderForm::onQuantityChanged);
     connectGuarded(printButton, &QPushButton::clicked, this, &OrderForm::onPrintClicked);
     connectGuarded(closeButton, &QPushButton::clicked, this, &OrderForm::onCloseClicked);

@@ -15,6 +15,8 @@ NameWindow::NameWindow()
     promptLabel = new FittedLabel(background, QStringLiteral("promptLabel"), { 40, 25 },
                                   QStringLiteral("Enter your name:"));
     nameEdit = makeEditBox(background, QStringLiteral("nameEdit"), { 40, 50, 185, 21 });
+    // A screen reader names the box by the prompt above it.
+    promptLabel->setBuddy(nameEdit);
     okButton = makeButton(background, QStringLiteral("okButton"), { 41, 87, 75, 25 },
                           QStringLiteral("Ok"));
     cancelButton = makeButton(background, QStringLiteral("cancelButton"), { 149, 87, 75, 25 },

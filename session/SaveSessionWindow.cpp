@@ -18,6 +18,8 @@ SaveSessionWindow::SaveSessionWindow(const Session &session)
                                   QStringLiteral("Sessionname:"));
     sessionNameEdit =
             makeEditBox(background, QStringLiteral("sessionNameEdit"), { 50, 29, 121, 21 }, 10);
+    // A screen reader names the box by the prompt above it.
+    promptLabel->setBuddy(sessionNameEdit);
     saveButton = makeButton(background, QStringLiteral("saveButton"), { 29, 66, 75, 25 },
                             QStringLiteral("Save"));
     cancelButton = makeButton(background, QStringLiteral("cancelButton"), { 119, 66, 75, 25 },

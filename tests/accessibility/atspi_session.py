@@ -290,7 +290,7 @@ def play(screen):
     name_window = screen.wait_for_window(NAME)
     screen.wait_until_gone(START)
     game = screen.wait_for_window(GAME)
-    screen.wait_for_focus(name_window, "", role="text")  # the empty name box
+    screen.wait_for_focus(name_window, "Enter your name:", role="text")  # the name box
     subprocess.run(["xdotool", "type", "--delay", "20", "Anna"], check=True)
     screen.key("Return")
     screen.wait_until_gone(NAME)

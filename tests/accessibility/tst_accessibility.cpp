@@ -8,6 +8,8 @@
 #include "support/ProgramWindows.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QtTest>
 #include <array>
 #include <memory>
@@ -102,6 +104,44 @@ private slots:
                          QStringLiteral("%1, card %2").arg(Symbols::kNames[code]).arg(card));
         QCOMPARE(cardNames(), faceDownNames());
         QCOMPARE(role(cardImage(gameWindow(), 1)), QAccessible::Graphic);
+    }
+
+    // Every box a player types into is called by the caption beside it, and no box is left
+    // without a name.
+    void everyTextBoxIsNamed()
+    {
+        const auto calledBy = [](QWidget *box) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+            const auto labels = accessible->relations(QAccessible::Label);
+            return labels.isEmpty() ? accessible->text(QAccessible::Name)
+                                    : labels.first().first->text(QAccessible::Name);
+        };
+        const QList<std::pair<QWidget *, QMap<QString, QString>>> windows = {
+            { &nameWindow(), { { "nameEdit", "Enter your name:" } } },
+            { &saveSessionWindow(), { { "sessionNameEdit", "Sessionname:" } } },
+            { &orderForm(),
+              { { "nameEdit", "Name:" },
+                { "streetEdit", "Street:" },
+                { "secondStreetEdit", "Street:" },
+                { "cityEdit", "City/State:" },
+                { "postCodeEdit", "Post code:" },
+                { "countryEdit", "Country:" },
+                { "emailEdit", "Your Email:" },
+                { "currencyBox", "Currency" },
+                { "quantityEdit", "Qty:" },
+                { "priceEdit", "Price:" } } },
+        };
+        for (const auto &[window, expected] : windows) {
+            QMap<QString, QString> heard;
+            for (QWidget *box : window->findChildren<QWidget *>()) {
+                const bool typedInto = qobject_cast<QComboBox *>(box)
+                        || (qobject_cast<QLineEdit *>(box)
+                            && !qobject_cast<QComboBox *>(box->parentWidget()));
+                if (typedInto)
+                    heard.insert(box->objectName(), calledBy(box));
+            }
+            QCOMPARE(heard, expected);
+        }
     }
 
     void cardsTellOnlyWhatTheyShow_data()

@@ -178,7 +178,7 @@ export async function screenReader(context, { openProgram, storedFile, seedMs })
 
     ({ tree, window } = await reader.waitForWindow(context, 'Name'));
     await reader.waitUntilGone(context, 'Clairdeck 1.0');
-    const nameBox = Reader.all(tree, 'textbox', undefined, window);
+    const nameBox = Reader.all(tree, 'textbox', 'Enter your name:', window);
     if (nameBox.length !== 1 || Reader.texts(tree, window)[0] !== 'Enter your name:')
         throw new Error(`the name window reads ${JSON.stringify(Reader.texts(tree, window))} with ${nameBox.length} text boxes`);
     // The reader is taken to the control the program focused, the name box, and types there.
@@ -285,7 +285,7 @@ export async function screenReader(context, { openProgram, storedFile, seedMs })
     await reader.press(context, 'Save session?', 'button', 'Yes');
     // The session's name, and Enter in its box for the window's default button, "Save".
     ({ tree, window } = await reader.waitForWindow(context, 'Save session...'));
-    const sessionBox = Reader.all(tree, 'textbox', undefined, window);
+    const sessionBox = Reader.all(tree, 'textbox', 'Sessionname:', window);
     if (sessionBox.length !== 1)
         throw new Error(`the save window has ${sessionBox.length} text boxes`);
     await reader.typeInto(sessionBox[0], 'Road');

@@ -55,9 +55,20 @@ TailState readTail(QByteArrayView tail, bool wholeFile)
         previous = RecordFormat::hashField(lines.front().chopped(lines.front().endsWith('\r')));
         lines.removeFirst();
     }
-    for (QByteArrayView line : std::as_const(lines)) {
+    for (QByteArrayView &line : lines)
         if (line.endsWith('\r'))
             line.chop(1);
+    // The last line that holds ends the chain, so a last line holding against the one before
+    // it settles the question: the usual case, one hash instead of one for every line read.
+    if (!lines.isEmpty()) {
+        const std::optional<QByteArray> beforeLast =
+                lines.size() > 1 ? RecordFormat::hashField(lines.at(lines.size() - 2)) : previous;
+        if (beforeLast && RecordFormat::holds(lines.last(), *beforeLast)) {
+            state.chainEnd = RecordFormat::hashField(lines.last());
+            return state;
+        }
+    }
+    for (const QByteArrayView line : std::as_const(lines)) {
         if ((previous && RecordFormat::holds(line, *previous))
             || (state.chainEnd && RecordFormat::holds(line, *state.chainEnd)))
             state.chainEnd = RecordFormat::hashField(line);

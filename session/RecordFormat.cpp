@@ -120,57 +120,15 @@ std::optional<qint64> time(QByteArrayView field)
     return seconds * 1000 + msec;
 }
 
-// Whether the bytes are UTF-8 as Qt's decoder takes it: no overlong form, no surrogate, nothing
-// past U+10FFFF, no sequence cut short.
-bool isUtf8(QByteArrayView bytes)
-{
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size;) {
-        const auto lead = uchar(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        qsizetype length = 0;
-        uchar low = 0x80, high = 0xBF; // of the byte after the lead
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : low;
-            high = lead == 0xED ? 0x9F : high;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : low;
-            high = lead == 0xF4 ? 0x8F : high;
-        } else {
-            return false;
-        }
-        if (size - i < length)
-            return false;
-        const auto second = uchar(bytes[i + 1]);
-        if (second < low || second > high)
-            return false;
-        for (qsizetype k = 2; k < length; ++k)
-            if ((uchar(bytes[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
 // Whether unescape() takes the field once decoded, looked at in its bytes: the characters it
 // refuses are ASCII, and no byte of a multi-byte UTF-8 character is.
 bool isTextField(QByteArrayView field)
 {
-    bool ascii = true;
     for (qsizetype i = 0; i < field.size(); ++i) {
         const char c = field[i];
-        if (uchar(c) >= 0x80) {
-            ascii = false;
-        } else if (c == '\t' || c == '\r' || c == '\n') {
+        if (c == '\t' || c == '\r' || c == '\n')
             return false;
-        } else if (c == '\\') {
+        if (c == '\\') {
             if (++i == field.size())
                 return false;
             const char escaped = field[i];
@@ -178,7 +136,8 @@ bool isTextField(QByteArrayView field)
                 return false;
         }
     }
-    return ascii || isUtf8(field);
+    // Qt's check refuses what its decoder refuses: overlong forms, surrogates, past U+10FFFF.
+    return field.isValidUtf8();
 }
 
 // The TAB-separated fields of a line's text, empty ones kept (a player's name may be empty); no

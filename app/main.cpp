@@ -14,6 +14,7 @@
 #include "platform/runtime/RegionalSettings.h"
 #include "platform/runtime/RegionalChanges.h"
 #include "platform/system/Desktop.h"
+#include "session/RecordFormat.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -149,8 +150,7 @@ int main(int argc, char *argv[])
     Printer printer;
     // The program works in its current folder: its log, its record and its saved sessions are
     // there.
-    Program windows(
-            { clock, regional, launcher, printer },
-            { QStringLiteral("."), QStringLiteral("mid.cdk"), QStringLiteral("played.cdk") });
+    Program windows({ clock, regional, launcher, printer },
+                    { QStringLiteral("."), QStringLiteral("mid.cdk"), RecordFormat::fileName() });
     return windows.run();
 }

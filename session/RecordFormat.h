@@ -23,6 +23,12 @@ inline constexpr int version = 1;
 inline constexpr qsizetype hashLength = 64;
 inline constexpr QByteArrayView lineEnd = "\r\n";
 
+// The record's name in the program's folder.
+inline QString fileName()
+{
+    return QStringLiteral("played.cdk");
+}
+
 // The hash the first line chains to: 64 zeros.
 QByteArray firstPreviousHash();
 // SHA-256 in lowercase hexadecimal over `previousHash`, a TAB and `text`.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "session/RecordFormat.h"
+
 #include <QDir>
 #include <QString>
 
@@ -15,7 +17,7 @@ struct SessionFiles
 {
     QString folder;
     QString logName;
-    QString recordName = QStringLiteral("played.cdk");
+    QString recordName = RecordFormat::fileName();
 
     QString logPath() const { return pathOf(logName); }
     QString recordPath() const { return pathOf(recordName); }

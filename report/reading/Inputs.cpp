@@ -6,6 +6,7 @@
 #include "report/reading/FileReading.h"
 #include "report/reading/InParallel.h"
 #include "report/reading/NativePaths.h"
+#include "session/RecordFormat.h"
 
 #include <QHash>
 #include <QSet>
@@ -43,7 +44,8 @@ public:
         m_withHashes = !records.isEmpty()
                 || std::any_of(paths.cbegin(), paths.cend(), [](const QString &path) {
                        return path != QLatin1String("-") && pathInfo(path, false).isDir
-                               && pathInfo(pathInFolder(path, recordFileName()), false).exists;
+                               && pathInfo(pathInFolder(path, RecordFormat::fileName()), false)
+                                          .exists;
                    });
         for (const QString &path : paths) {
             if (path == QLatin1String("-")) {
@@ -136,7 +138,7 @@ private:
             found = count(files.at(i), reading, true, isHelpText(names.at(i))) || found;
             reading = FileReading{};
         }
-        const QString record = pathInFolder(path, recordFileName());
+        const QString record = pathInFolder(path, RecordFormat::fileName());
         if (const PathInfo info = pathInfo(record, false); info.exists)
             found = readRecord(record, info, path, true) || found;
         if (!found) {

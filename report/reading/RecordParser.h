@@ -12,9 +12,6 @@
 
 namespace report {
 
-// The name of the program's record of play in its folder.
-QString recordFileName();
-
 // How often each symbol was called against each symbol dealt, over the cards of a record:
 // counts[5 * called + dealt], symbols by their codes (0 Square, 1 Circle, 2 Cross, 3 Waves,
 // 4 Star).

@@ -198,23 +198,11 @@ private:
     // a copy of the record's spreads: known as saved, so that they are not counted again.
     void tornSave(qsizetype i)
     {
-        const QList<QByteArrayView> fields = [&] {
-            QList<QByteArrayView> all;
-            const QByteArrayView line = lineAt(i);
-            for (qsizetype start = 0; start <= line.size();) {
-                const qsizetype tab = line.indexOf('\t', start);
-                all << line.sliced(start, (tab < 0 ? line.size() : tab) - start);
-                if (tab < 0)
-                    break;
-                start = tab + 1;
-            }
-            return all;
-        }();
+        QList<QByteArray> fields = lineAt(i).toByteArray().split('\t');
         if (fields.size() < 7)
             return;
-        QByteArray text;
-        for (qsizetype f = 0; f < 6; ++f)
-            text += fields[f].toByteArray() + (f < 5 ? "\t" : "");
+        fields.resize(6);
+        const QByteArray text = fields.join('\t');
         const std::optional<RecordFormat::Line> read = RecordFormat::parseLine(
                 RecordFormat::chained(RecordFormat::firstPreviousHash(), text));
         if (read && read->kind == RecordFormat::Kind::Saved)
@@ -418,11 +406,6 @@ private:
     ParsedRecord m_result;
 };
 } // namespace
-
-QString recordFileName()
-{
-    return QStringLiteral("played.cdk");
-}
 
 ParsedRecord parseRecord(const QByteArray &bytes, const QString &file, const QString &folder)
 {

@@ -159,6 +159,13 @@ Module["clairdeckStorage"] = (function () {
         return { timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path) };
     }
 
+    // A stored file put in the folder in memory as it was stored.
+    function putInMemory(path, bytes, mode, time) {
+        FS.writeFile(path, bytes);
+        FS.chmod(path, mode);
+        FS.utime(path, time.getTime(), time.getTime());
+    }
+
     function whyNotHeld() {
         switch (storage.state) {
         case "refused":
@@ -245,9 +252,7 @@ Module["clairdeckStorage"] = (function () {
             Object.keys(records).forEach(function (path) {
                 var record = records[path];
                 if (record && record.contents) {
-                    FS.writeFile(path, new Uint8Array(record.contents));
-                    FS.chmod(path, record.mode);
-                    FS.utime(path, record.timestamp.getTime(), record.timestamp.getTime());
+                    putInMemory(path, new Uint8Array(record.contents), record.mode, record.timestamp);
                 } else if (FS.analyzePath(path).exists) {
                     FS.unlink(path);
                 }
@@ -302,10 +307,7 @@ Module["clairdeckStorage"] = (function () {
                     FS.unlink(folder + "/" + name);
             });
             Object.keys(files).forEach(function (name) {
-                var path = folder + "/" + name;
-                FS.writeFile(path, files[name].bytes);
-                FS.chmod(path, files[name].mode);
-                FS.utime(path, files[name].time.getTime(), files[name].time.getTime());
+                putInMemory(folder + "/" + name, files[name].bytes, files[name].mode, files[name].time);
             });
         });
     };

@@ -3,9 +3,10 @@
 
 #include "report/system/Processors.h"
 
+#include "platform/system/PosixRead.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -22,12 +23,8 @@ namespace {
 std::string contentOf(const std::string &fileName)
 {
     std::string content;
-    if (std::FILE *file = std::fopen(fileName.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            content.append(buffer, got);
-        std::fclose(file);
-    }
+    if (!posix::readAll(fileName, content))
+        content.clear();
     return content;
 }
 
